@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace bt {
+
+struct Options {
+  bool headless = false;
+  bool window = false;
+  bool fullscreen = false;
+  std::optional<Vec2> size;
+  std::optional<std::string> script;  // a file, or "-" for standard input
+  std::uint64_t seed = 0;
+  std::optional<std::string> prefs;
+  std::optional<std::string> probeUrl;
+  std::optional<std::string> scene;
+  std::optional<int> quality;
+  int fps = 60;
+  bool noAdFill = false;
+  std::optional<std::string> screenshot;
+  std::optional<long> frames;
+  bool help = false;
+  bool version = false;
+
+  // The run has no window: --headless, or a script without --window.
+  bool runsHeadless() const { return headless || (script && !window); }
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // empty when the command line is good
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+extern const char* const kUsage;
+
+}  // namespace bt

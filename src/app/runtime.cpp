@@ -1,0 +1,138 @@
+#include "app/runtime.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "app/script_runner.h"
+#include "app/window_factory.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "engine/prefs/preferences.h"
+#include "game/scenes/scene_list.h"
+#include "game/settings/pref_keys.h"
+
+namespace bt {
+
+namespace {
+
+std::filesystem::path defaultPrefsFile() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "blocktoe" / "prefs.json";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "blocktoe" / "prefs.json";
+  return "blocktoe-prefs.json";
+}
+
+}  // namespace
+
+Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std::ostream& out,
+                 std::ostream& err)
+    : options_(options),
+      err_(err),
+      engine_(EngineConfig{&out, &err, options.seed}),
+      platform_(std::move(platform)) {
+  const std::filesystem::path file = options.prefs ? std::filesystem::path(*options.prefs) : defaultPrefsFile();
+  engine_.setPreferences(std::make_unique<Preferences>(file, err));
+  // A player's quality choice survives a restart; --quality overrides it for this run.
+  engine_.quality().setLevel(options.quality.value_or(
+      engine_.prefs().getInt(keys::kDefQual, keys::kDefQualDefault)));
+  engine_.setScreenSize(platform_->screenSize());
+  engine_.setPresenter(platform_->presenter());
+  engine_.setSceneList(makeSceneList(state_));
+}
+
+Runtime::~Runtime() { engine_.savePreferences(); }
+
+bool Runtime::begin(const std::string& sceneName) {
+  if (!engine_.sceneIndex(sceneName)) {
+    err_ << "blocktoe: no scene named '" << sceneName << "'\n";
+    return false;
+  }
+  engine_.loadScene(sceneName);
+  engine_.applySceneRequest();
+  return true;
+}
+
+bool Runtime::step() {
+  if (finished_) return false;
+  if (!platform_->pollEvents(engine_)) {
+    finished_ = true;
+    return false;
+  }
+  engine_.setScreenSize(platform_->screenSize());
+  engine_.frame(platform_->frameSeconds(engine_));
+  ++frames_;
+  if (engine_.quitRequested() || (options_.frames && frames_ >= *options_.frames)) finished_ = true;
+  return !finished_;
+}
+
+int runBlocktoe(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+  const ParsedOptions parsed = parseOptions(args);
+  if (!parsed.error.empty()) {
+    err << "blocktoe: " << parsed.error << "\n" << kUsage;
+    return 2;
+  }
+  const Options& o = parsed.options;
+  if (o.help) {
+    out << kUsage;
+    return 0;
+  }
+  if (o.version) {
+    out << "blocktoe " << BLOCKTOE_VERSION << "\n";
+    return 0;
+  }
+  const bool headless = o.runsHeadless();
+  if (headless && !o.script && !o.frames) {
+    err << "blocktoe: --headless needs --script FILE or --frames N\n";
+    return 2;
+  }
+  std::unique_ptr<Platform> platform;
+  if (headless) {
+    platform = std::make_unique<HeadlessPlatform>(o.size.value_or(Vec2{540, 960}), o.fps);
+  } else {
+    std::string why;
+    platform = makeWindowPlatform(o, why);
+    if (!platform) {
+      err << "blocktoe: cannot open a window: " << why << "\n";
+      return 1;
+    }
+  }
+  if (o.screenshot && headless) {
+    err << "blocktoe: --screenshot needs a window; with no display run it as "
+           "SDL_VIDEODRIVER=offscreen blocktoe --window ...\n";
+    return 2;
+  }
+
+  std::ifstream scriptFile;
+  std::istream* script = nullptr;
+  if (o.script) {
+    if (*o.script == "-") {
+      script = &in;
+    } else {
+      scriptFile.open(*o.script);
+      if (!scriptFile) {
+        err << "blocktoe: cannot read script " << *o.script << "\n";
+        return 2;
+      }
+      script = &scriptFile;
+    }
+  }
+
+  Runtime runtime(o, std::move(platform), out, err);
+  if (!runtime.begin(o.scene.value_or("Menu"))) return 2;
+  int status = 0;
+  if (script) {
+    status = ScriptRunner(runtime, out, err).run(*script);
+  } else {
+    while (runtime.step()) {
+    }
+  }
+  if (o.screenshot && !runtime.platform().screenshot(*o.screenshot)) {
+    err << "blocktoe: could not write the screenshot " << *o.screenshot << "\n";
+    if (status == 0) status = 1;
+  }
+  out.flush();
+  return status;
+}
+
+}  // namespace bt

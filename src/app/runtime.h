@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <ostream>
+
+#include "app/options.h"
+#include "engine/core/engine.h"
+#include "engine/platform/platform.h"
+#include "game/game_state.h"
+
+namespace bt {
+
+// One run of the game: the engine, the game's state, the platform, and the frame loop.
+class Runtime {
+ public:
+  Runtime(const Options& options, std::unique_ptr<Platform> platform, std::ostream& out,
+          std::ostream& err);
+  ~Runtime();
+
+  Engine& engine() { return engine_; }
+  GameState& state() { return state_; }
+  Platform& platform() { return *platform_; }
+
+  // Opens the first scene; false (with a message) when it does not exist.
+  bool begin(const std::string& sceneName);
+  // Runs one frame; false once the game should stop (closed, quit, or the frame limit).
+  bool step();
+  bool finished() const { return finished_; }
+  long framesRun() const { return frames_; }
+
+ private:
+  Options options_;
+  std::ostream& err_;
+  Engine engine_;
+  GameState state_;
+  std::unique_ptr<Platform> platform_;
+  long frames_ = 0;
+  bool finished_ = false;
+};
+
+// The whole program: parses the command line, runs the game or the script, returns the exit
+// status. main() and the scenario tests both come through here.
+int runBlocktoe(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                std::ostream& err);
+
+}  // namespace bt

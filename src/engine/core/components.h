@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace bt {
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  friend constexpr bool operator==(Color, Color) = default;
+  constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+};
+
+enum class MeshShape { Box, Cross, Torus, Plane, Sphere, Cylinder, Cone };
+
+struct Material {
+  Color color;
+  float emission = 0;      // 0 lit only, 1 glows at its full colour
+  float shininess = 16;
+  bool unlit = false;      // sky domes, signs
+  bool transparent = false;
+};
+
+// Draws a generated mesh with a material.
+class Renderer : public Component {
+ public:
+  Renderer(MeshShape shape, Material material) : shape(shape), material(material) {}
+  MeshShape shape;
+  Material material;
+  bool castShadows = true;
+};
+
+// Box collider in the object's local space; ray casts hit it while it and its object are on.
+class BoxCollider : public Component {
+ public:
+  explicit BoxCollider(Vec3 size = {1, 1, 1}, Vec3 center = {}) : size(size), center(center) {}
+  Vec3 size;
+  Vec3 center;
+};
+
+// A perspective camera looking along its local +Z, with +Y up. The object tagged "MainCamera"
+// is the one that renders the scene and that taps cast their rays from.
+class Camera : public Component {
+ public:
+  float fovY = 60;  // degrees
+  float nearPlane = 0.3f;
+  float farPlane = 1000;
+  Color background{0.2f, 0.3f, 0.45f, 1};
+  Color fogColor{0.6f, 0.7f, 0.8f, 1};
+  float fogDensity = 0;  // 0: no fog
+  // View matrix for a right-handed clip convention: the camera's +Z becomes view -Z.
+  Mat4 view() const;
+  Mat4 projection(float aspect) const { return Mat4::perspective(fovY, aspect, nearPlane, farPlane); }
+};
+
+class Light : public Component {
+ public:
+  Color color{1, 0.96f, 0.9f, 1};
+  float intensity = 1;
+  Color ambient{0.35f, 0.38f, 0.45f, 1};
+  // Direction the light travels in, from the object's rotation applied to +Z.
+};
+
+}  // namespace bt

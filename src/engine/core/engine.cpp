@@ -1,0 +1,297 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+
+#include "engine/core/components.h"
+#include "engine/core/presenter.h"
+#include "engine/prefs/preferences.h"
+#include "engine/services/audio.h"
+
+namespace bt {
+
+namespace {
+// More catch-up steps than this in one frame would make a slow frame slower still.
+constexpr int kMaxFixedStepsPerFrame = 5;
+}  // namespace
+
+Engine::Engine(EngineConfig config)
+    : config_(config),
+      log_(config.logStream),
+      random_(config.seed ? config.seed : std::random_device{}()),
+      prefs_(std::make_unique<Preferences>()),
+      audio_(std::make_unique<RecordingAudio>()),
+      systems_{&uiInput_, &tweens_, &shake_},
+      kept_(std::make_unique<Scene>(*this, "(kept)", -1)),
+      scene_(std::make_unique<Scene>(*this, "(none)", -1)) {}
+
+Engine::~Engine() {
+  for (FrameSystem* s : systems_) s->sceneUnloaded();
+  scene_.reset();
+  kept_.reset();
+}
+
+void Engine::setPreferences(std::unique_ptr<Preferences> prefs) { prefs_ = std::move(prefs); }
+void Engine::setAudio(std::unique_ptr<AudioService> audio) { audio_ = std::move(audio); }
+
+void Engine::diagnostic(std::string_view message) {
+  if (config_.diagnosticStream) *config_.diagnosticStream << "blocktoe: " << message << std::endl;
+}
+
+std::optional<int> Engine::sceneIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < sceneList_.size(); ++i)
+    if (sceneList_[i].name == name) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+bool Engine::loadScene(std::string_view name) {
+  const auto index = sceneIndex(name);
+  return index && loadScene(*index);
+}
+
+bool Engine::loadScene(int index) {
+  if (index < 0 || index >= static_cast<int>(sceneList_.size())) {
+    diagnostic("no scene at position " + std::to_string(index));
+    return false;
+  }
+  requestedScene_ = index;
+  return true;
+}
+
+void Engine::applySceneRequest() {
+  if (!requestedScene_) return;
+  const int index = *requestedScene_;
+  requestedScene_.reset();
+  for (FrameSystem* s : systems_) s->sceneUnloaded();
+  scene_.reset();
+  fixedAccumulator_ = 0;
+  const SceneEntry& entry = sceneList_[static_cast<std::size_t>(index)];
+  scene_ = std::make_unique<Scene>(*this, entry.name, index);
+  building_ = true;
+  entry.build(*scene_);
+  building_ = false;
+  wakePending();
+}
+
+Object* Engine::findIn(const Scene& s, std::string_view path, bool includeInactive) const {
+  const auto slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  Object* found = nullptr;
+  auto match = [&](Object& o) {
+    if (found || o.name() != first) return;
+    Object* candidate = slash == std::string_view::npos ? &o : o.findChild(path.substr(slash + 1));
+    if (candidate && (includeInactive || candidate->activeInHierarchy())) found = candidate;
+  };
+  for (const auto& r : s.roots()) visit(*r, match);
+  return found;
+}
+
+Object* Engine::find(std::string_view nameOrPath, bool includeInactive) const {
+  if (Object* o = findIn(*scene_, nameOrPath, includeInactive)) return o;
+  return findIn(*kept_, nameOrPath, includeInactive);
+}
+
+Object* Engine::findWithTag(std::string_view tag) const {
+  Object* found = nullptr;
+  forEachObject([&](Object& o) {
+    if (!found && o.tag() == tag && o.activeInHierarchy()) found = &o;
+  });
+  return found;
+}
+
+std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
+  std::vector<Object*> all;
+  forEachObject([&](Object& o) {
+    if (o.tag() == tag && o.activeInHierarchy()) all.push_back(&o);
+  });
+  return all;
+}
+
+Camera* Engine::mainCamera() const {
+  Camera* found = nullptr;
+  forEachObject([&](Object& o) {
+    if (found || o.tag() != "MainCamera" || !o.activeInHierarchy()) return;
+    if (auto* c = o.get<Camera>(); c && c->enabled()) found = c;
+  });
+  return found;
+}
+
+Object& Engine::spawn(const Template& what, Vec3 position, Vec3 euler) {
+  Object& o = scene_->create("(spawned)");
+  what(o);
+  o.transform().setLocalPosition(position);
+  o.transform().setLocalEuler(euler);
+  if (!building_) wakePending();
+  return o;
+}
+
+void Engine::destroy(Object& object, float seconds) {
+  if (object.destroyed()) return;
+  if (seconds > 0) {
+    timedDestroys_.push_back({&object, time_.now() + seconds});
+    return;
+  }
+  object.destroyed_ = true;
+  doomed_.push_back(&object);
+}
+
+void Engine::keepAcrossScenes(Object& root) {
+  if (root.parent()) {
+    diagnostic("only a root object can be kept across scenes: " + root.name());
+    return;
+  }
+  if (auto owned = scene_->release(root)) kept_->adopt(std::move(owned));
+}
+
+void Engine::registerBehaviour(Behaviour& b) { behaviours_.push_back(&b); }
+
+void Engine::wake(Behaviour& b) {
+  if (building_ || b.object().destroyed() || !b.object().activeInHierarchy()) return;
+  if (!b.awoken_) {
+    b.awoken_ = true;
+    b.awake();
+  }
+  if (b.enabled() && !b.live_ && b.object().activeInHierarchy()) {
+    b.live_ = true;
+    b.onEnable();
+  }
+}
+
+void Engine::wakePending() {
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && (!b->awoken_ || (!b->live_ && b->enabled()))) wake(*b);
+  }
+}
+
+void Engine::behaviourEnabledChanged(Behaviour& b) {
+  if (!b.object().activeInHierarchy()) return;
+  if (b.enabled()) {
+    wake(b);
+  } else if (b.live_) {
+    b.live_ = false;
+    b.onDisable();
+  }
+}
+
+void Engine::activityChanged(Object& root, bool nowActive) {
+  auto apply = [&](auto& self, Object& o) -> void {
+    for (const auto& c : o.components()) {
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (!b) continue;
+      if (nowActive) {
+        wake(*b);
+      } else if (b->live_) {
+        b->live_ = false;
+        b->onDisable();
+      }
+    }
+    for (const auto& child : o.children())
+      if (child->activeSelf()) self(self, *child);
+  };
+  apply(apply, root);
+}
+
+void Engine::objectDying(Object& o) {
+  for (const auto& c : o.components()) {
+    auto* b = dynamic_cast<Behaviour*>(c.get());
+    if (!b) continue;
+    if (b->live_) {
+      b->live_ = false;
+      b->onDisable();
+    }
+    if (b->awoken_) b->onDestroy();
+    scheduler_.cancel(*b);
+    if (auto it = std::find(behaviours_.begin(), behaviours_.end(), b); it != behaviours_.end()) {
+      *it = nullptr;
+      ++deadBehaviours_;
+    }
+  }
+  for (FrameSystem* s : systems_) s->objectDestroyed(o);
+  std::replace(doomed_.begin(), doomed_.end(), &o, static_cast<Object*>(nullptr));
+  std::erase_if(timedDestroys_, [&](const TimedDestroy& t) { return t.object == &o; });
+}
+
+void Engine::fixedSteps() {
+  fixedAccumulator_ += time_.deltaTime();
+  int steps = 0;
+  while (fixedAccumulator_ >= time_.fixedDeltaTime() && steps < kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= time_.fixedDeltaTime();
+    ++steps;
+    time_.setInFixedStep(true);
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Behaviour* b = behaviours_[i];
+      if (b && b->live_ && b->started_) b->fixedUpdate();
+    }
+    time_.setInFixedStep(false);
+  }
+  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
+}
+
+void Engine::updatePass() {
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->live_ && !b->started_) {
+      b->started_ = true;
+      b->start();
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->live_ && b->started_) b->update();
+  }
+}
+
+void Engine::destroyNow(Object& o) {
+  if (Object* parent = o.parent()) {
+    auto& siblings = parent->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](const std::unique_ptr<Object>& c) { return c.get() == &o; });
+    if (it != siblings.end()) siblings.erase(it);
+    return;
+  }
+  if (!scene_->release(o)) kept_->release(o);
+}
+
+void Engine::endOfFrame() {
+  const double now = time_.now();
+  for (std::size_t k = 0; k < timedDestroys_.size();) {
+    if (timedDestroys_[k].due <= now) {
+      Object* o = timedDestroys_[k].object;
+      timedDestroys_.erase(timedDestroys_.begin() + static_cast<std::ptrdiff_t>(k));
+      destroy(*o);
+    } else {
+      ++k;
+    }
+  }
+  for (std::size_t k = 0; k < doomed_.size(); ++k)
+    if (Object* o = doomed_[k]) destroyNow(*o);
+  doomed_.clear();
+  if (deadBehaviours_) {
+    std::erase(behaviours_, nullptr);
+    deadBehaviours_ = 0;
+  }
+  applySceneRequest();
+  savePreferences();
+}
+
+void Engine::savePreferences() {
+  if (prefs_->dirty()) prefs_->save();
+}
+
+void Engine::frame(double realSeconds) {
+  time_.beginFrame(realSeconds);
+  scheduler_.setClock(time_.now(), time_.frameCount());
+  wakePending();
+  for (FrameSystem* s : systems_) s->beforeUpdate(*this);
+  fixedSteps();
+  updatePass();
+  scheduler_.run();
+  for (FrameSystem* s : systems_) s->advance(*this);
+  if (presenter_) presenter_->present(*this);
+  endOfFrame();
+  input_.endFrame();
+}
+
+}  // namespace bt

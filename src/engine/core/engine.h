@@ -1,0 +1,171 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/camera_shake.h"
+#include "engine/anim/tweens.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/frame_system.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/quality.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+#include "engine/ui/ui_input.h"
+
+namespace bt {
+
+class Preferences;
+class AudioService;
+class Camera;
+class Presenter;
+
+// Builds a copy of an effect or sound template into a fresh object.
+using Template = std::function<void(Object&)>;
+
+struct EngineConfig {
+  std::ostream* logStream = &std::cout;         // the game's log lines
+  std::ostream* diagnosticStream = &std::cerr;  // the engine's own messages
+  std::uint64_t seed = 0;                       // 0: a fresh random seed
+};
+
+// One per run: time, scenes, scheduler, log, random, input, quality and the services. Behaviours
+// reach it through their object.
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Time& time() { return time_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+  QualitySettings& quality() { return quality_; }
+  Tweens& tweens() { return tweens_; }
+  CameraShake& cameraShake() { return shake_; }
+  Preferences& prefs() { return *prefs_; }
+  AudioService& audio() { return *audio_; }
+  void setPreferences(std::unique_ptr<Preferences> prefs);
+  void setAudio(std::unique_ptr<AudioService> audio);
+  void setPresenter(Presenter* presenter) { presenter_ = presenter; }
+  // Adds a pass after the engine's own (UI input, tweens, camera shake).
+  void addFrameSystem(FrameSystem& system) { systems_.push_back(&system); }
+
+  // The engine's own diagnostics, on standard error, prefixed "blocktoe: ".
+  void diagnostic(std::string_view message);
+
+  Vec2 screenSize() const { return screen_; }
+  void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+
+  // Scenes.
+  void setSceneList(std::vector<SceneEntry> list) { sceneList_ = std::move(list); }
+  const std::vector<SceneEntry>& sceneList() const { return sceneList_; }
+  std::optional<int> sceneIndex(std::string_view name) const;
+  // Opens a scene at the end of this frame; false (and nothing happens) for an unknown scene.
+  bool loadScene(std::string_view name);
+  bool loadScene(int index);
+  // Switches to the requested scene right now; the runner uses it before the first frame.
+  void applySceneRequest();
+  Scene& scene() { return *scene_; }
+  bool sceneRequested() const { return requestedScene_.has_value(); }
+
+  // Objects.
+  Object* find(std::string_view nameOrPath, bool includeInactive = false) const;
+  Object* findWithTag(std::string_view tag) const;
+  std::vector<Object*> findAllWithTag(std::string_view tag) const;
+  Camera* mainCamera() const;
+  Object& spawn(const Template& what, Vec3 position, Vec3 euler = {});
+  // Destroys the object at the end of this frame, or `seconds` of game time from now.
+  void destroy(Object& object, float seconds = 0);
+  // Moves a root object out of the scene so that scene changes leave it alone.
+  void keepAcrossScenes(Object& root);
+  template <class F>
+  void forEachObject(F&& f) const {
+    for (const auto& r : kept_->roots()) visit(*r, f);
+    for (const auto& r : scene_->roots()) visit(*r, f);
+  }
+
+  // One frame in the order input (already fed) → fixed steps → update → due delayed calls and
+  // sequences → frame systems → render → end of frame.
+  void frame(double realSeconds);
+  // Runs the end-of-frame work (destroys, a requested scene switch, saving) outside a frame, for
+  // what a script does between frames.
+  void settle() { endOfFrame(); }
+  // Background work (web requests, scene loads) still running.
+  int backgroundOperations() const { return background_; }
+  void backgroundStarted() { ++background_; }
+  void backgroundFinished() { --background_; }
+  // Saves changed preferences; the runner calls it at exit as well.
+  void savePreferences();
+
+  void requestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+  // Life-cycle plumbing used by Object and Behaviour.
+  void registerBehaviour(Behaviour& b);
+  void behaviourEnabledChanged(Behaviour& b);
+  void activityChanged(Object& root, bool nowActive);
+  void objectDying(Object& o);
+
+ private:
+  template <class F>
+  static void visit(Object& o, F& f) {
+    if (o.destroyed()) return;
+    f(o);
+    for (const auto& c : o.children()) visit(*c, f);
+  }
+  void wake(Behaviour& b);
+  void wakePending();
+  void fixedSteps();
+  void updatePass();
+  void endOfFrame();
+  void destroyNow(Object& o);
+  Object* findIn(const Scene& s, std::string_view path, bool includeInactive) const;
+
+  EngineConfig config_;
+  Time time_;
+  Scheduler scheduler_;
+  Log log_;
+  Random random_;
+  Input input_;
+  QualitySettings quality_;
+  std::unique_ptr<Preferences> prefs_;
+  std::unique_ptr<AudioService> audio_;
+  Presenter* presenter_ = nullptr;
+  UiInput uiInput_;
+  Tweens tweens_;
+  CameraShake shake_;
+  std::vector<FrameSystem*> systems_;  // in frame order
+  Vec2 screen_{540, 960};
+
+  std::vector<SceneEntry> sceneList_;
+  std::unique_ptr<Scene> kept_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<int> requestedScene_;
+
+  std::vector<Behaviour*> behaviours_;  // in order of creation; null once destroyed
+  std::size_t deadBehaviours_ = 0;
+  std::vector<Object*> doomed_;
+  struct TimedDestroy {
+    Object* object;
+    double due;
+  };
+  std::vector<TimedDestroy> timedDestroys_;
+  double fixedAccumulator_ = 0;
+  bool quit_ = false;
+  bool building_ = false;
+  int background_ = 0;
+};
+
+}  // namespace bt

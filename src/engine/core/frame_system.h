@@ -1,0 +1,20 @@
+#pragma once
+
+namespace bt {
+
+class Engine;
+class Object;
+
+// A per-frame engine pass that lives beside the behaviours (tweens, camera shake): advanced once
+// a frame at its place in the frame order, told when objects die and when a scene is left.
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  // Right after input, before the fixed steps: where UI controls take the pointer.
+  virtual void beforeUpdate(Engine&) {}
+  virtual void advance(Engine& engine) = 0;
+  virtual void objectDestroyed(Object&) {}
+  virtual void sceneUnloaded() {}
+};
+
+}  // namespace bt

@@ -1,0 +1,61 @@
+#include "engine/core/object.h"
+
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+
+namespace bt {
+
+Object::Object(Engine& engine, std::string name, Object* parent)
+    : engine_(engine), name_(std::move(name)), parent_(parent), transform_(*this) {}
+
+Object::~Object() {
+  engine_.objectDying(*this);
+  // Children go before our components, so a child's onDestroy still finds its parent whole.
+  children_.clear();
+}
+
+bool Object::activeInHierarchy() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+void Object::setActive(bool active) {
+  if (active == active_) return;
+  const bool was = activeInHierarchy();
+  active_ = active;
+  if (activeInHierarchy() != was) engine_.activityChanged(*this, !was);
+}
+
+Object& Object::createChild(std::string name) {
+  children_.push_back(std::make_unique<Object>(engine_, std::move(name), this));
+  return *children_.back();
+}
+
+Object* Object::findChild(std::string_view path) const {
+  const auto slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  for (const auto& c : children_) {
+    if (c->destroyed_ || c->name_ != first) continue;
+    if (slash == std::string_view::npos) return c.get();
+    if (Object* deeper = c->findChild(path.substr(slash + 1))) return deeper;
+  }
+  return nullptr;
+}
+
+void Object::attach(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  Component* raw = component.get();
+  components_.push_back(std::move(component));
+  if (auto* b = dynamic_cast<Behaviour*>(raw)) engine_.registerBehaviour(*b);
+}
+
+Engine& Component::engine() const { return owner_->engine(); }
+
+void Component::setEnabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  enabledChanged();
+}
+
+}  // namespace bt

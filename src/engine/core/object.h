@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/transform.h"
+
+namespace bt {
+
+class Engine;
+class Behaviour;
+
+// A node of the scene graph: name, tag, active flag, transform, components and children.
+class Object {
+ public:
+  Object(Engine& engine, std::string name, Object* parent);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  Engine& engine() const { return engine_; }
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  // How the object reads in log lines.
+  std::string textForm() const { return name_ + " (Object)"; }
+
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void setActive(bool active);
+  bool destroyed() const { return destroyed_; }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  Object* parent() const { return parent_; }
+  std::span<const std::unique_ptr<Object>> children() const { return children_; }
+  Object& createChild(std::string name);
+  // Looks a descendant up by a path of child names: "winUI/TextWinner".
+  Object* findChild(std::string_view path) const;
+
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    attach(std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* get() const {
+    for (const auto& c : components_)
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    return nullptr;
+  }
+  std::span<const std::unique_ptr<Component>> components() const { return components_; }
+
+ private:
+  friend class Engine;
+  friend class Scene;
+  void attach(std::unique_ptr<Component> component);
+  void hierarchyActivityChanged(bool nowActive);
+
+  Engine& engine_;
+  std::string name_;
+  std::string tag_;
+  Object* parent_;
+  bool active_ = true;
+  bool destroyed_ = false;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::unique_ptr<Object>> children_;
+};
+
+}  // namespace bt

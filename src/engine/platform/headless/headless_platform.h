@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "engine/platform/platform.h"
+
+namespace bt {
+
+// No window, no sound card: a virtual screen and a simulated clock that advances exactly one
+// frame of the chosen rate per frame, so every run of a script is the same.
+class HeadlessPlatform : public Platform {
+ public:
+  HeadlessPlatform(Vec2 screen, int fps) : screen_(screen), fps_(fps) {}
+
+  bool pollEvents(Engine& engine) override;
+  double frameSeconds(Engine&) override { return 1.0 / fps_; }
+  Vec2 screenSize() const override { return screen_; }
+  void injectPointer(PointerPhase phase, Vec2 pixel) override { queued_.push_back({phase, pixel}); }
+
+ private:
+  struct Event {
+    PointerPhase phase;
+    Vec2 pixel;
+  };
+  Vec2 screen_;
+  int fps_;
+  std::vector<Event> queued_;
+  Vec2 last_{};
+};
+
+}  // namespace bt

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/widgets.h"
+
+namespace bt::ui {
+
+// Declarative helpers for scene builders: each makes one element in reference pixels.
+struct ElementSpec {
+  Vec2 position{};
+  Vec2 size{200, 80};
+  Vec2 anchor{};  // see UiRect
+};
+
+Object& canvas(Scene& scene, std::string name = "Canvas", int sortOrder = 0);
+Object& panel(Object& parent, std::string name, ElementSpec spec, Color color);
+Text& text(Object& parent, std::string name, ElementSpec spec, std::string content, float fontSize,
+           Color color = {1, 1, 1, 1});
+// A button with an image to tint and a centred label child.
+Button& button(Object& parent, std::string name, ElementSpec spec, std::string label,
+               Color color = {0.95f, 0.55f, 0.2f, 1}, std::string sprite = "rounded");
+
+}  // namespace bt::ui

@@ -1,0 +1,65 @@
+#include <stdexcept>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "engine/ui/widgets.h"
+
+namespace bt {
+
+void Button::bind(Behaviour& target, std::string_view operation) {
+  const Operation* o = target.findOperation(operation);
+  if (!o)
+    throw std::logic_error("button " + object().name() + " is bound to unknown operation " +
+                           std::string(operation));
+  bindings_.push_back({&target, o});
+}
+
+bool Button::clickable() const {
+  return interactable && enabled() && object().activeInHierarchy() && !object().destroyed();
+}
+
+void Button::click() {
+  if (!clickable()) return;
+  press();
+  release(true);
+}
+
+void Button::press() {
+  if (clickable()) pressed_ = true;
+}
+
+void Button::release(bool inside) {
+  const bool fire = pressed_ && inside && clickable();
+  pressed_ = false;
+  if (!fire) return;
+  // A binding may load a scene or destroy this button's object; both wait for the end of the
+  // frame, so the lists stay valid while they run.
+  for (const Binding& b : bindings_)
+    if (!b.target->object().destroyed()) b.op->run(*b.target);
+  for (const auto& action : actions_) action();
+}
+
+Button::State Button::state() const {
+  if (!interactable) return State::Disabled;
+  if (pressed_) return State::Pressed;
+  if (hovered_) return State::Highlighted;
+  if (selected_) return State::Selected;
+  return State::Normal;
+}
+
+Color Button::tint() const {
+  const Color base = [&] {
+    switch (state()) {
+      case State::Disabled: return colors.disabled;
+      case State::Pressed: return colors.pressed;
+      case State::Highlighted: return colors.highlighted;
+      case State::Selected: return colors.selected;
+      case State::Normal: break;
+    }
+    return colors.normal;
+  }();
+  const float m = colors.multiplier;
+  return {base.r * m, base.g * m, base.b * m, base.a};
+}
+
+}  // namespace bt

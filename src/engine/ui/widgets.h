@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/components.h"
+#include "engine/core/math.h"
+
+namespace bt {
+
+class Behaviour;
+struct Operation;
+
+// Marks the root of the 2D overlay. Its children are laid out in reference pixels of a
+// 1080 × 1920 portrait screen with the origin at the centre and +Y up.
+class Canvas : public Component {
+ public:
+  static constexpr Vec2 kReference{1080, 1920};
+  int sortOrder = 0;  // higher canvases draw over lower ones and are hit first
+};
+
+// Size and anchor of a UI element. The anchor is the point of the screen the element's position
+// counts from, from (-1,-1) bottom left to (1,1) top right; (0,0) is the centre.
+class UiRect : public Component {
+ public:
+  explicit UiRect(Vec2 size = {100, 100}, Vec2 anchor = {}) : size(size), anchor(anchor) {}
+  Vec2 size;
+  Vec2 anchor;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Component {
+ public:
+  explicit Text(std::string text = {}, float fontSize = 48, Color color = {1, 1, 1, 1})
+      : text(std::move(text)), fontSize(fontSize), color(color) {}
+  std::string text;
+  float fontSize;  // reference pixels
+  Color color;
+  TextAlign align = TextAlign::Center;
+  bool bold = true;
+};
+
+class Image : public Component {
+ public:
+  explicit Image(Color color = {1, 1, 1, 1}, std::string sprite = {})
+      : color(color), sprite(std::move(sprite)) {}
+  Color color;
+  std::string sprite;     // a named generated sprite ("rounded", "coin", "sound-on" …); empty: flat
+  float fillAmount = 1;   // progress bars fill from the left
+};
+
+struct ButtonColors {
+  Color normal{1, 1, 1, 1};
+  Color highlighted{0.96f, 0.96f, 0.96f, 1};
+  Color pressed{0.78f, 0.78f, 0.78f, 1};
+  Color selected{0.96f, 0.96f, 0.96f, 1};
+  Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+  float multiplier = 1;
+  float fadeSeconds = 0.1f;
+};
+
+// A control that clicks when released over itself after being pressed on it. Its tint follows
+// its state; the object's Image is what gets tinted.
+class Button : public Component {
+ public:
+  enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
+
+  ButtonColors colors;
+  bool interactable = true;
+
+  // Binds the named operation of a behaviour; an unknown name is a fault of the scene and
+  // throws while the scene is built.
+  void bind(Behaviour& target, std::string_view operation);
+  void onClick(std::function<void()> action) { actions_.push_back(std::move(action)); }
+  // Presses and releases at once, as a finger would; does nothing while not clickable.
+  void click();
+  bool clickable() const;
+
+  void press();
+  void release(bool inside);
+  void setHovered(bool on) { hovered_ = on; }
+  void setSelected(bool on) { selected_ = on; }
+  State state() const;
+  Color tint() const;
+
+ private:
+  struct Binding {
+    Behaviour* target;
+    const Operation* op;
+  };
+  std::vector<Binding> bindings_;
+  std::vector<std::function<void()>> actions_;
+  bool pressed_ = false;
+  bool hovered_ = false;
+  bool selected_ = false;
+};
+
+}  // namespace bt

@@ -1,0 +1,92 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "game/game_state.h"
+#include "game/match/arena_table.h"
+
+namespace bt {
+
+class Text;
+class TimeManager;
+
+// The match controller of an arena scene: board, turns, taps, the computer's moves, the win
+// check and the end of the match. One class serves all five arenas; the arena's constants come
+// from its row of the arena table and its board from the run's GameState.
+class GameLogics : public Behaviour {
+ public:
+  GameLogics(GameState& state, const ArenaRules& arena);
+
+  void start() override;
+  void update() override;
+  std::span<const Operation> operations() const override;
+
+  // Board and turns.
+  void ResetResult();
+  void DisInput();
+  void EnaInput();
+  void TestOnMouseDown();
+  // Win check and the end of a match.
+  void Vittoria();
+  void ScoreUI();
+  void CameraOnWall();
+  void GoToWinnerScene();
+  // The computer.
+  void PcTurn();
+  void CpuBestMove();
+  void Blocca();
+  void Random();
+  Sequence WhoStartFirst();
+  void StartWhoStartFirst() { startSequence(WhoStartFirst()); }
+  // Placement effects.
+  void Explode();
+  void ExplodeCPU();
+  void SpawnSparkles();
+
+  const ArenaRules& arena() const { return arena_; }
+  BoardRecord& board() { return board_; }
+
+  // Scene content, set by the scene builder.
+  Template explosionEffect;
+  Template explosionEffectCPU;
+  Template LineSparkle_PS;
+  TimeManager* timeManager = nullptr;
+  Object* cameraHolder = nullptr;
+  Text* textTurn = nullptr;
+  float delay = 0;
+  float countdown = 0;
+
+  // Fields a match reads and writes.
+  int currentQuality = 0;
+  bool winX = false;
+  bool winO = false;
+  std::string winner;
+  bool firstmove = false;
+  Vec3 explosionLocalization{};
+  std::array<Vec3, 9> blocks{};  // block11 … block33: the ends of the winning sparkle
+  Object* elementoscelto = nullptr;
+  Object* colpito = nullptr;
+
+ private:
+  enum class Side { Player1, Player2, Cpu };
+  std::array<bool, 9>& flags(Side side);
+  // Hides the cell and its unused mark, shows the side's mark and sets the side's flag.
+  void placeMark(int cell, Side side);
+  void takeCellForCpu(int cell);  // the computer's steps from hiding the cross to Vittoria
+  void win(Side side);
+  void draw(std::string_view logMarker);
+  void logScores();
+  int cellOfTag(std::string_view tag) const;
+  bool cellFree(int cell) const;
+
+  GameState& state_;
+  const ArenaRules& arena_;
+  BoardRecord& board_;
+  std::array<Object*, 9> m_{};  // cell blocks "a11" … "a33"
+  std::array<Object*, 9> c_{};  // crosses "c11" … "c33"
+  std::array<Object*, 9> w_{};  // circles "w11" … "w33"
+};
+
+}  // namespace bt

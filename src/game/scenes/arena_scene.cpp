@@ -1,0 +1,83 @@
+#include "engine/core/components.h"
+#include "engine/core/engine.h"
+#include "engine/ui/builders.h"
+#include "game/match/GameLogics.h"
+#include "game/match/cells.h"
+#include "game/presentation/TimeManager.h"
+#include "game/scenes/arena_layout.h"
+#include "game/scenes/arena_scenery.h"
+#include "game/scenes/scene_list.h"
+#include "game/scenes/style.h"
+#include "game/settings/Back.h"
+
+namespace bt {
+
+namespace {
+
+Object& buildCameraRig(Scene& scene, const ArenaRules& arena, const ArenaTheme& theme) {
+  Object& holder = scene.create("CameraHolder");
+  holder.transform().setLocalPosition(ArenaLayout::cameraHolderPosition(arena));
+  Object& eye = holder.createChild("Main Camera");
+  eye.setTag("MainCamera");
+  eye.transform().setLocalEuler({ArenaLayout::kCameraPitch, 0, 0});
+  Camera& camera = eye.add<Camera>();
+  camera.fovY = 50;
+  camera.background = theme.skyBottom;
+  camera.fogColor = theme.fog;
+  camera.fogDensity = theme.fogDensity;
+  return holder;
+}
+
+void buildBoard(Scene& scene, const ArenaRules& arena, const ArenaTheme& theme) {
+  Object& board = scene.create("Board");
+  board.transform().setLocalPosition(ArenaLayout::boardPosition(arena));
+  board.transform().setLocalScale(Vec3{1, 1, 1} * ArenaLayout::kBoardScale);
+  const Vec3 blockScale = Vec3{1, 1, 1} * ArenaLayout::kBlockSize;
+  for (int k = 0; k < kCellCount; ++k) {
+    const std::string suffix(kCellNames[static_cast<std::size_t>(k)]);
+    const Vec3 local = ArenaLayout::cellLocal(k);
+    Object& cell = board.createChild("a" + suffix);
+    cell.setTag("a" + suffix);
+    cell.transform().setLocalPosition(local);
+    cell.transform().setLocalScale(blockScale);
+    cell.add<Renderer>(MeshShape::Box, theme.block);
+    cell.add<BoxCollider>();
+    // The marks stand where the block was; the block disappears when the cell is taken.
+    Object& cross = board.createChild("c" + suffix);
+    cross.transform().setLocalPosition(local);
+    cross.transform().setLocalScale(blockScale * 0.9f);
+    cross.add<Renderer>(MeshShape::Cross, theme.cross);
+    Object& circle = board.createChild("w" + suffix);
+    circle.transform().setLocalPosition(local);
+    circle.transform().setLocalScale(blockScale * 0.9f);
+    circle.add<Renderer>(MeshShape::Torus, theme.circle);
+  }
+}
+
+Text& buildHud(Scene& scene, Back& back) {
+  Object& canvas = ui::canvas(scene);
+  Text& turn = ui::text(canvas, "textTurn", {{0, 640}, {900, 140}}, "", 96, style::kTurnLabel);
+  ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<", style::kBackButton)
+      .bind(back, "GoToMainMenu");
+  return turn;
+}
+
+}  // namespace
+
+void buildArena(Scene& scene, GameState& state, int arenaNumber) {
+  const ArenaRules& arena = arenaRules(arenaNumber);
+  const ArenaTheme& theme = arenaTheme(arenaNumber);
+  Object& holder = buildCameraRig(scene, arena, theme);
+  buildBoard(scene, arena, theme);
+  buildScenery(scene, arena, theme);
+
+  auto& timeManager = scene.create("TimeManager").add<TimeManager>();
+  auto& back = scene.create("BackHandler").add<Back>();
+  Object& controller = scene.create(std::string(arena.controllerName));
+  auto& logic = controller.add<GameLogics>(state, arena);
+  logic.textTurn = &buildHud(scene, back);
+  logic.cameraHolder = &holder;
+  logic.timeManager = &timeManager;
+}
+
+}  // namespace bt

@@ -1,0 +1,24 @@
+#pragma once
+#include <string_view>
+
+// Every saved key of the game, with its default where it is read with one. Integers unless said.
+namespace bt::keys {
+
+inline constexpr std::string_view kDefMap = "defMap";
+inline constexpr int kDefMapDefault = 2;
+inline constexpr std::string_view kDefQual = "defQual";
+inline constexpr int kDefQualDefault = 2;
+inline constexpr std::string_view kSoundOn = "SoundOn";
+inline constexpr int kSoundOnDefault = 1;
+inline constexpr std::string_view kNewGame = "NewGame";              // text
+inline constexpr std::string_view kCurrentWinner = "currentWinner";  // text
+inline constexpr std::string_view kScoreSaved = "Score Saved";
+inline constexpr std::string_view kCoins = "Coins";            // float
+inline constexpr std::string_view kGold = "Goldss";            // float
+inline constexpr std::string_view kWinCount = "Win Count";     // float
+inline constexpr std::string_view kLoseCount = "Lose Count";   // float
+inline constexpr std::string_view kDrawCount = "Draw Count";   // float
+inline constexpr std::string_view kUnlockMap[] = {"unlockMap2", "unlockMap3", "unlockMap4",
+                                                  "unlockMap5"};
+
+}  // namespace bt::keys
