@@ -54,6 +54,16 @@ class Camera : public Component {
   Mat4 projection(float aspect) const { return Mat4::perspective(fovY, aspect, nearPlane, farPlane); }
 };
 
+// The scene's sky: a vertical gradient (or a named generated texture) around the camera, turned
+// about the vertical axis by `rotation` degrees.
+class Sky : public Component {
+ public:
+  Color top{0.35f, 0.6f, 0.95f, 1};
+  Color bottom{0.75f, 0.88f, 1.0f, 1};
+  std::string texture;  // empty: the gradient; "stars" for a starfield
+  float rotation = 0;
+};
+
 class Light : public Component {
  public:
   Color color{1, 0.96f, 0.9f, 1};
