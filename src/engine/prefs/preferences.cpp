@@ -1,0 +1,316 @@
+#include "engine/prefs/preferences.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <ctime>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "engine/services/prefs_codec.h"
+
+namespace bt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far above anything the game stores; a bigger file is damage, and reading it would only stall
+// the start of play.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+std::string errorText(int error) { return std::generic_category().message(error); }
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+  // Some file systems only report a failed write when the file is closed, so a save has to look.
+  int close() { return ::close(std::exchange(fd_, -1)); }
+
+ private:
+  int fd_;
+};
+
+fs::path folderOf(const fs::path& file) {
+  fs::path folder = file.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+int fsyncRetrying(int fd) {
+  int result;
+  do {
+    result = ::fsync(fd);
+  } while (result != 0 && errno == EINTR);
+  return result;
+}
+
+struct FileRead {
+  enum class Outcome { kMissing, kRead, kUnreadable };
+  Outcome outcome;
+  std::string textOrWhy;
+};
+
+FileRead unreadable(std::string why) { return {FileRead::Outcome::kUnreadable, std::move(why)}; }
+
+FileRead readLimited(int fd) {
+  std::string text;
+  char chunk[64 * 1024];
+  // The size on disk is only a hint (the file may still be growing), so the limit is enforced
+  // on what is actually read.
+  while (text.size() <= kMaxFileBytes) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return unreadable(errorText(errno));
+    }
+    if (got == 0) return {FileRead::Outcome::kRead, std::move(text)};
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
+  return unreadable("larger than 1 MiB");
+}
+
+FileRead readFile(const fs::path& file) {
+  // O_NONBLOCK so that a pipe left at the path cannot hang the start of the game.
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.ok()) {
+    // ENOTDIR: part of the folder is a file, so there is no saved file either; the first save
+    // will say why it cannot write there.
+    if (errno == ENOENT || errno == ENOTDIR) return {FileRead::Outcome::kMissing, {}};
+    return unreadable(errorText(errno));
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return unreadable(errorText(errno));
+  if (S_ISDIR(info.st_mode)) return unreadable("it is a folder");
+  if (!S_ISREG(info.st_mode)) return unreadable("not a regular file");
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
+    return unreadable("larger than 1 MiB");
+  }
+  return readLimited(fd.get());
+}
+
+// A save killed half way leaves its temp file behind; the pid in its name tells whether its
+// writer is gone, and only then is it safe to delete.
+void removeStaleTemps(const fs::path& file) {
+  const std::string prefix = file.filename().string() + ".tmp-";
+  std::error_code ec;
+  for (fs::directory_iterator it(folderOf(file), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || !it->is_regular_file(ec)) continue;
+    const char* digits = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    pid_t pid = 0;
+    const auto parsed = std::from_chars(digits, last, pid);
+    if (parsed.ec != std::errc() || parsed.ptr != last || pid <= 0) continue;
+    if (::kill(pid, 0) != 0 && errno == ESRCH) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
+}
+
+// Never replaces an earlier broken file: each may hold the only copy of someone's progress.
+std::optional<fs::path> unusedBrokenName(const fs::path& file) {
+  const std::string base = file.string() + ".broken-" + std::to_string(std::time(nullptr));
+  std::error_code ec;
+  for (int n = 0; n < 1000; ++n) {
+    fs::path candidate = n == 0 ? base : base + "-" + std::to_string(n);
+    if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::string writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return errorText(errno);
+    }
+    // A regular file that accepts nothing is full; looping would spin forever.
+    if (wrote == 0) return errorText(ENOSPC);
+    bytes.remove_prefix(static_cast<std::size_t>(wrote));
+  }
+  return {};
+}
+
+std::string writeDurably(const fs::path& path, std::string_view bytes) {
+  Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+  if (!fd.ok()) return errorText(errno);
+  if (std::string why = writeAll(fd.get(), bytes); !why.empty()) return why;
+  if (fsyncRetrying(fd.get()) != 0) return errorText(errno);
+  if (fd.close() != 0) return errorText(errno);
+  return {};
+}
+
+// Until the folder is synced the rename may not survive a power cut. Some file systems cannot
+// sync a folder at all (EINVAL); there the rename is as durable as it gets.
+std::string syncFolder(const fs::path& folder) {
+  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.ok()) return errorText(errno);
+  if (fsyncRetrying(fd.get()) != 0 && errno != EINVAL) return errorText(errno);
+  return {};
+}
+
+// The old file stays whole until the rename, and the rename is atomic, so a kill at any moment
+// leaves either the old file or the new one.
+std::string writeAtomically(const fs::path& file, std::string_view bytes) {
+  const fs::path folder = folderOf(file);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) return ec.message();
+  const fs::path temp = file.string() + ".tmp-" + std::to_string(::getpid());
+  std::string why = writeDurably(temp, bytes);
+  if (why.empty() && ::rename(temp.c_str(), file.c_str()) != 0) why = errorText(errno);
+  if (!why.empty()) {
+    ::unlink(temp.c_str());
+    return why;
+  }
+  return syncFolder(folder);
+}
+
+template <class T>
+const T* findAs(const PrefValues& values, std::string_view key) {
+  const auto it = values.find(key);
+  return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+// Floats compare by bits so that -0 replaces 0 and a NaN set again is no change.
+bool sameValue(const PrefValue& a, const PrefValue& b) {
+  const auto* fa = std::get_if<float>(&a);
+  const auto* fb = std::get_if<float>(&b);
+  if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
+  return a == b;
+}
+
+}  // namespace
+
+Preferences::Preferences() = default;
+
+Preferences::Preferences(std::filesystem::path file, std::ostream& diag)
+    : file_(std::move(file)), diag_(&diag) {
+  try {
+    load();
+  } catch (const std::exception& e) {
+    values_.clear();
+    report("blocktoe: could not load preferences from " + file_.string() + " (" + e.what() +
+           "); starting from defaults");
+  }
+}
+
+void Preferences::load() {
+  removeStaleTemps(file_);
+  FileRead read = readFile(file_);
+  if (read.outcome == FileRead::Outcome::kMissing) return;
+  std::string why = std::move(read.textOrWhy);
+  if (read.outcome == FileRead::Outcome::kRead) {
+    const std::string text = std::move(why);
+    if (auto values = decodePrefsFile(text, why)) {
+      values_ = std::move(*values);
+      return;
+    }
+  }
+  setAside(why);
+}
+
+void Preferences::setAside(const std::string& whyUnreadable) {
+  const std::string start =
+      "blocktoe: preferences file " + file_.string() + " is unreadable (" + whyUnreadable + "); ";
+  std::string whyNotMoved = "every name for it is taken";
+  if (const auto aside = unusedBrokenName(file_)) {
+    if (::rename(file_.c_str(), aside->c_str()) == 0) {
+      report(start + "moved it to " + aside->string() + " and starting from defaults");
+      return;
+    }
+    whyNotMoved = errorText(errno);
+  }
+  keepBrokenFile_ = true;
+  report(start + "could not move it aside (" + whyNotMoved +
+         "), so starting from defaults and not saving over it in this run");
+}
+
+void Preferences::report(const std::string& line) {
+  if (diag_) *diag_ << line << '\n' << std::flush;
+}
+
+std::int32_t Preferences::getInt(std::string_view key, std::int32_t fallback) const {
+  const auto* value = findAs<std::int32_t>(values_, key);
+  return value ? *value : fallback;
+}
+
+float Preferences::getFloat(std::string_view key, float fallback) const {
+  const auto* value = findAs<float>(values_, key);
+  return value ? *value : fallback;
+}
+
+std::string Preferences::getText(std::string_view key, std::string_view fallback) const {
+  const auto* value = findAs<std::string>(values_, key);
+  return value ? *value : std::string(fallback);
+}
+
+bool Preferences::has(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Preferences::setInt(std::string_view key, std::int32_t value) { set(key, value); }
+void Preferences::setFloat(std::string_view key, float value) { set(key, value); }
+void Preferences::setText(std::string_view key, std::string_view value) {
+  set(key, std::string(value));
+}
+
+void Preferences::set(std::string_view key, PrefValue value) {
+  const auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), std::move(value));
+  } else if (sameValue(it->second, value)) {
+    return;
+  } else {
+    it->second = std::move(value);
+  }
+  dirty_ = true;
+}
+
+void Preferences::remove(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  dirty_ = true;
+}
+
+std::string Preferences::toJson() const { return encodePrefsPlain(values_); }
+
+bool Preferences::save() {
+  if (file_.empty()) {
+    dirty_ = false;
+    return true;
+  }
+  if (!dirty_) return true;
+  if (keepBrokenFile_) return false;
+  std::string why;
+  try {
+    why = writeAtomically(file_, encodePrefsFile(values_));
+  } catch (const std::exception& e) {
+    why = e.what();
+  }
+  if (!why.empty()) {
+    if (!failureReported_) {
+      report("blocktoe: could not save preferences to " + file_.string() + ": " + why);
+      failureReported_ = true;
+    }
+    return false;
+  }
+  dirty_ = false;
+  failureReported_ = false;
+  return true;
+}
+
+}  // namespace bt
