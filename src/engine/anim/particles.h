@@ -1,9 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/components.h"
+#include "engine/core/frame_system.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 
 namespace bt {
 
@@ -17,12 +19,74 @@ struct Particle {
   Color color;
 };
 
-// The live particles of an effect; the renderer draws each one as a camera-facing quad, blended
-// additively or lit and alpha-blended.
-class ParticleEmitter : public Component {
+struct FloatRange {
+  float min = 0, max = 0;
+};
+
+// What an emitter throws out, as plain data: zero-initialised fields mean "none".
+struct Emission {
+  int burst = 0;             // particles at the first frame
+  float rate = 0;            // particles per second after that
+  float duration = 0;        // seconds the rate runs; ignored when looping
+  bool looping = false;      // emits until its object is destroyed
+  FloatRange life{1, 1};     // seconds of game time
+  FloatRange speed{};        // world units per second
+  Vec3 direction{0, 1, 0};   // in the emitter's own frame
+  float spread = 180;        // half-angle of the cone around `direction`, degrees; 180: all round
+  float radius = 0;          // particles start this far around the emitter at most
+  float gravity = 0;         // pull towards world -Y, units per second squared
+  float drag = 0;            // share of the speed lost per second
+  float startSize = 0.2f;    // size over life: from start to end
+  float endSize = 0.2f;
+  Color startColor{1, 1, 1, 1};  // colour over life: from start to end
+  Color endColor{1, 1, 1, 0};
+};
+
+// The particles of one effect. The renderer draws each one as a camera-facing quad, blended
+// additively or lit and alpha-blended. An effect whose emitters have all finished destroys its
+// object by itself; a looping one runs until its scene ends.
+class ParticleEmitter : public Behaviour {
  public:
-  bool additive = true;
+  explicit ParticleEmitter(Emission emission = {}, bool additive = true)
+      : additive(additive), emission(emission) {}
+
+  bool additive;
+  Emission emission;
   std::vector<Particle> particles;
+
+  // Emitting is over and the last particle has faded.
+  bool finished() const;
+  float age() const { return age_; }
+
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  friend class Particles;
+  void simulate(float dt, Random& random);
+  void emit(int count, Random& random);
+
+  float age_ = 0;
+  float owed_ = 0;  // fraction of a particle the rate has accumulated
+  bool burstDone_ = false;
+};
+
+// Advances the live emitters once a frame in game time. With no emitter alive it does nothing.
+// Effects draw from their own random source, so they never change what the game's draws give.
+class Particles : public FrameSystem {
+ public:
+  void track(ParticleEmitter& e);
+  void untrack(ParticleEmitter& e);
+  std::size_t alive() const { return emitters_.size(); }
+
+  void advance(Engine& engine) override;
+  void sceneUnloaded() override { emitters_.clear(); }
+
+ private:
+  // The outermost emitter of an effect goes, with its object, once every emitter under it is done.
+  static bool effectDone(const Object& root);
+  std::vector<ParticleEmitter*> emitters_;
+  Random random_{0x5eed};
 };
 
 }  // namespace bt

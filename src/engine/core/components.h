@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -49,6 +50,8 @@ class Camera : public Component {
   Color background{0.2f, 0.3f, 0.45f, 1};
   Color fogColor{0.6f, 0.7f, 0.8f, 1};
   float fogDensity = 0;  // 0: no fog
+  // Half the view's height in world units, were it orthographic; finger turns scale by it.
+  float orthographicSize = 5;
   // View matrix for a right-handed clip convention: the camera's +Z becomes view -Z.
   Mat4 view() const;
   Mat4 projection(float aspect) const { return Mat4::perspective(fovY, aspect, nearPlane, farPlane); }
@@ -62,6 +65,13 @@ class Sky : public Component {
   Color bottom{0.75f, 0.88f, 1.0f, 1};
   std::string texture;  // empty: the gradient; "stars" for a starfield
   float rotation = 0;
+  // Sets a float property by its material name; "_Rotation" is `rotation`. False for a name the
+  // sky does not have.
+  bool setFloat(std::string_view property, float value) {
+    if (property != "_Rotation") return false;
+    rotation = value;
+    return true;
+  }
 };
 
 class Light : public Component {

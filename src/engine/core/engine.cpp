@@ -20,7 +20,7 @@ Engine::Engine(EngineConfig config)
       random_(config.seed ? config.seed : std::random_device{}()),
       prefs_(std::make_unique<Preferences>()),
       audio_(std::make_unique<RecordingAudio>()),
-      systems_{&uiInput_, &tweens_, &shake_},
+      systems_{&uiInput_, &tweens_, &shake_, &particles_, &bodies_},
       kept_(std::make_unique<Scene>(*this, "(kept)", -1)),
       scene_(std::make_unique<Scene>(*this, "(none)", -1)) {}
 
@@ -223,6 +223,7 @@ void Engine::fixedSteps() {
       Behaviour* b = behaviours_[i];
       if (b && b->live_ && b->started_) b->fixedUpdate();
     }
+    for (FrameSystem* s : systems_) s->fixedStep(*this);
     time_.setInFixedStep(false);
   }
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/camera_shake.h"
+#include "engine/anim/particles.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/frame_system.h"
@@ -19,6 +20,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
+#include "engine/physics/body.h"
 #include "engine/ui/ui_input.h"
 
 namespace bt {
@@ -54,6 +56,8 @@ class Engine {
   QualitySettings& quality() { return quality_; }
   Tweens& tweens() { return tweens_; }
   CameraShake& cameraShake() { return shake_; }
+  Particles& particles() { return particles_; }
+  Bodies& bodies() { return bodies_; }
   Preferences& prefs() { return *prefs_; }
   AudioService& audio() { return *audio_; }
   void setPreferences(std::unique_ptr<Preferences> prefs);
@@ -146,6 +150,8 @@ class Engine {
   UiInput uiInput_;
   Tweens tweens_;
   CameraShake shake_;
+  Particles particles_;
+  Bodies bodies_;
   std::vector<FrameSystem*> systems_;  // in frame order
   Vec2 screen_{540, 960};
 

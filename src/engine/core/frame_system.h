@@ -13,6 +13,8 @@ class FrameSystem {
   // Right after input, before the fixed steps: where UI controls take the pointer.
   virtual void beforeUpdate(Engine&) {}
   virtual void advance(Engine& engine) = 0;
+  // Once per fixed step, after the behaviours' own fixed steps.
+  virtual void fixedStep(Engine&) {}
   virtual void objectDestroyed(Object&) {}
   virtual void sceneUnloaded() {}
 };

@@ -1,0 +1,111 @@
+#include "engine/anim/particles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+
+namespace bt {
+
+namespace {
+
+Color mix(Color a, Color b, float k) {
+  return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k};
+}
+
+// A unit vector inside the cone of half-angle `spread` degrees around `axis`.
+Vec3 coneDirection(Vec3 axis, float spread, Random& random) {
+  const float cosMax = std::cos(std::clamp(spread, 0.0f, 180.0f) * kDegToRad);
+  const float c = random.range(std::min(cosMax, 1.0f), 1.0f);
+  const float s = std::sqrt(std::max(0.0f, 1 - c * c));
+  const float phi = random.range(0.0f, 360.0f) * kDegToRad;
+  const Vec3 helper = std::abs(axis.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
+  const Vec3 u = normalize(cross(axis, helper));
+  const Vec3 v = cross(axis, u);
+  return axis * c + u * (s * std::cos(phi)) + v * (s * std::sin(phi));
+}
+
+float pick(FloatRange r, Random& random) { return r.max > r.min ? random.range(r.min, r.max) : r.min; }
+
+}  // namespace
+
+bool ParticleEmitter::finished() const {
+  if (emission.looping) return false;
+  return burstDone_ && age_ >= emission.duration && particles.empty();
+}
+
+void ParticleEmitter::onEnable() { engine().particles().track(*this); }
+void ParticleEmitter::onDisable() { engine().particles().untrack(*this); }
+
+void ParticleEmitter::emit(int count, Random& random) {
+  if (count <= 0) return;
+  const Mat4 world = object().transform().worldMatrix();
+  const Vec3 origin = world.translation();
+  const Vec3 axis = normalize(world.transformVector(emission.direction));
+  for (int k = 0; k < count; ++k) {
+    Particle p;
+    const Vec3 dir = coneDirection(axis, emission.spread, random);
+    p.position = origin + coneDirection(axis, 180, random) * random.range(0.0f, emission.radius);
+    p.velocity = dir * pick(emission.speed, random);
+    p.life = std::max(1e-3f, pick(emission.life, random));
+    p.size = emission.startSize;
+    p.color = emission.startColor;
+    particles.push_back(p);
+  }
+}
+
+void ParticleEmitter::simulate(float dt, Random& random) {
+  if (!burstDone_) {
+    burstDone_ = true;
+    emit(emission.burst, random);
+  }
+  const bool emitting = emission.looping || age_ < emission.duration;
+  age_ += dt;
+  if (emitting && emission.rate > 0) {
+    owed_ += emission.rate * dt;
+    const int whole = static_cast<int>(owed_);
+    owed_ -= static_cast<float>(whole);
+    emit(whole, random);
+  }
+  const float keep = std::max(0.0f, 1 - emission.drag * dt);
+  for (Particle& p : particles) {
+    p.age += dt;
+    p.velocity.y -= emission.gravity * dt;
+    p.velocity = p.velocity * keep;
+    p.position = p.position + p.velocity * dt;
+    const float k = std::min(1.0f, p.age / p.life);
+    p.size = emission.startSize + (emission.endSize - emission.startSize) * k;
+    p.color = mix(emission.startColor, emission.endColor, k);
+  }
+  std::erase_if(particles, [](const Particle& p) { return p.age >= p.life; });
+}
+
+void Particles::track(ParticleEmitter& e) {
+  if (std::find(emitters_.begin(), emitters_.end(), &e) == emitters_.end()) emitters_.push_back(&e);
+}
+
+void Particles::untrack(ParticleEmitter& e) { std::erase(emitters_, &e); }
+
+bool Particles::effectDone(const Object& root) {
+  for (const auto& c : root.components())
+    if (auto* e = dynamic_cast<const ParticleEmitter*>(c.get()); e && !e->finished()) return false;
+  for (const auto& child : root.children())
+    if (!effectDone(*child)) return false;
+  return true;
+}
+
+void Particles::advance(Engine& engine) {
+  if (emitters_.empty()) return;
+  const float dt = engine.time().deltaTime();
+  // A copy, so that an emitter ending or starting during the pass waits for the next one.
+  const std::vector<ParticleEmitter*> live = emitters_;
+  for (ParticleEmitter* e : live) e->simulate(dt, random_);
+  for (ParticleEmitter* e : live) {
+    Object& o = e->object();
+    const Object* parent = o.parent();
+    const bool outermost = !parent || !parent->get<ParticleEmitter>();
+    if (outermost && !o.destroyed() && e->finished() && effectDone(o)) engine.destroy(o);
+  }
+}
+
+}  // namespace bt
