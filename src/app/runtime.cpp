@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/probe_url.h"
 #include "app/script_runner.h"
 #include "app/window_factory.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/prefs/preferences.h"
+#include "engine/services/house_ads.h"
 #include "game/scenes/scene_list.h"
 #include "game/settings/pref_keys.h"
 
@@ -37,6 +39,8 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
       engine_.prefs().getInt(keys::kDefQual, keys::kDefQualDefault)));
   engine_.setScreenSize(platform_->screenSize());
   engine_.setPresenter(platform_->presenter());
+  if (options.noAdFill) engine_.setAds(std::make_unique<HouseAds>(engine_, false));
+  state_.probeUrl = resolveProbeUrl(options, std::getenv("BLOCKTOE_PROBE_URL"));
   engine_.setSceneList(makeSceneList(state_));
 }
 

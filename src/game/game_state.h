@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace bt {
 
@@ -30,12 +31,36 @@ struct OpenerDraw {
   bool randomNumber = false;  // true: player 1 opens
 };
 
+// The wallet's balances in memory; the saved "Coins" and "Goldss" are the record, reloaded on
+// every frame by each wallet display.
+struct Wallet {
+  float coin = 0;
+  float gold = 0;
+};
+
+// Results against the computer counted towards the next interstitial, and the wins.
+struct AdCounters {
+  float drawADS = 0;
+  float loseADS = 0;
+  float winADS = 0;
+};
+
+// Copies of the saved unlock keys of arenas 2 … 5: 1 bought, 0 locked.
+struct Unlocks {
+  std::array<std::int32_t, 4> unlockMap{};
+  std::int32_t& of(int arena) { return unlockMap[static_cast<std::size_t>(arena - 2)]; }
+};
+
 // Everything that outlives a scene but not the process, owned by the run so that every test
 // starts from a fresh one.
 struct GameState {
   GameSettings settings;
   std::array<BoardRecord, 5> boards;  // arena 1 … 5
   OpenerDraw opener;
+  Wallet wallet;
+  AdCounters ads;
+  Unlocks unlocks;
+  std::string probeUrl;  // the connectivity check's address; empty: no check
 
   BoardRecord& board(int arena) { return boards[static_cast<std::size_t>(arena - 1)]; }
 };

@@ -6,6 +6,8 @@
 #include "engine/core/presenter.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/audio.h"
+#include "engine/services/house_ads.h"
+#include "engine/services/web.h"
 
 namespace bt {
 
@@ -22,7 +24,11 @@ Engine::Engine(EngineConfig config)
       audio_(std::make_unique<RecordingAudio>()),
       systems_{&uiInput_, &tweens_, &shake_, &particles_, &bodies_},
       kept_(std::make_unique<Scene>(*this, "(kept)", -1)),
-      scene_(std::make_unique<Scene>(*this, "(none)", -1)) {}
+      scene_(std::make_unique<Scene>(*this, "(none)", -1)) {
+  setAds(std::make_unique<HouseAds>(*this, true));
+  web_ = std::make_unique<WebService>(*this);
+  systems_.push_back(web_.get());
+}
 
 Engine::~Engine() {
   for (FrameSystem* s : systems_) s->sceneUnloaded();
@@ -32,6 +38,12 @@ Engine::~Engine() {
 
 void Engine::setPreferences(std::unique_ptr<Preferences> prefs) { prefs_ = std::move(prefs); }
 void Engine::setAudio(std::unique_ptr<AudioService> audio) { audio_ = std::move(audio); }
+
+void Engine::setAds(std::unique_ptr<AdService> ads) {
+  std::erase(systems_, static_cast<FrameSystem*>(ads_.get()));
+  ads_ = std::move(ads);
+  systems_.push_back(ads_.get());
+}
 
 void Engine::diagnostic(std::string_view message) {
   if (config_.diagnosticStream) *config_.diagnosticStream << "blocktoe: " << message << std::endl;
@@ -57,10 +69,43 @@ bool Engine::loadScene(int index) {
   return true;
 }
 
+std::shared_ptr<const SceneLoad> Engine::loadSceneInBackground(int index) {
+  auto load = std::make_shared<SceneLoad>();
+  load->index_ = index;
+  if (index < 0 || index >= static_cast<int>(sceneList_.size())) {
+    diagnostic("no scene at position " + std::to_string(index));
+    load->done_ = load->cancelled_ = true;
+    return load;
+  }
+  if (backgroundLoad_) {
+    backgroundLoad_->done_ = backgroundLoad_->cancelled_ = true;
+    backgroundFinished();
+  }
+  load->started_ = time_.realNow();
+  backgroundLoad_ = load;
+  backgroundStarted();
+  return load;
+}
+
+void Engine::advanceBackgroundLoad() {
+  if (!backgroundLoad_ || requestedScene_) return;
+  SceneLoad& load = *backgroundLoad_;
+  const double t = (time_.realNow() - load.started_) / SceneLoad::kReadySeconds;
+  load.progress_ = static_cast<float>(std::min(1.0, t)) * SceneLoad::kReadyProgress;
+  if (t >= 1) requestedScene_ = load.index_;
+}
+
 void Engine::applySceneRequest() {
   if (!requestedScene_) return;
   const int index = *requestedScene_;
   requestedScene_.reset();
+  if (backgroundLoad_) {
+    // Whatever opens now ends the background load: it either arrived or was overtaken.
+    backgroundLoad_->done_ = true;
+    backgroundLoad_->cancelled_ = backgroundLoad_->index_ != index;
+    backgroundLoad_.reset();
+    backgroundFinished();
+  }
   for (FrameSystem* s : systems_) s->sceneUnloaded();
   scene_.reset();
   fixedAccumulator_ = 0;
@@ -273,6 +318,7 @@ void Engine::endOfFrame() {
     std::erase(behaviours_, nullptr);
     deadBehaviours_ = 0;
   }
+  advanceBackgroundLoad();
   applySceneRequest();
   savePreferences();
 }

@@ -18,6 +18,7 @@
 #include "engine/core/quality.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_load.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
@@ -27,6 +28,8 @@ namespace bt {
 
 class Preferences;
 class AudioService;
+class AdService;
+class WebService;
 class Camera;
 class Presenter;
 
@@ -60,8 +63,11 @@ class Engine {
   Bodies& bodies() { return bodies_; }
   Preferences& prefs() { return *prefs_; }
   AudioService& audio() { return *audio_; }
+  AdService& ads() { return *ads_; }
+  WebService& web() { return *web_; }
   void setPreferences(std::unique_ptr<Preferences> prefs);
   void setAudio(std::unique_ptr<AudioService> audio);
+  void setAds(std::unique_ptr<AdService> ads);
   void setPresenter(Presenter* presenter) { presenter_ = presenter; }
   // Adds a pass after the engine's own (UI input, tweens, camera shake).
   void addFrameSystem(FrameSystem& system) { systems_.push_back(&system); }
@@ -79,6 +85,9 @@ class Engine {
   // Opens a scene at the end of this frame; false (and nothing happens) for an unknown scene.
   bool loadScene(std::string_view name);
   bool loadScene(int index);
+  // Opens a scene over the next frames, with progress to show; see SceneLoad. An unknown
+  // position gives a load that is cancelled at once.
+  std::shared_ptr<const SceneLoad> loadSceneInBackground(int index);
   // Switches to the requested scene right now; the runner uses it before the first frame.
   void applySceneRequest();
   Scene& scene() { return *scene_; }
@@ -134,6 +143,7 @@ class Engine {
   void fixedSteps();
   void updatePass();
   void endOfFrame();
+  void advanceBackgroundLoad();
   void destroyNow(Object& o);
   Object* findIn(const Scene& s, std::string_view path, bool includeInactive) const;
 
@@ -146,6 +156,8 @@ class Engine {
   QualitySettings quality_;
   std::unique_ptr<Preferences> prefs_;
   std::unique_ptr<AudioService> audio_;
+  std::unique_ptr<AdService> ads_;
+  std::unique_ptr<WebService> web_;
   Presenter* presenter_ = nullptr;
   UiInput uiInput_;
   Tweens tweens_;
@@ -159,6 +171,7 @@ class Engine {
   std::unique_ptr<Scene> kept_;
   std::unique_ptr<Scene> scene_;
   std::optional<int> requestedScene_;
+  std::shared_ptr<SceneLoad> backgroundLoad_;
 
   std::vector<Behaviour*> behaviours_;  // in order of creation; null once destroyed
   std::size_t deadBehaviours_ = 0;

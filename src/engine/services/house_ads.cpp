@@ -1,0 +1,152 @@
+#include "engine/services/house_ads.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/ui/builders.h"
+
+namespace bt {
+
+namespace {
+
+constexpr Vec2 kBannerSize{720, 120};
+constexpr Color kDim{0.02f, 0.02f, 0.05f, 0.92f};
+constexpr Color kCard{0.98f, 0.93f, 0.8f, 1};
+constexpr Color kInk{0.15f, 0.12f, 0.2f, 1};
+constexpr Color kBannerColor{0.1f, 0.45f, 0.35f, 1};
+constexpr Color kControl{0.25f, 0.3f, 0.45f, 1};
+
+// The screen corner or edge centre each banner position counts from.
+constexpr Vec2 kBannerAnchors[] = {{-1, 1}, {0, 1}, {1, 1}, {-1, -1}, {0, -1}, {1, -1}};
+
+std::string countdownText(double secondsLeft) {
+  const int whole = std::max(0, static_cast<int>(std::ceil(secondsLeft - 1e-9)));
+  return "Reward in " + std::to_string(whole) + " s";
+}
+
+}  // namespace
+
+double HouseAds::now() const { return engine_.time().realNow(); }
+
+bool HouseAds::ready(double at) const {
+  return initialised_ && fill_ && !overlay_ && now() >= at;
+}
+
+void HouseAds::initialise() {
+  if (initialised_) return;
+  initialised_ = true;
+  interstitialAt_ = rewardedAt_ = bannerAt_ = now() + kFillSeconds;
+}
+
+Object& HouseAds::overlayCanvas(const char* name, int sortOrder) {
+  Object& canvas = ui::canvas(engine_.scene(), name, sortOrder);
+  engine_.keepAcrossScenes(canvas);
+  return canvas;
+}
+
+void HouseAds::showBanner(BannerPosition where) {
+  bannerWanted_ = true;
+  bannerWhere_ = where;
+  if (banner_) placeBanner();
+}
+
+void HouseAds::placeBanner() {
+  const Vec2 anchor = kBannerAnchors[static_cast<int>(bannerWhere_)];
+  const Vec2 offset{-anchor.x * kBannerSize.x * 0.5f, -anchor.y * kBannerSize.y * 0.5f};
+  Object& strip = *banner_->findChild("AdBannerStrip");
+  strip.transform().setLocalPosition({offset.x, offset.y, 0});
+  strip.get<UiRect>()->anchor = anchor;
+}
+
+void HouseAds::destroyBanner() {
+  bannerWanted_ = false;
+  if (banner_) engine_.destroy(*banner_);
+  banner_ = nullptr;
+}
+
+void HouseAds::showInterstitial() {
+  if (interstitialReady()) open(Kind::Interstitial);
+}
+
+void HouseAds::showRewarded() {
+  if (!rewardedReady()) return;
+  rewardedEnds_ = now() + kRewardedSeconds;
+  open(Kind::Rewarded);
+}
+
+void HouseAds::open(Kind kind) {
+  overlayKind_ = kind;
+  overlay_ = &overlayCanvas("AdOverlay", kSortOrder);
+  // The dim layer is a control of its own, so a press anywhere off the advert's controls is
+  // swallowed instead of reaching the screen underneath.
+  ui::panel(*overlay_, "AdBlocker", {{0, 0}, {1080, 1920}}, kDim).add<Button>();
+  Object& card = ui::panel(*overlay_, "AdCard", {{0, 40}, {900, 1200}}, kCard);
+  ui::text(card, "AdTitle", {{0, 420}, {820, 140}}, "HOUSE ADVERT", 96, kInk);
+  ui::text(card, "AdLine1", {{0, 120}, {820, 100}}, "Five arenas are waiting.", 60, kInk);
+  ui::text(card, "AdLine2", {{0, 0}, {820, 100}}, "Beat the computer, earn coins!", 54, kInk);
+  if (kind == Kind::Interstitial) {
+    ui::button(*overlay_, "AdCloseButton", {{-110, -110}, {150, 150}, {1, 1}}, "X", kControl)
+        .onClick([this] { close(Kind::Interstitial); });
+    return;
+  }
+  countdown_ = &ui::text(card, "AdCountdown", {{0, -250}, {820, 120}},
+                         countdownText(kRewardedSeconds), 72, kInk)
+                    .object();
+  ui::button(*overlay_, "AdSkipButton", {{0, 140}, {420, 140}, {0, -1}}, "SKIP", kControl)
+      .onClick([this] { endRewarded(Event::Skipped); });
+}
+
+void HouseAds::close(Kind kind) {
+  if (!overlay_ || overlayKind_ != kind) return;
+  engine_.destroy(*overlay_);
+  overlay_ = countdown_ = nullptr;
+  (kind == Kind::Interstitial ? interstitialAt_ : rewardedAt_) = now() + kFillSeconds;
+}
+
+void HouseAds::endRewarded(Event event) {
+  if (!overlay_ || overlayKind_ != Kind::Rewarded) return;
+  close(Kind::Rewarded);
+  const AdInfo info{kNetwork, "rewardedVideo"};
+  // A handler may subscribe or unsubscribe while the event is delivered.
+  const std::vector<Listener> listeners = listeners_;
+  for (const Listener& l : listeners)
+    if (l.event == event) l.handler(info);
+}
+
+HouseAds::Subscription HouseAds::onRewardedCompleted(Handler handler) {
+  listeners_.push_back({nextId_, Event::Completed, std::move(handler)});
+  return nextId_++;
+}
+
+HouseAds::Subscription HouseAds::onRewardedSkipped(Handler handler) {
+  listeners_.push_back({nextId_, Event::Skipped, std::move(handler)});
+  return nextId_++;
+}
+
+void HouseAds::unsubscribe(Subscription subscription) {
+  std::erase_if(listeners_, [&](const Listener& l) { return l.id == subscription; });
+}
+
+void HouseAds::advance(Engine&) {
+  if (bannerWanted_ && !banner_ && initialised_ && fill_ && now() >= bannerAt_) {
+    banner_ = &overlayCanvas("AdBanner", kSortOrder - 1);
+    Object& strip = ui::panel(*banner_, "AdBannerStrip", {{0, 0}, kBannerSize}, kBannerColor);
+    ui::text(strip, "AdBannerText", {{0, 0}, kBannerSize}, "HOUSE ADVERT - Blocktoe", 52);
+    placeBanner();
+  }
+  if (overlay_ && overlayKind_ == Kind::Rewarded) {
+    const double left = rewardedEnds_ - now();
+    if (left <= 0) return endRewarded(Event::Completed);
+    countdown_->get<Text>()->text = countdownText(left);
+  }
+}
+
+void HouseAds::objectDestroyed(Object& o) {
+  // Only the end of the run takes our overlays away without us; nobody is left to tell.
+  if (&o == banner_) banner_ = nullptr;
+  if (&o == overlay_) overlay_ = countdown_ = nullptr;
+}
+
+}  // namespace bt

@@ -1,0 +1,76 @@
+#pragma once
+#include <vector>
+
+#include "engine/services/ads.h"
+
+namespace bt {
+
+class Engine;
+class Object;
+
+// The built-in provider: placeholder adverts of our own, drawn as UI overlays in a kept canvas
+// above everything else. An interstitial closes with "AdCloseButton"; a rewarded advert counts
+// five seconds down and completes, unless "AdSkipButton" ends it first. Adverts are ready one
+// second after initialising and one second after the last one closed; without fill nothing is
+// ever ready and no banner shows.
+class HouseAds : public AdService {
+ public:
+  static constexpr double kFillSeconds = 1.0;
+  static constexpr double kRewardedSeconds = 5.0;
+  static constexpr int kSortOrder = 1000;
+  static constexpr const char* kNetwork = "house";
+
+  HouseAds(Engine& engine, bool fill) : engine_(engine), fill_(fill) {}
+
+  bool initialised() const override { return initialised_; }
+  void initialise() override;
+  void showBanner(BannerPosition where) override;
+  void destroyBanner() override;
+  bool interstitialReady() const override { return ready(interstitialAt_); }
+  void showInterstitial() override;
+  bool rewardedReady() const override { return ready(rewardedAt_); }
+  void showRewarded() override;
+  Subscription onRewardedCompleted(Handler handler) override;
+  Subscription onRewardedSkipped(Handler handler) override;
+  void unsubscribe(Subscription subscription) override;
+
+  void advance(Engine& engine) override;
+  void objectDestroyed(Object& o) override;
+
+  bool showingAdvert() const { return overlay_ != nullptr; }
+  bool bannerShown() const { return banner_ != nullptr; }
+
+ private:
+  enum class Event { Completed, Skipped };
+  enum class Kind { Interstitial, Rewarded };
+  struct Listener {
+    Subscription id;
+    Event event;
+    Handler handler;
+  };
+  bool ready(double at) const;
+  double now() const;
+  Object& overlayCanvas(const char* name, int sortOrder);
+  void open(Kind kind);
+  void close(Kind kind);
+  void endRewarded(Event event);
+  void placeBanner();
+
+  Engine& engine_;
+  bool fill_;
+  bool initialised_ = false;
+  double interstitialAt_ = 0;
+  double rewardedAt_ = 0;
+  double rewardedEnds_ = 0;
+  double bannerAt_ = 0;
+  bool bannerWanted_ = false;
+  BannerPosition bannerWhere_ = BannerPosition::Bottom;
+  Object* overlay_ = nullptr;
+  Kind overlayKind_ = Kind::Interstitial;
+  Object* countdown_ = nullptr;
+  Object* banner_ = nullptr;
+  std::vector<Listener> listeners_;
+  Subscription nextId_ = 1;
+};
+
+}  // namespace bt

@@ -1,0 +1,68 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/frame_system.h"
+
+namespace bt {
+
+class Engine;
+
+// One download of a page. Done once it has an answer, failed on the way, or ran past the time
+// limit; an answer with an HTTP status of 400 or more counts as an error.
+class WebRequest {
+ public:
+  const std::string& url() const { return url_; }
+  bool done() const { return done_; }
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+  long status() const { return status_; }
+  const std::string& body() const { return body_; }
+
+ private:
+  friend class WebService;
+  std::string url_;
+  bool done_ = false;
+  std::string error_;
+  long status_ = 0;
+  std::string body_;
+};
+
+// Web requests over libcurl: transfers advance when the engine polls them once a frame, with no
+// thread of ours. Certificates are checked, only http and https are fetched, and each request
+// has a time limit. While a request runs it counts as background work of the engine; dropping
+// the last handle of a running request stops it.
+class WebService : public FrameSystem {
+ public:
+  static constexpr std::chrono::milliseconds kDefaultTimeLimit{15000};
+  static constexpr std::size_t kMaxBody = 64 * 1024;
+
+  explicit WebService(Engine& engine);
+  ~WebService() override;
+  WebService(const WebService&) = delete;
+  WebService& operator=(const WebService&) = delete;
+
+  std::shared_ptr<const WebRequest> get(const std::string& url);
+  void setTimeLimit(std::chrono::milliseconds limit) { limit_ = limit; }
+  std::chrono::milliseconds timeLimit() const { return limit_; }
+  // Moves every running transfer on and finishes the ones that ended.
+  void poll();
+  std::size_t running() const { return transfers_.size(); }
+
+  void beforeUpdate(Engine&) override { poll(); }
+  void advance(Engine&) override {}
+
+ private:
+  struct Transfer;
+  void finish(Transfer& t, std::string error, long status);
+  void drop(std::size_t k);
+
+  Engine& engine_;
+  std::chrono::milliseconds limit_ = kDefaultTimeLimit;
+  void* multi_ = nullptr;  // the curl multi handle, made at the first request
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+}  // namespace bt

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/behaviour.h"
+#include "game/game_state.h"
+
+namespace bt {
+
+class Text;
+
+// A wallet display. The saved balances are the record: every display reloads them each frame
+// into the run's wallet and shows them, so a balance saved by anyone shows by the next frame.
+class CoinManager : public Behaviour {
+ public:
+  static constexpr float increaseby10 = 10;
+  static constexpr float decreaseby10 = 10;
+
+  explicit CoinManager(GameState& state) : state_(state) {}
+  void update() override;
+  std::span<const Operation> operations() const override;
+
+  void IncreaseCoin();
+  void DecreaseCoin();
+  void IncreaseGold();
+  void DecreaseGold();
+
+  // Scene content.
+  Text* coinTXT = nullptr;
+  Text* goldTXT = nullptr;
+
+ private:
+  GameState& state_;
+};
+
+// Add-and-save: how every earning reaches the wallet, so the next refresh keeps it.
+void addCoins(Engine& engine, GameState& state, float amount);
+
+}  // namespace bt

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/engine.h"
+#include "engine/services/web.h"
+#include "services/local_server.h"
+
+namespace bt {
+namespace {
+
+using testing::LocalServer;
+
+// Polls as the frames would, with a wall-clock bound far above any limit used here.
+void pollUntilDone(Engine& engine, const WebRequest& r) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!r.done() && std::chrono::steady_clock::now() < give_up) {
+    engine.web().poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+struct Answer {
+  int status;
+  bool failed;
+};
+
+class WebAnswerTest : public ::testing::TestWithParam<Answer> {};
+
+TEST_P(WebAnswerTest, StatusFourHundredOrMoreIsAnError) {
+  LocalServer server(GetParam().status);
+  Engine engine(EngineConfig{nullptr, nullptr, 1});
+  const auto r = engine.web().get(server.url());
+  EXPECT_EQ(engine.backgroundOperations(), 1);
+  pollUntilDone(engine, *r);
+  ASSERT_TRUE(r->done());
+  EXPECT_EQ(r->status(), GetParam().status);
+  EXPECT_EQ(r->failed(), GetParam().failed) << r->error();
+  EXPECT_EQ(engine.backgroundOperations(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Local, WebAnswerTest,
+                         ::testing::Values(Answer{204, false}, Answer{200, false},
+                                           Answer{404, true}, Answer{500, true}));
+
+TEST(Web, RefusedConnectionIsAnError) {
+  Engine engine(EngineConfig{nullptr, nullptr, 1});
+  const auto r = engine.web().get(LocalServer::refusedUrl());
+  pollUntilDone(engine, *r);
+  ASSERT_TRUE(r->done());
+  EXPECT_TRUE(r->failed());
+}
+
+TEST(Web, ServerThatNeverAnswersRunsIntoTheTimeLimit) {
+  LocalServer silent(0);
+  Engine engine(EngineConfig{nullptr, nullptr, 1});
+  engine.web().setTimeLimit(std::chrono::milliseconds(300));
+  const auto started = std::chrono::steady_clock::now();
+  const auto r = engine.web().get(silent.url());
+  pollUntilDone(engine, *r);
+  ASSERT_TRUE(r->done());
+  EXPECT_TRUE(r->failed());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+TEST(Web, OnlyWebAddressesAreFetched) {
+  Engine engine(EngineConfig{nullptr, nullptr, 1});
+  for (const char* url : {"file:///etc/hostname", ""}) {
+    const auto r = engine.web().get(url);
+    pollUntilDone(engine, *r);
+    EXPECT_TRUE(r->done() && r->failed()) << url;
+  }
+  EXPECT_EQ(engine.backgroundOperations(), 0);
+}
+
+TEST(Web, DroppingTheLastHandleStopsTheRequest) {
+  LocalServer silent(0);
+  Engine engine(EngineConfig{nullptr, nullptr, 1});
+  engine.web().get(silent.url());
+  engine.web().poll();
+  EXPECT_EQ(engine.backgroundOperations(), 0);
+  EXPECT_EQ(engine.web().running(), 0u);
+}
+
+}  // namespace
+}  // namespace bt
