@@ -37,6 +37,7 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
   // A player's quality choice survives a restart; --quality overrides it for this run.
   engine_.quality().setLevel(options.quality.value_or(
       engine_.prefs().getInt(keys::kDefQual, keys::kDefQualDefault)));
+  if (auto audio = platform_->makeAudio()) engine_.setAudio(std::move(audio));
   engine_.setScreenSize(platform_->screenSize());
   engine_.setPresenter(platform_->presenter());
   if (options.noAdFill) engine_.setAds(std::make_unique<HouseAds>(engine_, false));

@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/math.h"
+#include "engine/services/audio.h"
 
 namespace bt {
 
@@ -26,6 +28,8 @@ class Platform {
   virtual Presenter* presenter() { return nullptr; }
   // Writes the last presented frame as PNG; false when this backend draws nothing.
   virtual bool screenshot(const std::filesystem::path&) { return false; }
+  // The sound this backend plays through; null keeps the engine's silent recording service.
+  virtual std::unique_ptr<AudioService> makeAudio() { return nullptr; }
 };
 
 }  // namespace bt

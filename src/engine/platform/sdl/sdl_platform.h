@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/platform/platform.h"
+
+namespace bt {
+
+struct WindowSettings {
+  Vec2 size{540, 960};
+  bool fullscreen = false;
+};
+
+// A window with a GL ES 3.0 context drawn by the renderer, mouse, touch and keyboard input, and
+// sound through SDL2_mixer. Null with the reason when no window or context can be made.
+std::unique_ptr<Platform> makeSdlPlatform(const WindowSettings& settings, std::string& whyNot);
+
+}  // namespace bt

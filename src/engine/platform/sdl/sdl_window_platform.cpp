@@ -1,0 +1,189 @@
+#include "engine/platform/sdl/sdl_window_platform.h"
+
+#include <iostream>
+
+#include "engine/core/engine.h"
+#include "engine/platform/sdl/mixer_audio.h"
+#include "engine/platform/sdl/png_file.h"
+
+namespace bt {
+
+namespace {
+
+// Game controllers and haptics are left out on purpose: their start-up can take seconds.
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+Vec2 at(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+}  // namespace
+
+std::unique_ptr<Platform> makeSdlPlatform(const WindowSettings& settings, std::string& whyNot) {
+  return SdlWindowPlatform::open(settings, whyNot);
+}
+
+std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings& settings,
+                                                           std::string& whyNot) {
+  std::unique_ptr<SdlWindowPlatform> p(new SdlWindowPlatform());
+  // A finger is handled as a finger; SDL's copies of it as mouse events would press twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
+    whyNot = std::string("SDL video: ") + SDL_GetError();
+    return nullptr;
+  }
+  p->subsystems_ = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  p->window_ = SDL_CreateWindow("Blocktoe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(settings.size.x),
+                                static_cast<int>(settings.size.y), flags);
+  if (!p->window_) {
+    whyNot = std::string("window: ") + SDL_GetError();
+    return nullptr;
+  }
+  p->context_ = SDL_GL_CreateContext(p->window_);
+  if (!p->context_) {
+    whyNot = std::string("GL ES 3.0 context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Window* window = p->window_;
+  p->renderer_ = std::make_unique<GlRenderer>([window] { SDL_GL_SwapWindow(window); });
+  if (!p->renderer_->init(whyNot)) {
+    whyNot = "renderer: " + whyNot;
+    return nullptr;
+  }
+  p->measureSurface();
+  p->lastFrame_ = SDL_GetPerformanceCounter();
+  return p;
+}
+
+SdlWindowPlatform::~SdlWindowPlatform() {
+  renderer_.reset();  // its GL objects go while the context still exists
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (subsystems_) SDL_QuitSubSystem(kSubsystems);
+  if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
+void SdlWindowPlatform::measureSurface() {
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  SDL_GL_GetDrawableSize(window_, &pw, &ph);
+  if (w > 0 && h > 0) screen_ = at(w, h);
+  renderer_->setSurface(screen_, pw > 0 && ph > 0 ? at(pw, ph) : screen_);
+}
+
+void SdlWindowPlatform::handle(const SDL_Event& e, Input& input, bool& open) {
+  switch (e.type) {
+    case SDL_QUIT: open = false; break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      pointer_.mouse(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                     at(e.button.x, e.button.y), input);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      pointer_.mouse(PointerPhase::Move, at(e.motion.x, e.motion.y), input);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                 : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                          : PointerPhase::Move;
+      pointer_.finger(e.tfinger.fingerId, phase,
+                      {e.tfinger.x * screen_.x, e.tfinger.y * screen_.y}, input);
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+        input.pressBack();
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measureSurface();
+      break;
+    default: break;
+  }
+}
+
+bool SdlWindowPlatform::pollEvents(Engine& engine) {
+  engine_ = &engine;
+  bool open = true;
+  for (SDL_Event e; SDL_PollEvent(&e);) handle(e, engine.input(), open);
+  return open && !engine.quitRequested();
+}
+
+void SdlWindowPlatform::applySwapInterval(int vSyncCount) {
+  const int wanted = vSyncCount < 0 ? 0 : vSyncCount > 2 ? 2 : vSyncCount;
+  if (wanted == swapInterval_) return;
+  swapInterval_ = wanted;
+  if (SDL_GL_SetSwapInterval(wanted) != 0 && wanted > 1) SDL_GL_SetSwapInterval(1);
+}
+
+double SdlWindowPlatform::frameSeconds(Engine& engine) {
+  const QualitySettings& q = engine.quality();
+  applySwapInterval(q.vSyncCount);
+  const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto since = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / tick; };
+  if (q.targetFrameRate > 0) {
+    const double frame = 1.0 / q.targetFrameRate;
+    // Sleep most of the wait and spin the last millisecond, which sleeps overshoot.
+    while (since() < frame) {
+      const double left = frame - since();
+      if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    }
+  }
+  const double seconds = since();
+  lastFrame_ = SDL_GetPerformanceCounter();
+  return seconds;
+}
+
+void SdlWindowPlatform::injectPointer(PointerPhase phase, Vec2 pixel) {
+  SDL_Event e{};
+  const Uint32 id = SDL_GetWindowID(window_);
+  const int x = static_cast<int>(pixel.x + 0.5f), y = static_cast<int>(pixel.y + 0.5f);
+  if (phase == PointerPhase::Move) {
+    e.type = SDL_MOUSEMOTION;
+    e.motion = {SDL_MOUSEMOTION, SDL_GetTicks(), id, 0, SDL_BUTTON_LMASK, x, y, 0, 0};
+  } else {
+    const bool down = phase == PointerPhase::Down;
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.type = e.type;
+    e.button.timestamp = SDL_GetTicks();
+    e.button.windowID = id;
+    e.button.which = 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
+}
+
+bool SdlWindowPlatform::screenshot(const std::filesystem::path& file) {
+  if (!engine_) return false;
+  renderer_->draw(*engine_);
+  std::vector<unsigned char> rgba;
+  int w = 0, h = 0;
+  return renderer_->capture(rgba, w, h) && writePng(file, w, h, rgba);
+}
+
+std::unique_ptr<AudioService> SdlWindowPlatform::makeAudio() {
+  std::string why;
+  auto audio = makeMixerAudio(why);
+  if (!audio) std::cerr << "blocktoe: no sound, playing silently: " << why << std::endl;
+  return audio;
+}
+
+}  // namespace bt

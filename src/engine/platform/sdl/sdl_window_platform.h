@@ -1,0 +1,48 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/platform.h"
+#include "engine/platform/sdl/pointer_tracker.h"
+#include "engine/platform/sdl/sdl_platform.h"
+#include "engine/render/gl_renderer.h"
+
+namespace bt {
+
+class SdlWindowPlatform : public Platform {
+ public:
+  // Null with the reason when SDL, the window, the GL ES context or the renderer fail.
+  static std::unique_ptr<SdlWindowPlatform> open(const WindowSettings& settings,
+                                                 std::string& whyNot);
+  ~SdlWindowPlatform() override;
+  SdlWindowPlatform(const SdlWindowPlatform&) = delete;
+  SdlWindowPlatform& operator=(const SdlWindowPlatform&) = delete;
+
+  bool pollEvents(Engine& engine) override;
+  double frameSeconds(Engine& engine) override;
+  Vec2 screenSize() const override { return screen_; }
+  void injectPointer(PointerPhase phase, Vec2 pixel) override;
+  Presenter* presenter() override { return renderer_.get(); }
+  bool screenshot(const std::filesystem::path& file) override;
+  std::unique_ptr<AudioService> makeAudio() override;
+
+ private:
+  SdlWindowPlatform() = default;
+  void handle(const SDL_Event& e, Input& input, bool& open);
+  void measureSurface();
+  void applySwapInterval(int vSyncCount);
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<GlRenderer> renderer_;
+  PointerTracker pointer_;
+  Engine* engine_ = nullptr;  // the engine of the last frame, to draw it again for a screenshot
+  Vec2 screen_{540, 960};
+  Uint64 lastFrame_ = 0;
+  int swapInterval_ = -1;
+  bool subsystems_ = false;
+};
+
+}  // namespace bt

@@ -1,0 +1,177 @@
+#include "engine/render/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/engine.h"
+
+namespace bt {
+
+namespace {
+
+constexpr int kFullShadowMapSize = 2048;
+constexpr float kShadowReach = 14;  // half the width the shadow map covers, in world units
+constexpr float kShadowFocusAhead = 13;
+
+// The light's view, built like Camera::view so the same winding faces front in both passes.
+Mat4 lightView(Vec3 eye, Vec3 direction) {
+  const Vec3 z = normalize(direction);
+  const Vec3 up = std::abs(z.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
+  const Vec3 x = normalize(cross(up, z));
+  const Vec3 y = cross(z, x);
+  Mat4 world = Mat4::identity();
+  world.m[0] = {x.x, x.y, x.z, 0};
+  world.m[1] = {y.x, y.y, y.z, 0};
+  world.m[2] = {z.x, z.y, z.z, 0};
+  world.m[3] = {eye.x, eye.y, eye.z, 1};
+  Mat4 flip = Mat4::identity();
+  flip.m[2][2] = -1;
+  return flip * world.inverse();
+}
+
+}  // namespace
+
+bool GlRenderer::init(std::string& whyNot) {
+  return meshes_.init(whyNot) && sky_.init(whyNot) && particles_.init(whyNot) &&
+         ui_.init(whyNot) && post_.init(whyNot);
+}
+
+void GlRenderer::present(Engine& engine) {
+  draw(engine);
+  if (show_) show_();
+  ui_.endFrame();
+}
+
+bool GlRenderer::drawShadows(const QualityRow& quality, LitFrame& lit) {
+  if (quality.shadowMapFraction <= 0 || !scene_.light) return false;
+  const int size = std::clamp(
+      static_cast<int>(std::lround(kFullShadowMapSize * quality.shadowMapFraction)), 256,
+      kFullShadowMapSize);
+  if (!shadowMap_.begin(size)) return false;
+  const Vec3 forward = normalize(scene_.cameraWorld.transformVector({0, 0, 1}));
+  const Vec3 focus = lit.eye + forward * kShadowFocusAhead;
+  const Mat4 view = lightView(focus - lit.lightDirection * 60.0f, lit.lightDirection);
+  const Mat4 projection =
+      Mat4::orthographic(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1, 140);
+  lit.shadowMatrix = projection * view;
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  meshes_.drawDepth(scene_.opaque, lit.shadowMatrix);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  lit.shadowMap = shadowMap_.texture();
+  lit.shadowSize = size;
+  return true;
+}
+
+void GlRenderer::drawWorld(const QualityRow& quality) {
+  const Camera& camera = *scene_.camera;
+  const float aspect = pixels_.x / std::max(1.0f, pixels_.y);
+  LitFrame lit;
+  lit.viewProjection = camera.projection(aspect) * camera.view();
+  lit.eye = scene_.cameraWorld.translation();
+  lit.lightDirection = scene_.lightDirection;
+  const Light fallback;
+  const Light& light = scene_.light ? *scene_.light : fallback;
+  lit.lightColor = light.color;
+  lit.lightColor.r *= light.intensity;
+  lit.lightColor.g *= light.intensity;
+  lit.lightColor.b *= light.intensity;
+  lit.ambient = light.ambient;
+  lit.fogColor = camera.fogColor;
+  lit.fogDensity = camera.fogDensity;
+
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  drawShadows(quality, lit);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(0, 0, static_cast<GLsizei>(pixels_.x), static_cast<GLsizei>(pixels_.y));
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Camera::view mirrors Z, which turns the meshes' outward winding clockwise on screen.
+  glFrontFace(GL_CW);
+  if (scene_.sky) sky_.draw(*scene_.sky, lit.viewProjection.inverse());
+  meshes_.drawLit(scene_.opaque, lit);
+  if (!scene_.transparent.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    meshes_.drawLit(scene_.transparent, lit);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  const Vec3 right = normalize(scene_.cameraWorld.transformVector({1, 0, 0}));
+  const Vec3 up = normalize(scene_.cameraWorld.transformVector({0, 1, 0}));
+  particles_.draw(scene_, lit.viewProjection, right, up);
+  glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::draw(Engine& engine) {
+  collectFrameScene(engine, scene_);
+  const QualityRow& quality = engine.quality().row();
+  const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
+  if (w <= 0 || h <= 0) return;
+  const bool world = scene_.camera != nullptr;
+  const int samples = world ? quality.msaaSamples : 0;
+  const bool multisample = samples > 0 && multisampled_.ensure(w, h, samples, true);
+  const bool post = world && quality.postProcessing;
+  const bool offscreen = (multisample || post) && resolved_.ensure(w, h, 0, !multisample);
+  if (multisample && offscreen)
+    multisampled_.bind();
+  else if (offscreen)
+    resolved_.bind();
+  else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+  }
+  const Color clear = world ? scene_.camera->background : Color{0.05f, 0.05f, 0.08f, 1};
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (world) drawWorld(quality);
+
+  if (offscreen) {
+    if (multisample) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer());
+      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (!post || !post_.apply(resolved_, w, h)) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+  }
+  ui_.draw(scene_, screen_, pixels_);
+}
+
+bool GlRenderer::capture(std::vector<unsigned char>& rgba, int& width, int& height) const {
+  width = static_cast<int>(pixels_.x);
+  height = static_cast<int>(pixels_.y);
+  if (width <= 0 || height <= 0) return false;
+  const auto row = static_cast<std::size_t>(width) * 4;
+  rgba.assign(row * static_cast<std::size_t>(height), 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  if (glGetError() != GL_NO_ERROR) return false;
+  // GL counts rows from the bottom; pictures count them from the top.
+  std::vector<unsigned char> swap(row);
+  for (int y = 0; y < height / 2; ++y) {
+    unsigned char* a = rgba.data() + static_cast<std::size_t>(y) * row;
+    unsigned char* b = rgba.data() + static_cast<std::size_t>(height - 1 - y) * row;
+    std::memcpy(swap.data(), a, row);
+    std::memcpy(a, b, row);
+    std::memcpy(b, swap.data(), row);
+  }
+  for (std::size_t k = 3; k < rgba.size(); k += 4) rgba[k] = 255;
+  return true;
+}
+
+}  // namespace bt

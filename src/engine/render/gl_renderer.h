@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/presenter.h"
+#include "engine/core/quality.h"
+#include "engine/render/frame_scene.h"
+#include "engine/render/mesh_pass.h"
+#include "engine/render/particle_pass.h"
+#include "engine/render/post_pass.h"
+#include "engine/render/render_target.h"
+#include "engine/render/shadow_map.h"
+#include "engine/render/sky_pass.h"
+#include "engine/render/ui_pass.h"
+
+namespace bt {
+
+// Draws the scene graph with GL ES 3.0 into the current context's default framebuffer: sky, lit
+// meshes with shadows and fog, particles, the optional anti-aliasing and post-processing that the
+// quality level allows, then the UI canvases on top.
+class GlRenderer : public Presenter {
+ public:
+  // `show` puts a finished frame on the screen (the buffer swap).
+  explicit GlRenderer(std::function<void()> show) : show_(std::move(show)) {}
+
+  // Needs the GL context current; false with the reason when a program or the font fails.
+  bool init(std::string& whyNot);
+  // The engine's screen (pointer units) and the drawable's size in pixels, for high-DPI screens.
+  void setSurface(Vec2 screen, Vec2 pixels) {
+    screen_ = screen;
+    pixels_ = pixels;
+  }
+  void present(Engine& engine) override;
+  // Draws the frame without showing it, so it can be read back.
+  void draw(Engine& engine);
+  // The default framebuffer as top-down RGBA rows.
+  bool capture(std::vector<unsigned char>& rgba, int& width, int& height) const;
+
+ private:
+  void drawWorld(const QualityRow& quality);
+  bool drawShadows(const QualityRow& quality, LitFrame& lit);
+
+  std::function<void()> show_;
+  Vec2 screen_{540, 960}, pixels_{540, 960};
+  FrameScene scene_;
+  MeshPass meshes_;
+  SkyPass sky_;
+  ParticlePass particles_;
+  UiPass ui_;
+  PostPass post_;
+  ShadowMap shadowMap_;
+  RenderTarget multisampled_, resolved_;
+};
+
+}  // namespace bt

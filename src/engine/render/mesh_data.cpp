@@ -1,0 +1,172 @@
+#include "engine/render/mesh_data.h"
+
+#include <cmath>
+
+namespace bt {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kRoundSegments = 24;
+
+class MeshWriter {
+ public:
+  std::uint16_t vertex(Vec3 p, Vec3 n) {
+    mesh_.vertices.push_back({p, normalize(n)});
+    return static_cast<std::uint16_t>(mesh_.vertices.size() - 1);
+  }
+  // Orders each triangle by its vertices' normals, so no generator has to get the winding right.
+  void triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) {
+    const auto& v = mesh_.vertices;
+    const Vec3 face = cross(v[b].position - v[a].position, v[c].position - v[a].position);
+    const Vec3 n = v[a].normal + v[b].normal + v[c].normal;
+    if (dot(face, n) < 0) std::swap(b, c);
+    mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+  }
+  void quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
+    triangle(a, b, c);
+    triangle(a, c, d);
+  }
+  // A flat quad around `center` spanned by the half extents u and v, facing n.
+  void face(Vec3 center, Vec3 u, Vec3 v, Vec3 n) {
+    quad(vertex(center - u - v, n), vertex(center + u - v, n), vertex(center + u + v, n),
+         vertex(center - u + v, n));
+  }
+  // A box of half extents h, turned by `turn` about Z, standing at `center`.
+  void box(Vec3 center, Vec3 h, float turn = 0) {
+    const Quat q = Quat::axisAngle({0, 0, 1}, turn);
+    const Vec3 axes[3] = {q.rotate({1, 0, 0}), q.rotate({0, 1, 0}), q.rotate({0, 0, 1})};
+    for (int a = 0; a < 3; ++a) {
+      const Vec3 n = axes[a];
+      const Vec3 u = axes[(a + 1) % 3] * h[(a + 1) % 3];
+      const Vec3 v = axes[(a + 2) % 3] * h[(a + 2) % 3];
+      face(center + n * h[a], u, v, n);
+      face(center - n * h[a], u, v, -n);
+    }
+  }
+  MeshData take() { return std::move(mesh_); }
+
+ private:
+  MeshData mesh_;
+};
+
+Vec3 around(float angle, float radius, float y) {
+  return {std::cos(angle) * radius, y, std::sin(angle) * radius};
+}
+
+// A disc of the given radius at height y, facing up or down.
+void disc(MeshWriter& w, float radius, float y, float facing) {
+  const Vec3 n{0, facing, 0};
+  const std::uint16_t middle = w.vertex({0, y, 0}, n);
+  for (int s = 0; s < kRoundSegments; ++s) {
+    const float a0 = 2 * kPi * static_cast<float>(s) / kRoundSegments;
+    const float a1 = 2 * kPi * static_cast<float>(s + 1) / kRoundSegments;
+    w.triangle(middle, w.vertex(around(a0, radius, y), n), w.vertex(around(a1, radius, y), n));
+  }
+}
+
+MeshData sphere() {
+  MeshWriter w;
+  constexpr int kRings = 16;
+  std::vector<std::uint16_t> grid;
+  for (int r = 0; r <= kRings; ++r) {
+    const float polar = kPi * static_cast<float>(r) / kRings;
+    for (int s = 0; s <= kRoundSegments; ++s) {
+      const float a = 2 * kPi * static_cast<float>(s) / kRoundSegments;
+      const Vec3 n{std::sin(polar) * std::cos(a), std::cos(polar), std::sin(polar) * std::sin(a)};
+      grid.push_back(w.vertex(n * 0.5f, n));
+    }
+  }
+  const int row = kRoundSegments + 1;
+  for (int r = 0; r < kRings; ++r)
+    for (int s = 0; s < kRoundSegments; ++s) {
+      const auto at = [&](int rr, int ss) { return grid[static_cast<std::size_t>(rr * row + ss)]; };
+      if (r > 0) w.triangle(at(r, s), at(r, s + 1), at(r + 1, s));
+      if (r < kRings - 1) w.triangle(at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));
+    }
+  return w.take();
+}
+
+MeshData torus() {
+  MeshWriter w;
+  constexpr float kMajor = 0.36f, kMinor = 0.13f;
+  constexpr int kTube = 12;
+  std::vector<std::uint16_t> grid;
+  for (int s = 0; s <= kRoundSegments; ++s) {
+    const float a = 2 * kPi * static_cast<float>(s) / kRoundSegments;
+    const Vec3 out{std::cos(a), std::sin(a), 0};
+    for (int t = 0; t <= kTube; ++t) {
+      const float b = 2 * kPi * static_cast<float>(t) / kTube;
+      const Vec3 n = out * std::cos(b) + Vec3{0, 0, std::sin(b)};
+      grid.push_back(w.vertex(out * kMajor + n * kMinor, n));
+    }
+  }
+  const int row = kTube + 1;
+  for (int s = 0; s < kRoundSegments; ++s)
+    for (int t = 0; t < kTube; ++t) {
+      const auto at = [&](int ss, int tt) { return grid[static_cast<std::size_t>(ss * row + tt)]; };
+      w.quad(at(s, t), at(s + 1, t), at(s + 1, t + 1), at(s, t + 1));
+    }
+  return w.take();
+}
+
+MeshData cylinder() {
+  MeshWriter w;
+  for (int s = 0; s < kRoundSegments; ++s) {
+    const float a0 = 2 * kPi * static_cast<float>(s) / kRoundSegments;
+    const float a1 = 2 * kPi * static_cast<float>(s + 1) / kRoundSegments;
+    const Vec3 n0 = around(a0, 1, 0), n1 = around(a1, 1, 0);
+    w.quad(w.vertex(around(a0, 0.5f, -0.5f), n0), w.vertex(around(a1, 0.5f, -0.5f), n1),
+           w.vertex(around(a1, 0.5f, 0.5f), n1), w.vertex(around(a0, 0.5f, 0.5f), n0));
+  }
+  disc(w, 0.5f, 0.5f, 1);
+  disc(w, 0.5f, -0.5f, -1);
+  return w.take();
+}
+
+MeshData cone() {
+  MeshWriter w;
+  // The side's normal leans up by the slope: radius 0.5 over height 1.
+  const float lean = 0.5f;
+  for (int s = 0; s < kRoundSegments; ++s) {
+    const float a0 = 2 * kPi * static_cast<float>(s) / kRoundSegments;
+    const float a1 = 2 * kPi * static_cast<float>(s + 1) / kRoundSegments;
+    const float mid = (a0 + a1) * 0.5f;
+    const Vec3 n0 = around(a0, 1, lean), n1 = around(a1, 1, lean);
+    w.triangle(w.vertex(around(a0, 0.5f, -0.5f), n0), w.vertex(around(a1, 0.5f, -0.5f), n1),
+               w.vertex({0, 0.5f, 0}, around(mid, 1, lean)));
+  }
+  disc(w, 0.5f, -0.5f, -1);
+  return w.take();
+}
+
+MeshData cross() {
+  MeshWriter w;
+  const Vec3 bar{0.6f, 0.14f, 0.16f};
+  w.box({}, bar, 45);
+  w.box({}, bar, -45);
+  return w.take();
+}
+
+MeshData plane() {
+  MeshWriter w;
+  w.face({}, {0.5f, 0, 0}, {0, 0, 0.5f}, {0, 1, 0});
+  return w.take();
+}
+
+MeshData box() {
+  MeshWriter w;
+  w.box({}, {0.5f, 0.5f, 0.5f});
+  return w.take();
+}
+
+}  // namespace
+
+MeshData buildMesh(MeshShape shape) {
+  // In the order of MeshShape.
+  constexpr MeshData (*kBuilders[])() = {box, cross, torus, plane, sphere, cylinder, cone};
+  const auto k = static_cast<std::size_t>(shape);
+  return k < std::size(kBuilders) ? kBuilders[k]() : box();
+}
+
+}  // namespace bt

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/components.h"
+#include "engine/core/math.h"
+
+namespace bt {
+
+struct MeshVertex {
+  Vec3 position;
+  Vec3 normal;
+};
+
+// Triangles wound so that (b − a) × (c − a) points along the face's outward normal.
+struct MeshData {
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint16_t> indices;
+};
+
+// The generated shapes, each fitting the unit cube around the origin: a box, the cross mark (two
+// crossed bars in the XY plane), the ring mark (a torus in the XY plane), a plane facing +Y, a
+// sphere, a cylinder and a cone standing along Y.
+MeshData buildMesh(MeshShape shape);
+
+}  // namespace bt

@@ -1,0 +1,84 @@
+#include "engine/render/mesh_pass.h"
+
+#include "engine/render/shader_sources.h"
+
+namespace bt {
+
+namespace {
+
+// Inverse transpose of the model's 3 × 3 part, so normals stay normal under uneven scales. That
+// is the cofactor matrix over the determinant; the cyclic indices give the cofactors' signs.
+std::array<float, 9> normalMatrix(const Mat4& m) {
+  const auto at = [&](int row, int col) { return m.m[static_cast<std::size_t>(col % 3)][static_cast<std::size_t>(row % 3)]; };
+  float cof[3][3];
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c)
+      cof[r][c] = at(r + 1, c + 1) * at(r + 2, c + 2) - at(r + 1, c + 2) * at(r + 2, c + 1);
+  const float det = at(0, 0) * cof[0][0] + at(0, 1) * cof[0][1] + at(0, 2) * cof[0][2];
+  const float k = det != 0 ? 1.0f / det : 0.0f;
+  std::array<float, 9> out{};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) out[static_cast<std::size_t>(c * 3 + r)] = cof[r][c] * k;
+  return out;
+}
+
+}  // namespace
+
+bool MeshPass::init(std::string& whyNot) {
+  for (std::size_t k = 0; k < meshes_.size(); ++k)
+    meshes_[k] = GpuMesh(buildMesh(static_cast<MeshShape>(k)));
+  if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, whyNot)) return false;
+  if (!depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, whyNot)) return false;
+  u_ = {lit_.uniform("uModel"),          lit_.uniform("uNormalMatrix"),
+        lit_.uniform("uViewProjection"), lit_.uniform("uShadowMatrix"),
+        lit_.uniform("uColor"),          lit_.uniform("uEmission"),
+        lit_.uniform("uShininess"),      lit_.uniform("uUnlit"),
+        lit_.uniform("uLightDirection"), lit_.uniform("uLightColor"),
+        lit_.uniform("uAmbient"),        lit_.uniform("uEye"),
+        lit_.uniform("uFogColor"),       lit_.uniform("uFogDensity"),
+        lit_.uniform("uShadowMap"),      lit_.uniform("uShadows"),
+        lit_.uniform("uShadowTexel")};
+  depthModel_ = depth_.uniform("uLightModel");
+  return true;
+}
+
+void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
+  if (items.empty()) return;
+  lit_.use();
+  setUniform(u_.viewProjection, f.viewProjection);
+  setUniform(u_.shadowMatrix, f.shadowMatrix);
+  setUniform(u_.lightDirection, f.lightDirection);
+  setUniformRgb(u_.lightColor, f.lightColor);
+  setUniformRgb(u_.ambient, f.ambient);
+  setUniform(u_.eye, f.eye);
+  setUniformRgb(u_.fogColor, f.fogColor);
+  glUniform1f(u_.fogDensity, f.fogDensity);
+  glUniform1i(u_.shadows, f.shadowMap ? 1 : 0);
+  glUniform1f(u_.shadowTexel, 1.0f / static_cast<float>(f.shadowSize));
+  glUniform1i(u_.shadowMap, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, f.shadowMap);
+  glActiveTexture(GL_TEXTURE0);
+  for (const DrawItem& item : items) {
+    const Material& m = item.renderer->material;
+    setUniform(u_.model, item.model);
+    const auto n = normalMatrix(item.model);
+    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, n.data());
+    setUniform(u_.color, m.color);
+    glUniform1f(u_.emission, m.emission);
+    glUniform1f(u_.shininess, m.shininess > 1 ? m.shininess : 1.0f);
+    glUniform1i(u_.unlit, m.unlit ? 1 : 0);
+    meshes_[static_cast<std::size_t>(item.renderer->shape)].draw();
+  }
+}
+
+void MeshPass::drawDepth(const std::vector<DrawItem>& items, const Mat4& lightViewProjection) {
+  depth_.use();
+  for (const DrawItem& item : items) {
+    if (!item.renderer->castShadows || item.renderer->shape == MeshShape::Plane) continue;
+    setUniform(depthModel_, lightViewProjection * item.model);
+    meshes_[static_cast<std::size_t>(item.renderer->shape)].draw();
+  }
+}
+
+}  // namespace bt

@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/render/frame_scene.h"
+#include "engine/render/gpu_mesh.h"
+#include "engine/render/shader_program.h"
+
+namespace bt {
+
+// What the lit pass needs beyond the objects: where the eye is, the light, fog and shadows.
+struct LitFrame {
+  Mat4 viewProjection;
+  Vec3 eye;
+  Vec3 lightDirection;
+  Color lightColor;
+  Color ambient;
+  Color fogColor;
+  float fogDensity = 0;
+  Mat4 shadowMatrix;
+  GLuint shadowMap = 0;  // 0: no shadows this frame
+  int shadowSize = 1;
+};
+
+// Draws Renderer components: lit and fogged for the camera, depth only for the shadow map.
+class MeshPass {
+ public:
+  bool init(std::string& whyNot);
+  void drawLit(const std::vector<DrawItem>& items, const LitFrame& frame);
+  void drawDepth(const std::vector<DrawItem>& items, const Mat4& lightViewProjection);
+
+ private:
+  std::array<GpuMesh, 7> meshes_;  // by MeshShape
+  ShaderProgram lit_, depth_;
+  struct {
+    GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, shininess, unlit,
+        lightDirection, lightColor, ambient, eye, fogColor, fogDensity, shadowMap, shadows,
+        shadowTexel;
+  } u_{};
+  GLint depthModel_ = -1;
+};
+
+}  // namespace bt

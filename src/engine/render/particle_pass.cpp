@@ -1,0 +1,83 @@
+#include "engine/render/particle_pass.h"
+
+#include "engine/anim/particles.h"
+#include "engine/render/shader_sources.h"
+
+namespace bt {
+
+namespace {
+constexpr int kFloatsPerParticle = 8;  // centre, size, colour
+}  // namespace
+
+ParticlePass::~ParticlePass() {
+  if (!vao_) return;
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteBuffers(1, &corners_);
+  glDeleteBuffers(1, &instances_);
+}
+
+bool ParticlePass::init(std::string& whyNot) {
+  if (!program_.build(shaders::kParticleVertex, shaders::kParticleFragment, whyNot)) return false;
+  viewProjection_ = program_.uniform("uViewProjection");
+  right_ = program_.uniform("uRight");
+  up_ = program_.uniform("uUp");
+  static constexpr float kCorners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f,
+                                       -0.5f, -0.5f, 0.5f, 0.5f,  -0.5f, 0.5f};
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &corners_);
+  glGenBuffers(1, &instances_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, corners_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  constexpr GLsizei kStride = kFloatsPerParticle * sizeof(float);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kStride, nullptr);
+  glVertexAttribDivisor(1, 1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(16));
+  glVertexAttribDivisor(2, 1);
+  glBindVertexArray(0);
+  return true;
+}
+
+void ParticlePass::fill(const FrameScene& scene, bool additive) {
+  staging_.clear();
+  for (const ParticleEmitter* e : scene.emitters) {
+    if (e->additive != additive) continue;
+    for (const Particle& p : e->particles)
+      staging_.insert(staging_.end(), {p.position.x, p.position.y, p.position.z, p.size, p.color.r,
+                                       p.color.g, p.color.b, p.color.a});
+  }
+}
+
+void ParticlePass::draw(const FrameScene& scene, const Mat4& viewProjection, Vec3 right, Vec3 up) {
+  if (scene.emitters.empty()) return;
+  program_.use();
+  setUniform(viewProjection_, viewProjection);
+  setUniform(right_, right);
+  setUniform(up_, up);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  for (bool additive : {false, true}) {
+    fill(scene, additive);
+    if (staging_.empty()) continue;
+    const auto bytes = static_cast<GLsizeiptr>(staging_.size() * sizeof(float));
+    if (bytes > capacity_) {
+      capacity_ = bytes * 2;
+      glBufferData(GL_ARRAY_BUFFER, capacity_, nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, staging_.data());
+    glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6,
+                          static_cast<GLsizei>(staging_.size() / kFloatsPerParticle));
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace bt

@@ -1,0 +1,65 @@
+#include "engine/render/post_pass.h"
+
+#include <algorithm>
+
+#include "engine/render/shader_sources.h"
+
+namespace bt {
+
+namespace {
+constexpr int kGlowDivisor = 4;  // the glow is soft, so a quarter of the resolution is plenty
+}  // namespace
+
+PostPass::~PostPass() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool PostPass::init(std::string& whyNot) {
+  if (!bright_.build(shaders::kScreenVertex, shaders::kBrightFragment, whyNot)) return false;
+  if (!blur_.build(shaders::kScreenVertex, shaders::kBlurFragment, whyNot)) return false;
+  if (!composite_.build(shaders::kScreenVertex, shaders::kCompositeFragment, whyNot)) return false;
+  blurStep_ = blur_.uniform("uStep");
+  for (const ShaderProgram* p : {&bright_, &blur_, &composite_}) {
+    p->use();
+    glUniform1i(p->uniform("uImage"), 0);
+  }
+  composite_.use();
+  glUniform1i(composite_.uniform("uBloom"), 1);
+  glGenVertexArrays(1, &vao_);
+  return true;
+}
+
+void PostPass::pass(const ShaderProgram& program, GLuint source) {
+  program.use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, source);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+bool PostPass::apply(const RenderTarget& scene, int width, int height) {
+  const int gw = std::max(1, width / kGlowDivisor), gh = std::max(1, height / kGlowDivisor);
+  if (!glowA_.ensure(gw, gh, 0, false) || !glowB_.ensure(gw, gh, 0, false)) return false;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(vao_);
+  glowA_.bind();
+  pass(bright_, scene.texture());
+  glowB_.bind();
+  blur_.use();
+  glUniform2f(blurStep_, 1.0f / static_cast<float>(gw), 0);
+  pass(blur_, glowA_.texture());
+  glowA_.bind();
+  blur_.use();
+  glUniform2f(blurStep_, 0, 1.0f / static_cast<float>(gh));
+  pass(blur_, glowB_.texture());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, glowA_.texture());
+  pass(composite_, scene.texture());
+  glEnable(GL_DEPTH_TEST);
+  return true;
+}
+
+}  // namespace bt

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "engine/core/components.h"
+#include "engine/core/math.h"
+#include "engine/render/gl.h"
+
+namespace bt {
+
+// A linked vertex + fragment program. Uniform locations are looked up once by each pass.
+class ShaderProgram {
+ public:
+  ShaderProgram() = default;
+  ~ShaderProgram();
+  ShaderProgram(const ShaderProgram&) = delete;
+  ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+  // False with the compiler's or linker's message in `error`.
+  bool build(const char* vertexSource, const char* fragmentSource, std::string& error);
+  void use() const { glUseProgram(id_); }
+  GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+
+ private:
+  GLuint id_ = 0;
+};
+
+void setUniform(GLint at, const Mat4& m);
+void setUniform(GLint at, Vec3 v);
+void setUniform(GLint at, Color c);
+void setUniformRgb(GLint at, Color c, float scale = 1);
+
+}  // namespace bt

@@ -1,0 +1,246 @@
+#include "engine/render/shader_sources.h"
+
+namespace bt::shaders {
+
+const char* const kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vShadow;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vShadow = uShadowMatrix * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vShadow;
+uniform vec4 uColor;
+uniform float uEmission;
+uniform float uShininess;
+uniform int uUnlit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadows;
+uniform float uShadowTexel;
+out vec4 fragColor;
+
+float lightReaching() {
+  if (uShadows == 0) return 1.0;
+  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float sum = 0.0;
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y)
+      sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - 0.002));
+  return sum / 9.0;
+}
+
+void main() {
+  vec3 base = uColor.rgb;
+  vec3 color = base;
+  if (uUnlit == 0) {
+    vec3 n = normalize(vNormal);
+    vec3 toLight = -uLightDirection;
+    float diffuse = max(dot(n, toLight), 0.0);
+    vec3 toEye = normalize(uEye - vWorld);
+    float specular = diffuse > 0.0
+        ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * 0.35 : 0.0;
+    float sky = 0.75 + 0.25 * n.y;
+    color = base * uAmbient * sky + (base * diffuse + specular) * uLightColor * lightReaching();
+    color = mix(color, base, uEmission);
+  }
+  if (uFogDensity > 0.0) {
+    float d = length(uEye - vWorld) * uFogDensity;
+    color = mix(uFogColor, color, exp(-d * d));
+  }
+  fragColor = vec4(color, uColor.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightModel;
+void main() { gl_Position = uLightModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(#version 300 es
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+  vec4 near = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+  vDirection = far.xyz / far.w - near.xyz / near.w;
+  gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+uniform int uStars;
+uniform float uTurn;
+out vec4 fragColor;
+void main() {
+  vec3 d = normalize(vDirection);
+  float c = cos(uTurn), s = sin(uTurn);
+  d = vec3(c * d.x - s * d.z, d.y, s * d.x + c * d.z);
+  vec3 color = mix(uBottom, uTop, smoothstep(-0.05, 0.6, d.y));
+  if (uStars == 1) {
+    vec3 grid = d * 160.0;
+    vec3 cell = floor(grid);
+    float h = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+    if (h > 0.985) {
+      float glow = smoothstep(0.45, 0.0, length(fract(grid) - 0.5));
+      color += vec3(glow * (h - 0.985) * 66.0);
+    }
+  }
+  fragColor = vec4(color, 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCenterSize;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vec3 p = aCenterSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * aCenterSize.w;
+  vCorner = aCorner;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(p, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float a = vColor.a * smoothstep(1.0, 0.2, length(vCorner) * 2.0);
+  fragColor = vec4(vColor.rgb * a, a);
+}
+)";
+
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uTransform;
+out vec2 vLocal;
+void main() {
+  vLocal = aCorner;
+  gl_Position = uTransform * vec4(aCorner, 0.0, 1.0);
+}
+)";
+
+// Modes: 0 flat, 1 rounded box, 2 disc, 3 texture (text).
+const char* const kUiFragment = R"(#version 300 es
+precision highp float;
+in vec2 vLocal;
+uniform vec4 uColor;
+uniform int uMode;
+uniform vec2 uSize;
+uniform float uRadius;
+uniform float uFill;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  if (vLocal.x > uFill) discard;
+  vec4 color = uColor;
+  vec2 p = (vLocal - 0.5) * uSize;
+  if (uMode == 1) {
+    vec2 q = abs(p) - (uSize * 0.5 - vec2(uRadius));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
+    color.a *= clamp(0.5 - d, 0.0, 1.0);
+  } else if (uMode == 2) {
+    color.a *= clamp(min(uSize.x, uSize.y) * 0.5 - length(p) + 0.5, 0.0, 1.0);
+  } else if (uMode == 3) {
+    color *= texture(uTexture, vLocal);
+  }
+  fragColor = vec4(color.rgb * color.a, color.a);
+}
+)";
+
+const char* const kScreenVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUv = corner * 0.5 + 0.5;
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+const char* const kBrightFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uImage;
+out vec4 fragColor;
+void main() {
+  vec3 c = texture(uImage, vUv).rgb;
+  float peak = max(c.r, max(c.g, c.b));
+  fragColor = vec4(c * smoothstep(0.72, 1.0, peak), 1.0);
+}
+)";
+
+const char* const kBlurFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uImage;
+uniform vec2 uStep;
+out vec4 fragColor;
+void main() {
+  vec3 sum = texture(uImage, vUv).rgb * 0.227;
+  sum += (texture(uImage, vUv + uStep * 1.38).rgb + texture(uImage, vUv - uStep * 1.38).rgb) * 0.316;
+  sum += (texture(uImage, vUv + uStep * 3.23).rgb + texture(uImage, vUv - uStep * 3.23).rgb) * 0.07;
+  fragColor = vec4(sum, 1.0);
+}
+)";
+
+const char* const kCompositeFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uImage;
+uniform sampler2D uBloom;
+out vec4 fragColor;
+void main() {
+  vec3 c = texture(uImage, vUv).rgb + texture(uBloom, vUv).rgb * 0.6;
+  // A touch of warmth and contrast, and darker corners to hold the eye on the board.
+  c = mix(vec3(dot(c, vec3(0.299, 0.587, 0.114))), c, 1.12);
+  c = (c - 0.5) * 1.06 + 0.5;
+  c *= vec3(1.02, 1.0, 0.97);
+  vec2 fromCentre = vUv - 0.5;
+  c *= 1.0 - 0.55 * dot(fromCentre, fromCentre);
+  fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+}  // namespace bt::shaders
