@@ -9,6 +9,7 @@
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
 #include "game/settings/Back.h"
+#include "game/settings/PPforQuality.h"
 
 namespace bt {
 
@@ -73,6 +74,9 @@ void buildArena(Scene& scene, GameState& state, int arenaNumber) {
 
   auto& timeManager = scene.create("TimeManager").add<TimeManager>();
   auto& back = scene.create("BackHandler").add<Back>();
+  // Post-processing, the frame-rate cap and the optional effects follow the quality level.
+  scene.create("PostProcessing").add<PostProcessVolume>();
+  scene.create("QualityFollower").add<PPforQuality>();
   Object& controller = scene.create(std::string(arena.controllerName));
   auto& logic = controller.add<GameLogics>(state, arena);
   logic.textTurn = &buildHud(scene, back);

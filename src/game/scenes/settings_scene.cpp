@@ -1,25 +1,124 @@
+#include "engine/core/engine.h"
 #include "engine/ui/builders.h"
+#include "game/scenes/menu_parts.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
+#include "game/settings/AnimSettings.h"
 #include "game/settings/Back.h"
+#include "game/settings/ConnectionReturn.h"
+#include "game/settings/DefaultSettingsScript.h"
+#include "game/settings/DisableMusic.h"
+#include "game/settings/GraphicsOptions.h"
+#include "game/settings/IsNewGame.h"
+#include "game/settings/MainMenu.h"
+#include "game/settings/TargetFrameRate.h"
 
 namespace bt {
 
-void buildSettingsMenu(Scene& scene, GameState&) {
+namespace {
+
+struct LevelButton {
+  const char* name;
+  const char* label;
+  const char* operation;
+  Button* GraphicsOptions::*field;
+  Vec2 at;
+};
+
+constexpr LevelButton kLevelButtons[] = {
+    {"VeryLowButton", "VERY LOW", "SetQualityVeryLow", &GraphicsOptions::verylow, {-290, 470}},
+    {"LowButton", "LOW", "SetQualityLow", &GraphicsOptions::low, {0, 470}},
+    {"MediumButton", "MEDIUM", "SetQualityMedium", &GraphicsOptions::medium, {290, 470}},
+    {"HighButton", "HIGH", "SetQualityHigh", &GraphicsOptions::high, {-145, 330}},
+    {"UltraButton", "ULTRA", "SetQualityUltra", &GraphicsOptions::ultra, {145, 330}},
+};
+
+constexpr Text* GraphicsOptions::*kLines[] = {&GraphicsOptions::q1, &GraphicsOptions::q2,
+                                              &GraphicsOptions::q3, &GraphicsOptions::q4,
+                                              &GraphicsOptions::q5};
+
+void buildGraphicsOptions(Object& box, GraphicsOptions& options) {
+  for (const LevelButton& b : kLevelButtons) {
+    Button& button = ui::button(box, b.name, {b.at, {270, 120}}, b.label, style::kChoiceButton);
+    button.bind(options, b.operation);
+    options.*b.field = &button;
+  }
+  float y = 190;
+  for (Text* GraphicsOptions::*line : kLines) {
+    options.*line = &ui::text(box, "QualityLine", {{0, y}, {900, 64}}, "", 44, style::kSoftText);
+    y -= 66;
+  }
+}
+
+}  // namespace
+
+void buildSettingsMenu(Scene& scene, GameState& state) {
+  Object& controller = scene.create("Settings");
+  auto& anim = controller.add<AnimSettings>();
+  anim.bounceAudio = menu_parts::impactSound();
+  auto& graphics = controller.add<GraphicsOptions>();
+  auto& sound = controller.add<DisableMusic>();
+  auto& panels = controller.add<MainMenu>();
+  auto& back = controller.add<Back>();
+  controller.add<TargetFrameRate>();
+  // Here only for the reset control: loading the saved settings when a scene starts is the
+  // main menu's business, so these stay switched off and only run when the control is pressed.
+  auto& defaults = controller.add<DefaultSettingsScript>(state);
+  defaults.setEnabled(false);
+  auto& newGame = controller.add<IsNewGame>();
+  newGame.setEnabled(false);
+
   Object& canvas = ui::canvas(scene);
-  ui::panel(canvas, "Background", {{0, 0}, {1080, 1920}}, style::kMenuBackground);
-  ui::text(canvas, "GraphicsTitle", {{0, 600}, {1000, 160}}, "SETTINGS", 110, style::kTitle);
-  auto& back = canvas.createChild("BackHandler").add<Back>();
-  ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<", style::kBackButton)
-      .bind(back, "GoToMainMenu");
+  ui::background(canvas, "Background", style::kMenuBackground);
+  Button& backButton = ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<",
+                                  style::kBackButton);
+  backButton.bind(back, "GoToMainMenu");
+  anim.backBtn = &backButton.object();
+  Button& ads = menu_parts::adsButton(canvas, {{-160, -110}, {260, 110}, {1, 1}});
+  anim.AdsBtn = &ads.object();
+
+  anim.graphicsTitle =
+      &ui::text(canvas, "GraphicsTitle", {{0, 680}, {1000, 160}}, "GRAPHICS", 120, style::kTitle)
+           .object();
+  Object& box = ui::panel(canvas, "DialogBox", {{0, -60}, {980, 1240}}, style::kDialogBox);
+  box.get<Image>()->catchesPointer = false;
+  anim.dialogBox = &box;
+  buildGraphicsOptions(box, graphics);
+
+  ui::text(box, "SoundLabel", {{-90, -200}, {400, 100}}, "SOUND", 70);
+  Button& soundButton = ui::button(box, "SoundButton", {{170, -200}, {150, 150}}, "",
+                                   style::kChoiceButton, "sound-on");
+  soundButton.bind(sound, "SoundControl");
+  sound.soundControlButton = &soundButton.object();
+  anim.soundIcon = &soundButton.object();
+
+  Button& reset = ui::button(box, "ResetGameButton", {{0, -430}, {620, 140}}, "RESET GAME",
+                             style::kDangerButton);
+  reset.bind(defaults, "StartNewGame");
+  reset.bind(newGame, "SetNewResetGame");
+
+  const menu_parts::AdsPanel adsPanel = menu_parts::adsPanel(canvas);
+  panels.adsPanel = anim.adsPanel = adsPanel.panel;
+  anim.adsbtnpanel = adsPanel.buttons;
+  anim.posAdsPan = adsPanel.panel->transform().localPosition();
+  anim.posadsbtnpanel = adsPanel.buttons->transform().localPosition();
+  ads.bind(panels, "OpenAdsPanel");
+  ads.bind(anim, "ShowADsPan");
+  adsPanel.close->bind(anim, "HideADsPan");
+  adsPanel.close->bind(panels, "CloseAdsPanel");
 }
 
 void buildNoConnections(Scene& scene, GameState&) {
+  Object& controller = scene.create("NoConnections");
+  auto& connection = controller.add<ConnectionReturn>();
+  controller.add<TargetFrameRate>();
   Object& canvas = ui::canvas(scene);
-  ui::panel(canvas, "Background", {{0, 0}, {1080, 1920}}, style::kMenuBackground);
-  ui::text(canvas, "Message", {{0, 200}, {1000, 300}}, "NO CONNECTION", 100, style::kTitle);
-  auto& back = canvas.createChild("BackHandler").add<Back>();
-  ui::button(canvas, "MenuButton", {{0, -300}, {480, 150}}, "MENU").bind(back, "GoToMainMenu");
+  ui::background(canvas, "Background", style::kMenuBackground);
+  ui::text(canvas, "Message", {{0, 250}, {1000, 200}}, "NO CONNECTION", 110, style::kTitle);
+  ui::text(canvas, "Hint", {{0, 80}, {1000, 80}}, "Check your connection and try again.", 50,
+           style::kSoftText);
+  ui::button(canvas, "MenuButton", {{0, -300}, {520, 160}}, "MENU")
+      .bind(connection, "GoToMainMenu");
 }
 
 }  // namespace bt
