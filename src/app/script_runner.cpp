@@ -1,8 +1,10 @@
 #include "app/script_runner.h"
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <sstream>
+#include <type_traits>
 
 #include "app/json_line.h"
 #include "app/runtime.h"
@@ -27,7 +29,11 @@ template <class T>
 bool parse(const std::string& text, T& value) {
   const auto* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end;
+  if (ec != std::errc() || ptr != end) return false;
+  // "inf" and "nan" parse as numbers, but a wait of forever hangs the run and a NaN pixel means
+  // nothing on a screen.
+  if constexpr (std::is_floating_point_v<T>) return std::isfinite(value);
+  return true;
 }
 
 struct Command {

@@ -100,9 +100,11 @@ void GameLogics::EnaInput() {
     if (auto* box = cell ? cell->get<BoxCollider>() : nullptr) box->setEnabled(true);
 }
 
-int GameLogics::cellOfTag(std::string_view tag) const {
+int GameLogics::tappedCell() const {
+  // A direct call of TestOnMouseDown without a tap has nothing hit: no cell, no mark.
+  if (!colpito) return -1;
   for (int k = 0; k < kCellCount; ++k)
-    if (kCellTags[static_cast<std::size_t>(k)] == tag) return k;
+    if (kCellTags[static_cast<std::size_t>(k)] == colpito->tag()) return k;
   return -1;
 }
 
@@ -138,7 +140,7 @@ void GameLogics::TestOnMouseDown() {
     if (mode != 2) return;  // the computer is to move: taps wait
     log.line("Dispari e gioco vs Player2");
     log.line("gamemode" + std::to_string(mode));
-    const int cell = cellOfTag(colpito->tag());
+    const int cell = tappedCell();
     if (cell < 0) return;
     log.line("Player2 ha scelto " + std::string(kCellLabels[static_cast<std::size_t>(cell)]));
     explosionLocalization = arena_.cellPosition(cell);
@@ -146,7 +148,7 @@ void GameLogics::TestOnMouseDown() {
     ExplodeCPU();
   } else {
     log.line("Pari, turno del Player1");
-    const int cell = cellOfTag(colpito->tag());
+    const int cell = tappedCell();
     if (cell < 0) return;
     log.line("Player1 ha scelto " + std::string(kCellLabels[static_cast<std::size_t>(cell)]));
     explosionLocalization = arena_.cellPosition(cell);

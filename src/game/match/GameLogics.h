@@ -78,7 +78,7 @@ class GameLogics : public Behaviour {
   void win(Side side);
   void draw(std::string_view logMarker);
   void logScores();
-  int cellOfTag(std::string_view tag) const;
+  int tappedCell() const;  // the cell whose tag colpito carries, or -1
   bool cellFree(int cell) const;
 
   GameState& state_;

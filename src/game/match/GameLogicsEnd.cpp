@@ -4,6 +4,7 @@
 #include "engine/ui/widgets.h"
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"
+#include "game/settings/pref_keys.h"
 
 namespace bt {
 
@@ -78,7 +79,7 @@ void GameLogics::ScoreUI() {
   DisInput();
   if (Object* back = engine().find("BackButton"))
     if (auto* button = back->get<Button>()) button->interactable = false;
-  engine().prefs().setText("currentWinner", winner);
+  engine().prefs().setText(keys::kCurrentWinner, winner);
   engine().log().line(winner);
   CameraOnWall();
 }

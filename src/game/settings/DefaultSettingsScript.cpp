@@ -1,8 +1,11 @@
 #include "game/settings/DefaultSettingsScript.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/audio.h"
+#include "game/match/arena_table.h"
 #include "game/settings/pref_keys.h"
 
 namespace bt {
@@ -28,7 +31,14 @@ void DefaultSettingsScript::start() {
 }
 
 void DefaultSettingsScript::SelettoreMappa() {
-  const int m = engine().prefs().getInt(keys::kDefMap, keys::kDefMapDefault);
+  int m = engine().prefs().getInt(keys::kDefMap, keys::kDefMapDefault);
+  // The loading screen opens the scene at this position: an edited or damaged value would open a
+  // winner screen or no scene at all, so anything but an arena's position falls back to arena 1.
+  const bool isArena = std::ranges::any_of(kArenas, [m](const ArenaRules& a) { return m == 2 * a.number; });
+  if (!isArena) {
+    engine().diagnostic("saved defMap " + std::to_string(m) + " is no arena; arena 1 is selected");
+    m = keys::kDefMapDefault;
+  }
   state_.settings.mappa = m;
   engine().log().line("mappa " + std::to_string(m / 2));
 }
