@@ -11,8 +11,8 @@ struct ArenaLayout {
   static constexpr float kBoardScale = 0.2f;
   static constexpr float kRowLocalY[3] = {-7.8f, -17.8f, -27.8f};
   static constexpr float kBlockSize = 9.0f;  // in board units: 1.8 world units, gaps of 0.2
-  static constexpr float kCameraDistance = 13.0f;
-  static constexpr float kCameraRise = 1.6f;
+  static constexpr float kCameraDistance = 19.0f;
+  static constexpr float kCameraRise = 2.4f;
   static constexpr float kCameraPitch = 6.0f;  // degrees, looking slightly down on the board
 
   static constexpr Vec3 boardPosition(const ArenaRules& a) {
