@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -80,6 +82,36 @@ class Light : public Component {
   float intensity = 1;
   Color ambient{0.35f, 0.38f, 0.45f, 1};
   // Direction the light travels in, from the object's rotation applied to +Z.
+};
+
+// While enabled, the renderer runs its post-processing pass (bloom, vignette, colour grading) at
+// the quality levels that allow it.
+class PostProcessVolume : public Component {};
+
+// Plays one clip through the engine's audio. It is a behaviour so that it follows its object's
+// life: it starts when the object comes alive (if playOnEnable) and falls silent when the object
+// is deactivated or destroyed, so a sound never outlives what makes it.
+class AudioSource : public Behaviour {
+ public:
+  explicit AudioSource(std::string clip = {}, float volume = 1, bool loop = false,
+                       bool playOnEnable = true)
+      : clip(std::move(clip)), volume(volume), loop(loop), playOnEnable(playOnEnable) {}
+  std::string clip;
+  float volume;
+  bool loop;
+  bool playOnEnable;
+
+  // Starts the clip from its beginning, cutting off what this source played before.
+  void play();
+  void stop();
+  bool isPlaying() const;
+
+  void onEnable() override;
+  void onDisable() override { stop(); }
+  void onDestroy() override { stop(); }
+
+ private:
+  std::optional<int> voice_;
 };
 
 }  // namespace bt

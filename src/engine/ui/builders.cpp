@@ -23,6 +23,13 @@ Object& panel(Object& parent, std::string name, ElementSpec spec, Color color) {
   return o;
 }
 
+Object& background(Object& parent, std::string name, Color color) {
+  Object& o = element(parent, std::move(name), {{0, 0}, Canvas::kReference});
+  o.get<UiRect>()->stretch = true;
+  o.add<Image>(color);
+  return o;
+}
+
 Text& text(Object& parent, std::string name, ElementSpec spec, std::string content, float fontSize,
            Color color) {
   return element(parent, std::move(name), spec).add<Text>(std::move(content), fontSize, color);
@@ -36,6 +43,34 @@ Button& button(Object& parent, std::string name, ElementSpec spec, std::string l
   if (!label.empty())
     text(o, "Label", {{0, 0}, spec.size}, std::move(label), spec.size.y * 0.45f);
   return b;
+}
+
+Toggle& toggle(Object& parent, std::string name, ElementSpec spec, std::string label, int group,
+               Color color) {
+  Button& b = button(parent, std::move(name), spec, std::move(label), color);
+  // A bright frame round the chosen one.
+  Object& check = element(b.object(), "Check", {{0, 0}, spec.size + Vec2{24, 24}});
+  check.add<Image>(Color{1, 1, 1, 0.9f}, "outline").catchesPointer = false;
+  Toggle& t = b.object().add<Toggle>();
+  t.graphic = &check;
+  t.group = group;
+  t.setOn(false);
+  b.onClick([&t] { t.clicked(); });
+  return t;
+}
+
+Slider& slider(Object& parent, std::string name, ElementSpec spec, Color track, Color fill) {
+  Object& o = element(parent, std::move(name), spec);
+  o.add<Image>(track, "rounded");
+  Slider& s = o.add<Slider>();
+  Object& bar = element(o, "Fill", {{0, 0}, spec.size});
+  bar.add<Image>(fill, "rounded").catchesPointer = false;
+  Object& knob = element(o, "Handle", {{0, 0}, {spec.size.y * 1.4f, spec.size.y * 1.4f}});
+  knob.add<Image>(Color{1, 1, 1, 1}, "circle").catchesPointer = false;
+  s.fill = &bar;
+  s.handle = &knob;
+  s.setValue(s.minValue);
+  return s;
 }
 
 }  // namespace bt::ui

@@ -18,7 +18,11 @@ std::optional<ScreenRect> screenRectOf(const Object& element, Vec2 screen) {
   Vec2 scale{1, 1};
   Vec2 anchor{};
   Vec2 size{};
-  if (auto* rect = element.get<UiRect>()) size = rect->size;
+  if (auto* rect = element.get<UiRect>()) {
+    if (rect->stretch && element.parent() && element.parent()->get<Canvas>())
+      return ScreenRect{{0, 0}, screen};
+    size = rect->size;
+  }
   for (const Object* o = &element; o; o = o->parent()) {
     if (o->get<Canvas>()) {
       const Vec2 anchorPx{screen.x * 0.5f * (1 + anchor.x), screen.y * 0.5f * (1 - anchor.y)};

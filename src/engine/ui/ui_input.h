@@ -5,20 +5,33 @@
 namespace bt {
 
 class Button;
+class Object;
+class Slider;
 
-// Gives the pointer to UI controls before the 3D scene sees it: a press on a button is taken
-// from the scene, and the button clicks when the pointer is released over it.
+// Gives the pointer to the UI before the 3D scene sees it. A press on a control or on an image
+// in front of the scene is taken from the scene; a button clicks when the pointer is released
+// over it, a slider follows the pointer while it is held.
 class UiInput : public FrameSystem {
  public:
   void beforeUpdate(Engine& engine) override;
   void advance(Engine&) override {}
   void objectDestroyed(Object& o) override;
-  void sceneUnloaded() override { pressed_ = nullptr; }
-  // The button under a screen pixel, topmost first; null when none is clickable there.
+  void sceneUnloaded() override {
+    pressed_ = nullptr;
+    dragged_ = nullptr;
+  }
+  // The topmost UI element under a screen pixel that takes the pointer; null when the pointer
+  // falls through to the 3D scene.
+  static Object* elementAt(Engine& engine, Vec2 pixel);
+  // The button a press at the pixel would press: the one the topmost element belongs to, if it
+  // is clickable. A button behind a panel is not reached.
   static Button* buttonAt(Engine& engine, Vec2 pixel);
 
  private:
+  void press(Engine& engine, Vec2 pixel);
+  void drag(Engine& engine, Vec2 pixel);
   Button* pressed_ = nullptr;
+  Slider* dragged_ = nullptr;
 };
 
 }  // namespace bt

@@ -28,6 +28,8 @@ class UiRect : public Component {
   explicit UiRect(Vec2 size = {100, 100}, Vec2 anchor = {}) : size(size), anchor(anchor) {}
   Vec2 size;
   Vec2 anchor;
+  // Covers the whole screen whatever its shape, for backgrounds under a canvas.
+  bool stretch = false;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -50,6 +52,9 @@ class Image : public Component {
   Color color;
   std::string sprite;     // a named generated sprite ("rounded", "coin", "sound-on" …); empty: flat
   float fillAmount = 1;   // progress bars fill from the left
+  // An image in front of others takes the pointer from what lies behind it (controls below a
+  // panel, the 3D scene); decorations that must let the pointer through turn this off.
+  bool catchesPointer = true;
 };
 
 struct ButtonColors {
@@ -96,6 +101,52 @@ class Button : public Component {
   bool pressed_ = false;
   bool hovered_ = false;
   bool selected_ = false;
+};
+
+// An on/off control riding on the Button of its object: a click flips it or, in a group, turns
+// it on and the others of its group off. Its graphic is shown while it is on, and the button
+// shows its selected colour, so the choice is visible.
+class Toggle : public Component {
+ public:
+  Object* graphic = nullptr;
+  int group = 0;  // 0: on its own; toggles under one parent with the same group exclude each other
+
+  bool isOn() const { return on_; }
+  // Tells the listeners only when the state really changes.
+  void setOn(bool on);
+  void onChanged(std::function<void(bool)> listener) { listeners_.push_back(std::move(listener)); }
+  // What the button's click does.
+  void clicked() { setOn(group != 0 || !on_); }
+
+ private:
+  void show();
+  std::vector<std::function<void(bool)>> listeners_;
+  bool on_ = false;
+};
+
+// A value from minValue to maxValue that the player sets by dragging across the slider; the fill
+// image and the handle follow it. A loading bar is a slider that is not interactable.
+class Slider : public Component {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  bool interactable = true;
+  Object* fill = nullptr;    // its Image's fillAmount shows the value
+  Object* handle = nullptr;  // a child moved across the slider's width
+
+  float value() const { return value_; }
+  // Clamps to the range; tells the listeners only when the value really changes.
+  void setValue(float v);
+  // Sets the value from a place across the slider, 0 at its left edge and 1 at its right.
+  void setFraction(float f) { setValue(minValue + (maxValue - minValue) * f); }
+  float fraction() const;
+  bool draggable() const;
+  void onChanged(std::function<void(float)> listener) { listeners_.push_back(std::move(listener)); }
+
+ private:
+  void show();
+  std::vector<std::function<void(float)>> listeners_;
+  float value_ = 0;
 };
 
 }  // namespace bt

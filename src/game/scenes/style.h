@@ -9,5 +9,12 @@ inline constexpr Color kTitle{1.0f, 0.85f, 0.3f, 1};
 inline constexpr Color kQuietButton{0.35f, 0.42f, 0.6f, 1};
 inline constexpr Color kTurnLabel{1, 1, 1, 1};
 inline constexpr Color kBackButton{0.9f, 0.3f, 0.3f, 1};
+inline constexpr Color kPanel{0.08f, 0.1f, 0.2f, 0.97f};
+inline constexpr Color kDialogBox{1, 1, 1, 0.08f};
+inline constexpr Color kAdsButton{0.3f, 0.75f, 0.4f, 1};
+inline constexpr Color kChoiceButton{0.45f, 0.55f, 0.95f, 1};
+inline constexpr Color kDangerButton{0.85f, 0.35f, 0.3f, 1};
+inline constexpr Color kSoftText{0.8f, 0.85f, 1.0f, 1};
+inline constexpr Color kDecoration{1, 1, 1, 0.07f};
 
 }  // namespace bt::style

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/core/engine.h"
+
+namespace bt {
+
+// The main menu's entry: buttons fly in from the right and bounce down into place, the title
+// springs up, coins and the adverts button breathe. Also the button spins and the panel slides.
+// Every element returns to where the scene placed it.
+class AnimMainMenu : public Behaviour {
+ public:
+  void start() override;
+  std::span<const Operation> operations() const override;
+
+  void ImpactSFX();
+  void RotateVs2P();
+  void RotateVsCPU();
+  void RotateSett();
+  void RotateQuit();
+  void RotatRules();
+  void ShowRulesPan();
+  void HideRulesPan();
+  void ShowADsPan();
+  void HideADsPan();
+
+  Object* vs2p = nullptr;
+  Object* vscpu = nullptr;
+  Object* sett = nullptr;
+  Object* quit = nullptr;
+  Object* rules = nullptr;
+  Object* rulesPan = nullptr;
+  Object* title = nullptr;
+  Object* coinimg = nullptr;
+  Object* coinvalue = nullptr;
+  Template bounceAudio;
+  Object* AdsBtn = nullptr;
+  Object* adsPanel = nullptr;
+  Object* adsbtnpanel = nullptr;
+  Vec3 posrulesPan{};
+  Vec3 posAdsPan{};
+  Vec3 posadsbtnpanel{};
+
+ private:
+  void enterButtons();
+  void enterTitle();
+};
+
+}  // namespace bt

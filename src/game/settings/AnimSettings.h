@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/engine.h"
+
+namespace bt {
+
+// The settings menu's entry: the back button, the dialog box and the title drop in from above
+// to where the scene placed them; the adverts button and the sound icon breathe.
+class AnimSettings : public Behaviour {
+ public:
+  void start() override;
+  std::span<const Operation> operations() const override;
+
+  void ImpactSFX();
+  void ShowADsPan();
+  void HideADsPan();
+
+  Ease typeScore = Ease::OutBounce;
+  Ease typeDialog = Ease::OutBack;
+  Ease typeText = Ease::OutElastic;
+  Object* backBtn = nullptr;
+  Object* AdsBtn = nullptr;
+  Object* soundIcon = nullptr;
+  Object* dialogBox = nullptr;
+  Object* graphicsTitle = nullptr;
+  Template bounceAudio;
+  Object* adsPanel = nullptr;
+  Object* adsbtnpanel = nullptr;
+  Vec3 posAdsPan{};
+  Vec3 posadsbtnpanel{};
+};
+
+}  // namespace bt

@@ -1,0 +1,14 @@
+#include "game/settings/TargetFrameRate.h"
+
+#include "engine/core/engine.h"
+
+namespace bt {
+
+void TargetFrameRate::start() { engine().quality().vSyncCount = 0; }
+
+void TargetFrameRate::update() {
+  QualitySettings& q = engine().quality();
+  if (q.targetFrameRate != targetFPS) q.targetFrameRate = targetFPS;
+}
+
+}  // namespace bt

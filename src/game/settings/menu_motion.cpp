@@ -1,0 +1,50 @@
+#include "game/settings/menu_motion.h"
+
+#include <cmath>
+
+namespace bt::menu {
+
+void slideIn(Tweens& tweens, Object* o, float restX) {
+  if (!o) return;
+  o->transform().setLocalAxis(0, kOffRight);
+  tweens.moveLocal(*o, Axis::X, restX, 0.6f);
+}
+
+void slideOut(Tweens& tweens, Object* o, float restX, float backAfter) {
+  if (!o) return;
+  tweens.moveLocal(*o, Axis::X, kOutOfSight, 0.2f);
+  tweens.moveLocal(*o, Axis::X, restX, 0).after(backAfter);
+}
+
+void showAdsPanel(Tweens& tweens, Object* panel, float panelX, Object* buttons, float buttonsX) {
+  slideIn(tweens, panel, panelX);
+  slideIn(tweens, buttons, buttonsX);
+}
+
+void hideAdsPanel(Tweens& tweens, Object* panel, float panelX, Object* buttons, float buttonsX) {
+  slideOut(tweens, panel, panelX, 0.3f);
+  slideOut(tweens, buttons, buttonsX, 0.4f);
+}
+
+void spin(Tweens& tweens, Object* o) {
+  if (!o) return;
+  // 360° looks the same as 0°; starting from the equivalent angle makes every press a full
+  // forward turn instead of a half turn back.
+  Vec3 e = o->transform().localEuler();
+  e.z = std::fmod(e.z, 360.0f);
+  o->transform().setLocalEuler(e);
+  tweens.rotateZ(*o, 180, 0.2f);
+  tweens.rotateZ(*o, 360, 0.2f).after(0.2f);
+}
+
+void pulse(Tweens& tweens, Object* o, float delay, Ease ease) {
+  if (!o) return;
+  tweens.scale(*o, o->transform().localScale() * 0.9f, 1).after(delay).ease(ease).pingPong();
+}
+
+void impact(Engine& engine, const Template& sound, const Object& at) {
+  if (!sound) return;
+  engine.spawn(sound, at.transform().worldPosition(), at.transform().localEuler());
+}
+
+}  // namespace bt::menu

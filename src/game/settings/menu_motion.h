@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/anim/eases.h"
+#include "engine/core/engine.h"
+
+// The moves the menu screens share: panels sliding in from the right and out of sight, the
+// half-and-half spin of a pressed button, the breathing of highlighted elements, impact sounds.
+namespace bt::menu {
+
+// A panel's centre here is just past the right edge of the canvas.
+inline constexpr float kOffRight = 565;
+inline constexpr float kOutOfSight = 10000;
+
+// Places the object's local X just off the right edge and slides it back to restX.
+void slideIn(Tweens& tweens, Object* o, float restX);
+// Slides the object out of sight, then, `backAfter` seconds later, puts it back at restX so
+// that it is ready for the next slide-in.
+void slideOut(Tweens& tweens, Object* o, float restX, float backAfter);
+// The adverts panel and its button panel, which the main menu and the settings menu share: the
+// buttons come in with the panel and go back to their place a little after it.
+void showAdsPanel(Tweens& tweens, Object* panel, float panelX, Object* buttons, float buttonsX);
+void hideAdsPanel(Tweens& tweens, Object* panel, float panelX, Object* buttons, float buttonsX);
+// One full turn about Z in two halves.
+void spin(Tweens& tweens, Object* o);
+// Scales the object to 0.9 of its current size and back, without end.
+void pulse(Tweens& tweens, Object* o, float delay, Ease ease = Ease::Linear);
+// A copy of the sound template at the object's place.
+void impact(Engine& engine, const Template& sound, const Object& at);
+
+}  // namespace bt::menu

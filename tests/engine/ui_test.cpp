@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/physics/raycast.h"
+#include "engine/services/audio.h"
+#include "engine/ui/builders.h"
+#include "engine/ui/layout.h"
+
+namespace bt {
+namespace {
+
+// A scene built by the test itself; the default screen is the 540 × 960 headless one.
+class UiTest : public ::testing::Test {
+ protected:
+  UiTest() : engine(EngineConfig{nullptr, nullptr, 1}) {
+    engine.setSceneList({{"S", [this](Scene& s) {
+                            scene = &s;
+                            canvas = &ui::canvas(s);
+                          }}});
+    engine.loadScene("S");
+    engine.applySceneRequest();
+  }
+  void frame() { engine.frame(1.0 / 60); }
+  void pressAndRelease(Vec2 pixel) {
+    engine.input().pointerPress(pixel);
+    frame();
+    engine.input().pointerRelease(pixel);
+    frame();
+  }
+  static Vec2 centreOf(const Object& o, Vec2 screen) { return screenRectOf(o, screen)->center(); }
+
+  Engine engine;
+  Scene* scene = nullptr;
+  Object* canvas = nullptr;
+};
+
+struct LayoutCase {
+  const char* what;
+  Vec2 screen;
+  Vec2 position;
+  Vec2 size;
+  Vec2 anchor;
+  ScreenRect expected;
+};
+
+// Reference pixels scale by the smaller of the two ratios, so the whole portrait layout stays
+// visible; anchored elements keep their distance to their edge or corner.
+const LayoutCase kLayouts[] = {
+    {"centre, half-size portrait", {540, 960}, {0, 0}, {200, 100}, {}, {{220, 455}, {320, 505}}},
+    {"above the centre: +Y is up", {540, 960}, {0, 400}, {200, 100}, {}, {{220, 255}, {320, 305}}},
+    {"top left corner", {540, 960}, {110, -110}, {160, 160}, {-1, 1}, {{15, 15}, {95, 95}}},
+    {"bottom right corner", {540, 960}, {-60, 60}, {40, 40}, {1, -1}, {{500, 920}, {520, 940}}},
+    {"landscape: the corner stays a corner", {1920, 1080}, {110, -110}, {160, 160}, {-1, 1},
+     {{16.875f, 16.875f}, {106.875f, 106.875f}}},
+    {"landscape: centred column", {1920, 1080}, {0, 0}, {1080, 1920}, {}, {{656.25f, 0}, {1263.75f, 1080}}},
+    {"wide phone: right edge anchor", {1080, 2400}, {-100, 0}, {100, 100}, {1, 0}, {{930, 1150}, {1030, 1250}}},
+};
+
+TEST_F(UiTest, ElementsLandWhereTheirAnchorAndReferencePixelsSay) {
+  for (const LayoutCase& c : kLayouts) {
+    Object& o = canvas->createChild(c.what);
+    o.transform().setLocalPosition({c.position.x, c.position.y, 0});
+    o.add<UiRect>(c.size, c.anchor);
+    const auto rect = screenRectOf(o, c.screen);
+    ASSERT_TRUE(rect) << c.what;
+    EXPECT_NEAR(rect->min.x, c.expected.min.x, 1e-3) << c.what;
+    EXPECT_NEAR(rect->min.y, c.expected.min.y, 1e-3) << c.what;
+    EXPECT_NEAR(rect->max.x, c.expected.max.x, 1e-3) << c.what;
+    EXPECT_NEAR(rect->max.y, c.expected.max.y, 1e-3) << c.what;
+  }
+}
+
+TEST_F(UiTest, ChildrenFollowTheirParentsPlaceAndScaleAndTheAnchorOfTheTopElement) {
+  Object& box = canvas->createChild("Box");
+  box.add<UiRect>(Vec2{400, 400}, Vec2{-1, 1});
+  box.transform().setLocalPosition({300, -300, 0});
+  box.transform().setLocalScale({2, 2, 1});
+  Object& child = box.createChild("Child");
+  child.add<UiRect>(Vec2{50, 50});
+  child.transform().setLocalPosition({20, -10, 0});
+  // Top left corner + (300 + 2·20, −300 − 2·10) reference px, half size on a 540 × 960 screen.
+  const auto rect = screenRectOf(child, {540, 960});
+  ASSERT_TRUE(rect);
+  EXPECT_NEAR(rect->center().x, 170, 1e-3);
+  EXPECT_NEAR(rect->center().y, 160, 1e-3);
+  EXPECT_NEAR(rect->max.x - rect->min.x, 50, 1e-3);
+}
+
+TEST_F(UiTest, StretchedBackgroundCoversScreensOfAnyShape) {
+  Object& back = ui::background(*canvas, "Back", {0, 0, 0, 1});
+  for (Vec2 screen : {Vec2{540, 960}, Vec2{1920, 1080}, Vec2{1080, 2400}}) {
+    const auto rect = screenRectOf(back, screen);
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->min, (Vec2{0, 0}));
+    EXPECT_EQ(rect->max, screen);
+  }
+}
+
+TEST_F(UiTest, ButtonClicksOnReleaseInsideOnly) {
+  int clicks = 0;
+  Button& b = ui::button(*canvas, "B", {{0, 0}, {400, 200}}, "B");
+  b.onClick([&] { ++clicks; });
+  const Vec2 inside = centreOf(b.object(), engine.screenSize());
+  engine.input().pointerPress(inside);
+  frame();
+  EXPECT_EQ(clicks, 0) << "a press alone is not a click";
+  EXPECT_EQ(b.state(), Button::State::Pressed);
+  engine.input().pointerRelease({5, 5});
+  frame();
+  EXPECT_EQ(clicks, 0) << "released outside";
+  EXPECT_EQ(b.state(), Button::State::Normal);
+  pressAndRelease(inside);
+  EXPECT_EQ(clicks, 1);
+}
+
+// What the 3D scene sees of the pointer: the arena controllers react to pointerDown and cast
+// a ray through it.
+class SceneTapRecorder : public Behaviour {
+ public:
+  void update() override {
+    if (!engine().input().pointerDown()) return;
+    if (const auto hit = raycastFromScreen(engine(), engine().input().pointerPosition()))
+      hits.push_back(hit->object);
+  }
+  std::vector<Object*> hits;
+};
+
+class UiOverSceneTest : public UiTest {
+ protected:
+  UiOverSceneTest() {
+    Object& eye = scene->create("Eye");
+    eye.setTag("MainCamera");
+    eye.add<Camera>();
+    cell = &scene->create("a22");
+    cell->transform().setLocalPosition({0, 0, 10});
+    cell->transform().setLocalScale({3, 3, 3});
+    cell->add<BoxCollider>();
+    recorder = &scene->create("Taps").add<SceneTapRecorder>();
+    centre = engine.screenSize() * 0.5f;
+  }
+  Object* cell = nullptr;
+  SceneTapRecorder* recorder = nullptr;
+  Vec2 centre;
+};
+
+TEST_F(UiOverSceneTest, TapWithNothingInFrontReachesTheCell) {
+  pressAndRelease(centre);
+  EXPECT_EQ(recorder->hits, std::vector<Object*>{cell});
+}
+
+TEST_F(UiOverSceneTest, PressOnAButtonNeverReachesTheCellBehindIt) {
+  int clicks = 0;
+  ui::button(*canvas, "Over", {{0, 0}, {300, 300}}, "X").onClick([&] { ++clicks; });
+  pressAndRelease(centre);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(recorder->hits.empty());
+}
+
+TEST_F(UiOverSceneTest, DisabledButtonStillShieldsTheSceneButDoesNotClick) {
+  int clicks = 0;
+  Button& b = ui::button(*canvas, "Over", {{0, 0}, {300, 300}}, "X");
+  b.onClick([&] { ++clicks; });
+  b.interactable = false;
+  pressAndRelease(centre);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(recorder->hits.empty());
+}
+
+TEST_F(UiOverSceneTest, InactiveOrPassThroughElementsLetThePointerThrough) {
+  Object& hidden = ui::panel(*canvas, "Hidden", {{0, 0}, {600, 600}}, {0, 0, 0, 1});
+  hidden.setActive(false);
+  Object& glass = ui::panel(*canvas, "Glass", {{0, 0}, {600, 600}}, {1, 1, 1, 0.2f});
+  glass.get<Image>()->catchesPointer = false;
+  ui::text(*canvas, "Caption", {{0, 0}, {600, 600}}, "words", 40);
+  pressAndRelease(centre);
+  EXPECT_EQ(recorder->hits, std::vector<Object*>{cell});
+}
+
+TEST_F(UiTest, PanelInFrontOfAButtonTakesThePressAndTheButtonStaysUnclicked) {
+  int clicks = 0;
+  Button& behind = ui::button(*canvas, "Behind", {{0, 0}, {300, 300}}, "B");
+  behind.onClick([&] { ++clicks; });
+  Object& panel = ui::panel(*canvas, "Panel", {{0, 0}, {900, 900}}, {0, 0, 0, 1});
+  const Vec2 at = centreOf(behind.object(), engine.screenSize());
+  EXPECT_EQ(UiInput::elementAt(engine, at), &panel);
+  pressAndRelease(at);
+  EXPECT_EQ(clicks, 0);
+  panel.setActive(false);
+  pressAndRelease(at);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, PressOnAButtonsIconReachesTheButton) {
+  int clicks = 0;
+  Button& b = ui::button(*canvas, "B", {{0, 0}, {300, 300}}, "");
+  b.onClick([&] { ++clicks; });
+  Object& icon = ui::panel(b.object(), "Icon", {{0, 0}, {100, 100}}, {1, 1, 1, 1});
+  const Vec2 at = centreOf(icon, engine.screenSize());
+  EXPECT_EQ(UiInput::elementAt(engine, at), &icon);
+  pressAndRelease(at);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, HigherCanvasIsHitFirstWhateverTheOrderOfCreation) {
+  Object& top = ui::canvas(*scene, "Top", 5);
+  int low = 0, high = 0;
+  ui::button(top, "High", {{0, 0}, {300, 300}}, "H").onClick([&] { ++high; });
+  ui::button(*canvas, "Low", {{0, 0}, {300, 300}}, "L").onClick([&] { ++low; });
+  pressAndRelease(engine.screenSize() * 0.5f);
+  EXPECT_EQ(high, 1);
+  EXPECT_EQ(low, 0);
+}
+
+TEST_F(UiTest, ButtonDestroyedWhilePressedIsForgottenSafely) {
+  int clicks = 0;
+  Button& b = ui::button(*canvas, "B", {{0, 0}, {300, 300}}, "B");
+  b.onClick([&] { ++clicks; });
+  const Vec2 at = centreOf(b.object(), engine.screenSize());
+  engine.input().pointerPress(at);
+  frame();
+  engine.destroy(b.object());
+  frame();
+  engine.input().pointerRelease(at);
+  frame();
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiTest, TogglesOfOneGroupExcludeEachOtherAndShowTheChoice) {
+  Toggle& a = ui::toggle(*canvas, "A", {{-200, 0}, {300, 120}}, "A", 1);
+  Toggle& b = ui::toggle(*canvas, "B", {{200, 0}, {300, 120}}, "B", 1);
+  std::vector<std::string> changes;
+  a.onChanged([&](bool on) { changes.push_back(std::string("a ") + (on ? "on" : "off")); });
+  b.onChanged([&](bool on) { changes.push_back(std::string("b ") + (on ? "on" : "off")); });
+  a.object().get<Button>()->click();
+  b.object().get<Button>()->click();
+  b.object().get<Button>()->click();  // a group keeps its choice on a second click
+  EXPECT_EQ(changes, (std::vector<std::string>{"a on", "a off", "b on"}));
+  EXPECT_FALSE(a.isOn());
+  EXPECT_TRUE(b.isOn());
+  EXPECT_FALSE(a.graphic->activeSelf());
+  EXPECT_TRUE(b.graphic->activeSelf());
+  EXPECT_EQ(b.object().get<Button>()->state(), Button::State::Selected);
+  EXPECT_EQ(a.object().get<Button>()->state(), Button::State::Normal);
+}
+
+TEST_F(UiTest, ToggleOnItsOwnFlipsOnEveryClick) {
+  Toggle& t = ui::toggle(*canvas, "T", {{0, 0}, {300, 120}}, "T", 0);
+  const Vec2 at = centreOf(t.object(), engine.screenSize());
+  pressAndRelease(at);
+  EXPECT_TRUE(t.isOn());
+  pressAndRelease(at);
+  EXPECT_FALSE(t.isOn());
+}
+
+TEST_F(UiTest, SliderFollowsTheDragWithinItsRangeAndShowsTheValue) {
+  Slider& s = ui::slider(*canvas, "S", {{0, 0}, {800, 60}}, {0, 0, 0, 1}, {1, 1, 1, 1});
+  s.minValue = 10;
+  s.maxValue = 20;
+  s.setValue(10);
+  std::vector<float> seen;
+  s.onChanged([&](float v) { seen.push_back(v); });
+  const ScreenRect r = *screenRectOf(s.object(), engine.screenSize());
+  const float y = r.center().y;
+  engine.input().pointerPress({r.min.x + (r.max.x - r.min.x) * 0.25f, y});
+  frame();
+  EXPECT_NEAR(s.value(), 12.5f, 1e-4);
+  engine.input().pointerMove({r.max.x + 100, y});  // beyond the end: held at the maximum
+  frame();
+  EXPECT_NEAR(s.value(), 20, 1e-4);
+  EXPECT_NEAR(s.fill->get<Image>()->fillAmount, 1, 1e-4);
+  EXPECT_NEAR(s.handle->transform().localPosition().x, 400, 1e-3);
+  engine.input().pointerRelease({r.min.x, y});
+  frame();
+  engine.input().pointerMove({r.min.x, y});
+  frame();
+  EXPECT_NEAR(s.value(), 10, 1e-4) << "the release point still counts";
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(UiTest, LoadingBarSliderIgnoresThePointer) {
+  Slider& s = ui::slider(*canvas, "Bar", {{0, 0}, {800, 60}}, {0, 0, 0, 1}, {1, 1, 1, 1});
+  s.interactable = false;
+  s.setValue(0.4f);
+  const ScreenRect r = *screenRectOf(s.object(), engine.screenSize());
+  pressAndRelease({r.max.x - 1, r.center().y});
+  EXPECT_NEAR(s.value(), 0.4f, 1e-6);
+  EXPECT_NEAR(s.fill->get<Image>()->fillAmount, 0.4f, 1e-6);
+}
+
+// The engine's audio as the tests see it.
+class AudioSourceTest : public UiTest {
+ protected:
+  AudioSourceTest() {
+    auto owned = std::make_unique<RecordingAudio>();
+    audio = owned.get();
+    engine.setAudio(std::move(owned));
+  }
+  RecordingAudio* audio = nullptr;
+};
+
+TEST_F(AudioSourceTest, PlaysWhenItsObjectComesAliveAndFallsSilentWithIt) {
+  Object& o = scene->create("Music");
+  AudioSource& src = o.add<AudioSource>("menu-music", 1.0f, true);
+  frame();
+  ASSERT_EQ(audio->played().size(), 1u);
+  EXPECT_EQ(audio->played()[0].clip, "menu-music");
+  EXPECT_TRUE(src.isPlaying());
+  o.setActive(false);
+  EXPECT_FALSE(src.isPlaying());
+  o.setActive(true);
+  EXPECT_TRUE(src.isPlaying());
+  EXPECT_EQ(audio->played().size(), 2u);
+  engine.destroy(o);
+  frame();
+  // The only voice left playing would be the loop we just destroyed.
+  EXPECT_FALSE(audio->playing(1));
+  EXPECT_FALSE(audio->playing(2));
+}
+
+TEST_F(AudioSourceTest, WaitsForPlayWhenNotPlayingOnEnable) {
+  AudioSource& src = scene->create("Fx").add<AudioSource>("impact", 1.0f, true, false);
+  frame();
+  EXPECT_TRUE(audio->played().empty());
+  src.play();
+  src.play();  // a replay cuts the first voice off
+  EXPECT_FALSE(audio->playing(1));
+  EXPECT_TRUE(audio->playing(2));
+}
+
+}  // namespace
+}  // namespace bt

@@ -1,0 +1,260 @@
+#include <cmath>
+
+#include "engine/ui/layout.h"
+#include "game/menu_fixture.h"
+#include "game/settings/AnimMainMenu.h"
+
+namespace bt::test {
+namespace {
+
+using MainMenuTest = MenuFixture;
+
+struct Sample {
+  const char* element;
+  double at;  // seconds after the menu started
+  float x, y;
+};
+
+// Resting places are the scene's layout: the two mode buttons, settings, rules and quit, the
+// title. Before their delays the elements wait where they were put at once; the fly-in from the
+// right is linear, so its middle is exact.
+const Sample kMenuEntry[] = {
+    {"Vs2PButton", 0.25, 565, 810},
+    {"VsCpuButton", 0.25, 565, 683},
+    {"SettingsButton", 0.25, 565, 546},
+    {"QuitButton", 0.25, 565, 448},
+    {"RulesButton", 0.25, 565, 448},
+    {"Title", 0.25, 6, -737},
+    {"Vs2PButton", 0.85, 565 * 0.5f, NAN},
+    {"VsCpuButton", 0.85, 565 * (1 - 0.25f / 0.7f), NAN},
+    {"RulesButton", 0.85, 565, NAN},
+    {"Title", 0.95, 6, -737},
+    {"Vs2PButton", 1.6, 0, 250},
+    {"VsCpuButton", 1.6, 0, 50},
+    {"SettingsButton", 1.6, 0, -320},
+    {"QuitButton", 1.7, 180, -510},
+    {"RulesButton", 1.7, -180, -510},
+    {"Title", 2.7, 0, 600},
+};
+
+TEST_F(MainMenuTest, EntryTimelineReachesEachKeyPlaceAtItsTime) {
+  open("Menu");
+  for (const Sample& s : kMenuEntry) {
+    runUntil(s.at);
+    SCOPED_TRACE(std::string(s.element) + " at " + std::to_string(s.at));
+    const Vec3 p = object(s.element).transform().localPosition();
+    EXPECT_NEAR(p.x, s.x, 1.5f);
+    if (!std::isnan(s.y)) {
+      EXPECT_NEAR(p.y, s.y, 1.5f);
+    }
+  }
+}
+
+TEST_F(MainMenuTest, EntryThudsAtHalfASecondNineTenthsAndOneAndAHalf) {
+  open("Menu");
+  const std::pair<double, long> kThuds[] = {{0.45, 0}, {0.55, 1}, {0.85, 1}, {0.95, 2},
+                                            {1.45, 2}, {1.55, 3}, {3.0, 3}};
+  for (const auto& [at, heard] : kThuds) {
+    runUntil(at);
+    EXPECT_EQ(played("impact"), heard) << "at " << at;
+  }
+}
+
+TEST_F(MainMenuTest, TitleBreathesBetweenItsSizeAndNineTenths) {
+  open("Menu");
+  runUntil(1.45);
+  EXPECT_NEAR(object("Title").transform().localScale().x, 1, 1e-4);
+  runUntil(2.45);
+  EXPECT_NEAR(object("Title").transform().localScale().x, 0.9f, 0.005f);
+  runUntil(3.45);
+  EXPECT_GT(object("Title").transform().localScale().x, 0.95f) << "on its way back";
+}
+
+TEST_F(MainMenuTest, SecondSpinOfAButtonTurnsForwardAgain) {
+  open("Menu");
+  Object& sett = object("SettingsButton");
+  auto& anim = component<AnimMainMenu>("MainMenu");
+  anim.RotateSett();
+  frames(30);
+  EXPECT_NEAR(sett.transform().localEuler().z, 360, 1e-3);
+  anim.RotateSett();
+  frames(6);  // 0.1 s into the first half of the second turn
+  const float z = sett.transform().localEuler().z;
+  EXPECT_GT(z, 0);
+  EXPECT_LT(z, 180);
+}
+
+struct ModeCase {
+  const char* button;
+  int mode;
+  const char* line;
+};
+
+TEST_F(MainMenuTest, ModeButtonsSetTheModeAndOpenTheSceneAfterTheMenu) {
+  for (const ModeCase& c : {ModeCase{"VsCpuButton", 1, "GameMode Vs CPU"},
+                            ModeCase{"Vs2PButton", 2, "GameMode Vs 2 Players"}}) {
+    SCOPED_TRACE(c.button);
+    open("Menu");
+    click(c.button);
+    EXPECT_EQ(state.settings.gameMode, c.mode);
+    EXPECT_TRUE(logged(c.line));
+    EXPECT_EQ(engine.scene().name(), "LevelSelect");
+  }
+}
+
+TEST_F(MainMenuTest, SettingsAndQuitButtonsDoWhatTheySay) {
+  open("Menu");
+  click("QuitButton");
+  EXPECT_TRUE(engine.quitRequested());
+  click("SettingsButton");
+  EXPECT_EQ(engine.scene().name(), "SettingsMenu");
+}
+
+TEST_F(MainMenuTest, NewAndContinueShowTheChoiceAndKeepItForTheNextVisit) {
+  open("Menu");
+  EXPECT_TRUE(component<Toggle>("NewGameButton").isOn());
+  EXPECT_FALSE(component<Toggle>("ContinueButton").isOn());
+  state.board(3).scoreX = 4;
+  click("ContinueButton");
+  EXPECT_EQ(state.settings.isNewGAme, 1);
+  EXPECT_EQ(state.board(3).scoreX, 4) << "continuing keeps the scores";
+  EXPECT_EQ(log().back(), "NewGame No");
+  EXPECT_TRUE(component<Toggle>("ContinueButton").isOn());
+  EXPECT_FALSE(component<Toggle>("NewGameButton").isOn());
+  open("SettingsMenu");
+  open("Menu");
+  EXPECT_TRUE(component<Toggle>("ContinueButton").isOn());
+  click("NewGameButton");
+  EXPECT_EQ(state.settings.isNewGAme, 0);
+  EXPECT_EQ(state.board(3).scoreX, 0) << "a new game clears every arena's score";
+  EXPECT_EQ(log().back(), "NewGame Yes");
+  EXPECT_TRUE(component<Toggle>("NewGameButton").isOn());
+}
+
+TEST_F(MainMenuTest, CreditsSayComingSoon) {
+  open("Menu");
+  click("CreditsButton");
+  EXPECT_EQ(component<Text>("CreditsText").text, "Coming Soon");
+}
+
+TEST_F(MainMenuTest, RulesPanelSlidesInAndClosesAfterItsSlideOut) {
+  open("Menu");
+  Object& panel = object("RulesPanel");
+  const float restX = panel.transform().localPosition().x;
+  EXPECT_FALSE(panel.activeSelf());
+  click("RulesButton");
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_EQ(log().back(), "Rules panel open");
+  EXPECT_NEAR(panel.transform().localPosition().x, 565, 1e-3);
+  frames(36);
+  EXPECT_NEAR(panel.transform().localPosition().x, restX, 1e-3);
+
+  click("CloseRulesButton");
+  const double closedAt = engine.time().now();
+  while (engine.time().now() - closedAt < 0.28) engine.frame(kFrame);
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_NEAR(panel.transform().localPosition().x, 10000, 1e-3) << "out of sight meanwhile";
+  EXPECT_EQ(log().back(), "Rules panel open");
+  frames(2);
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_EQ(log().back(), "Rules panel close");
+  EXPECT_NEAR(panel.transform().localPosition().x, restX, 1e-3) << "ready for the next show";
+}
+
+TEST_F(MainMenuTest, OpeningAnOpenPanelOnlyLogs) {
+  open("Menu");
+  click("RulesButton");
+  frames(5);
+  click("RulesButton");
+  EXPECT_TRUE(object("RulesPanel").activeSelf());
+  EXPECT_EQ(std::count(log().begin(), log().end(), "Rules panel open"), 2);
+}
+
+TEST_F(MainMenuTest, TwoClosesWithinTheSlideOutEachCloseAndLogOnce) {
+  open("Menu");
+  click("AdsButton");
+  EXPECT_EQ(log().back(), "Ads panel open");
+  frames(40);
+  click("CloseAdsButton");
+  frames(6);
+  ASSERT_TRUE(object("CloseAdsButton").activeInHierarchy());
+  click("CloseAdsButton");
+  const auto closes = [&] { return std::count(log().begin(), log().end(), "Ads panel close"); };
+  frames(13);  // 0.316 s after the first, 0.216 s after the second
+  EXPECT_EQ(closes(), 1);
+  EXPECT_FALSE(object("AdsPanel").activeSelf());
+  frames(6);
+  EXPECT_EQ(closes(), 2);
+}
+
+TEST_F(MainMenuTest, PanelClosePendingWhenTheMenuIsLeftNeverHappens) {
+  open("Menu");
+  click("RulesButton");
+  click("CloseRulesButton");
+  open("SettingsMenu");
+  frames(60);
+  EXPECT_FALSE(logged("Rules panel close"));
+}
+
+TEST_F(MainMenuTest, OpenPanelKeepsThePointerFromTheButtonsUnderIt) {
+  open("Menu");
+  runUntil(3);  // every button in its place
+  click("RulesButton");
+  frames(40);
+  Object& vsCpu = object("VsCpuButton");
+  const auto centre = screenRectOf(vsCpu, engine.screenSize())->center();
+  EXPECT_EQ(UiInput::buttonAt(engine, centre), nullptr);
+  engine.input().pointerPress(centre);
+  frames(1);
+  engine.input().pointerRelease(centre);
+  frames(1);
+  EXPECT_EQ(engine.scene().name(), "Menu");
+  EXPECT_EQ(state.settings.gameMode, 0);
+}
+
+using SettingsMenuTest = MenuFixture;
+
+TEST_F(SettingsMenuTest, EntryDropsBackButtonDialogAndTitleFromAboveToTheirPlaces) {
+  open("SettingsMenu");
+  EXPECT_EQ(played("impact"), 0);
+  runUntil(0.25);
+  EXPECT_EQ(played("impact"), 1);
+  open("SettingsMenu");
+  struct Drop {
+    const char* element;
+    float restY;
+    double landed;
+  };
+  for (const Drop& d : {Drop{"BackButton", -110, 0.9}, Drop{"DialogBox", -60, 1.0},
+                        Drop{"GraphicsTitle", 680, 1.2}}) {
+    SCOPED_TRACE(d.element);
+    EXPECT_NEAR(object(d.element).transform().localPosition().y, 1000, 1e-3);
+    runUntil(d.landed + 0.02);
+    EXPECT_NEAR(object(d.element).transform().localPosition().y, d.restY, 1e-3);
+    open("SettingsMenu");
+  }
+}
+
+TEST_F(SettingsMenuTest, ResetClearsTheScoresAndReturnsToTheMenuWithoutLoadingOnEntry) {
+  open("SettingsMenu");
+  EXPECT_FALSE(logged("Volume Attivato")) << "the menu loads the saved settings, not this screen";
+  state.board(1).scoreO = 3;
+  state.board(5).scoreX = 2;
+  engine.time().setTimeScale(0.2f);
+  click("ResetGameButton");
+  EXPECT_EQ(state.board(1).scoreO, 0);
+  EXPECT_EQ(state.board(5).scoreX, 0);
+  EXPECT_EQ(engine.time().timeScale(), 1);
+  EXPECT_EQ(log().back(), "NewGame Yes");
+  EXPECT_EQ(engine.scene().name(), "Menu");
+}
+
+TEST_F(SettingsMenuTest, BackReturnsToTheMenu) {
+  open("SettingsMenu");
+  click("BackButton");
+  EXPECT_EQ(engine.scene().name(), "Menu");
+  EXPECT_EQ(log().back(), "Clicked back to Main Menu");
+}
+
+}  // namespace
+}  // namespace bt::test

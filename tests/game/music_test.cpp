@@ -1,0 +1,113 @@
+#include <filesystem>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "app/runtime.h"
+#include "game/menu_fixture.h"
+
+namespace bt::test {
+namespace {
+
+using MenuMusicTest = MenuFixture;
+
+TEST_F(MenuMusicTest, PlaysOnceAcrossScenesAndAReopenedMenuNeverDoublesIt) {
+  open("Menu");
+  auto& track = component<AudioSource>("MainMenuTrack");
+  EXPECT_TRUE(track.isPlaying());
+  open("SettingsMenu");
+  open("Menu");
+  open("LevelSelect");
+  open("Menu");
+  frames(2);
+  EXPECT_EQ(played("menu-music"), 1);
+  EXPECT_EQ(engine.findAllWithTag("music").size(), 1u);
+  EXPECT_TRUE(track.isPlaying());
+}
+
+TEST_F(MenuMusicTest, ArenaStartEndsTheMusicAndTheNextMenuStartsItAgain) {
+  open("Menu");
+  open("Level_01");
+  frames(1);
+  EXPECT_EQ(engine.find("MainMenuTrack", true), nullptr);
+  EXPECT_FALSE(audio->playing(1));
+  open("Menu");
+  EXPECT_EQ(played("menu-music"), 2);
+  EXPECT_TRUE(component<AudioSource>("MainMenuTrack").isPlaying());
+}
+
+TEST_F(MenuMusicTest, NoConnectionScreenDropsMusicAndCheckSoTheMenuMakesThemAfresh) {
+  open("Menu");
+  // Whatever carries the connectivity check, it is kept under this name across scenes.
+  if (!engine.find("CheckConnections", true))
+    engine.keepAcrossScenes(engine.scene().create("CheckConnections"));
+  open("NoConnections");
+  frames(1);
+  EXPECT_EQ(engine.find("MainMenuTrack", true), nullptr);
+  EXPECT_EQ(engine.find("CheckConnections", true), nullptr);
+  EXPECT_FALSE(audio->playing(1));
+  click("MenuButton");
+  frames(1);
+  EXPECT_EQ(engine.scene().name(), "Menu");
+  EXPECT_EQ(played("menu-music"), 2);
+  EXPECT_TRUE(component<AudioSource>("MainMenuTrack").isPlaying());
+}
+
+TEST_F(MenuMusicTest, NoConnectionScreenWithNothingToDropIsFine) {
+  open("NoConnections");
+  frames(2);
+  EXPECT_EQ(engine.scene().name(), "NoConnections");
+}
+
+using SoundSwitchTest = MenuFixture;
+
+TEST_F(SoundSwitchTest, SwitchHoldsAndReleasesAllSoundAndShowsIt) {
+  open("Menu");
+  open("SettingsMenu");
+  Image& icon = component<Image>("SoundButton");
+  EXPECT_EQ(icon.sprite, "sound-on");
+  click("SoundButton");
+  EXPECT_TRUE(audio->paused());
+  EXPECT_EQ(engine.prefs().getInt("SoundOn", -1), 0);
+  EXPECT_EQ(icon.sprite, "sound-off");
+  open("SettingsMenu");
+  EXPECT_EQ(component<Image>("SoundButton").sprite, "sound-off");
+  click("SoundButton");
+  EXPECT_FALSE(audio->paused());
+  EXPECT_EQ(engine.prefs().getInt("SoundOn", -1), 1);
+  EXPECT_EQ(component<Image>("SoundButton").sprite, "sound-on");
+}
+
+// Two runs of the program on one preferences file, as a player closing and reopening the game.
+class SoundAcrossRuns : public ::testing::Test {
+ protected:
+  ~SoundAcrossRuns() override {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+  }
+  std::string run(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const int status = runBlocktoe({"--headless", "--probe-url", "", "--prefs", file.string(),
+                                    "--script", "-"},
+                                   in, out, err);
+    EXPECT_EQ(status, 0) << err.str();
+    return out.str();
+  }
+  std::filesystem::path file = std::filesystem::temp_directory_path() /
+                               ("blocktoe-sound-" + std::to_string(::getpid()) + ".json");
+};
+
+TEST_F(SoundAcrossRuns, SoundSwitchedOffStaysOffAtTheNextStart) {
+  std::filesystem::remove(file);
+  const std::string first = run("frames 2\nclick SettingsButton\nframes 2\nclick SoundButton\n"
+                                "frames 1\n");
+  EXPECT_NE(first.find("Volume Attivato"), std::string::npos);
+  const std::string second = run("frames 2\nload SettingsMenu\nframes 1\nprint prefs\n");
+  EXPECT_NE(second.find("Volume Disattivato"), std::string::npos);
+  EXPECT_EQ(second.find("Volume Attivato"), std::string::npos);
+  EXPECT_NE(second.find("\"SoundOn\":0"), std::string::npos) << second;
+}
+
+}  // namespace
+}  // namespace bt::test
