@@ -54,7 +54,7 @@ const std::map<std::string, ValueOption, std::less<>>& valueOptions() {
                     }}},
       {"--seed", {"a whole number from 0", [](Options& o, const std::string& v) {
                     const auto n = number<std::uint64_t>(v, 0, UINT64_MAX);
-                    if (n) o.seed = *n;
+                    o.seed = n;
                     return n ? "" : "bad";
                   }}},
       {"--prefs", {"a file path", [](Options& o, const std::string& v) {

@@ -14,7 +14,7 @@ struct Options {
   bool fullscreen = false;
   std::optional<Vec2> size;
   std::optional<std::string> script;  // a file, or "-" for standard input
-  std::uint64_t seed = 0;
+  std::optional<std::uint64_t> seed;  // absent: a fresh seed each run
   std::optional<std::string> prefs;
   std::optional<std::string> probeUrl;
   std::optional<std::string> scene;

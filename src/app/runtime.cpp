@@ -30,10 +30,12 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
                  std::ostream& err)
     : options_(options),
       err_(err),
-      engine_(EngineConfig{&out, &err, options.seed}),
+      engine_(EngineConfig{&out, &err, options.seed.value_or(0)}),
       platform_(std::move(platform)) {
   const std::filesystem::path file = options.prefs ? std::filesystem::path(*options.prefs) : defaultPrefsFile();
   engine_.setPreferences(std::make_unique<Preferences>(file, err));
+  // The engine takes 0 for "no seed given"; a run asked for with --seed 0 must repeat as well.
+  if (options.seed) engine_.random().seed(*options.seed);
   // A player's quality choice survives a restart; --quality overrides it for this run.
   engine_.quality().setLevel(options.quality.value_or(
       engine_.prefs().getInt(keys::kDefQual, keys::kDefQualDefault)));
@@ -114,6 +116,12 @@ int runBlocktoe(const std::vector<std::string>& args, std::istream& in, std::ost
     if (*o.script == "-") {
       script = &in;
     } else {
+      // A folder opens like a file and reads as empty: the run would pass having played nothing.
+      std::error_code ec;
+      if (std::filesystem::is_directory(*o.script, ec)) {
+        err << "blocktoe: the script " << *o.script << " is a folder, not a file\n";
+        return 2;
+      }
       scriptFile.open(*o.script);
       if (!scriptFile) {
         err << "blocktoe: cannot read script " << *o.script << "\n";

@@ -1,0 +1,225 @@
+// Scripted play through the program's own entry point: whole matches compared line by line with
+// their expected logs, and the command-line contract that outside drivers rely on.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/runtime.h"
+
+namespace bt {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file);
+  EXPECT_TRUE(in) << "cannot read " << file;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+struct RunResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// One run of the program with a fresh saved-preferences file.
+class Program {
+ public:
+  Program() : prefs_(fs::temp_directory_path() / ("blocktoe-scenario-" + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(next_++) + ".json")) {
+    fs::remove(prefs_);
+  }
+  ~Program() {
+    std::error_code ec;
+    fs::remove(prefs_, ec);
+  }
+  RunResult run(std::vector<std::string> args, const std::string& script = {}) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const int status = runBlocktoe(args, in, out, err);
+    return {status, out.str(), err.str()};
+  }
+  // A script from standard input, headless, with the check of the network off.
+  RunResult play(const std::string& script, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args{"--headless", "--probe-url", "", "--prefs", prefs_.string(), "--script", "-"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run(args, script);
+  }
+  std::string prefsFile() const { return prefs_.string(); }
+
+ private:
+  static inline int next_ = 0;
+  fs::path prefs_;
+};
+
+const fs::path kScenarios = BLOCKTOE_SCENARIOS;
+
+TEST(Scenario, TwoPlayerMatchToTheWinnerScreen) {
+  Program program;
+  const RunResult r =
+      program.play(readFile(kScenarios / "two_player_match.txt"), {"--quality", "0", "--seed", "1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, readFile(kScenarios / "two_player_match.log"));
+}
+
+// One script and one expected log for all five arenas: "{N}" is the arena, "{SCENE}" and
+// "{WINNER}" its two scene positions, and lines marked "[2-5] " only arenas 2 to 5 write.
+std::string expectedCpuLog(int arena) {
+  std::istringstream lines(readFile(kScenarios / "cpu_match.log"));
+  std::string expected;
+  constexpr std::string_view kLaterArenas = "[2-5] ";
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(kLaterArenas)) {
+      if (arena == 1) continue;
+      line.erase(0, kLaterArenas.size());
+    }
+    expected += line + "\n";
+  }
+  expected = replaceAll(expected, "{SCENE}", std::to_string(2 * arena));
+  expected = replaceAll(expected, "{WINNER}", std::to_string(2 * arena + 1));
+  return replaceAll(expected, "{N}", std::to_string(arena));
+}
+
+class CpuScenario : public ::testing::TestWithParam<int> {};
+
+TEST_P(CpuScenario, MatchAgainstTheComputer) {
+  const int arena = GetParam();
+  Program program;
+  const std::string script = replaceAll(readFile(kScenarios / "cpu_match.txt"), "{N}", std::to_string(arena));
+  const RunResult r = program.play(script, {"--quality", "0", "--seed", "1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, expectedCpuLog(arena));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, CpuScenario, ::testing::Range(1, 6),
+                         [](const auto& info) { return "Arena" + std::to_string(info.param); });
+
+// Every way to get the command line or a script wrong: exit status 2 and a message saying what.
+struct BadRun {
+  const char* name;
+  std::vector<std::string> args;  // after the defaults; empty script unless given
+  const char* script;
+  const char* message;  // part of standard error
+};
+
+const BadRun kBadRuns[] = {
+    {"UnknownOption", {"--colour"}, "", "blocktoe: unknown option '--colour'"},
+    {"MissingValue", {"--fps"}, "", "--fps needs a value"},
+    {"ZeroFps", {"--fps", "0"}, "", "bad value for --fps: '0'"},
+    {"QualityOutOfRange", {"--quality", "5"}, "", "bad value for --quality: '5'"},
+    {"NegativeSeed", {"--seed", "-3"}, "", "bad value for --seed: '-3'"},
+    {"HalfASize", {"--size", "540x"}, "", "bad value for --size: '540x'"},
+    {"HeadlessAndWindow", {"--window"}, "", "--headless and --window exclude each other"},
+    {"UnknownScene", {"--scene", "Nowhere"}, "", "no scene named 'Nowhere'"},
+    {"UnknownCommand", {}, "frames 1\njump 3\n", "script line 2: unknown command 'jump'"},
+    {"MissingArgument", {}, "# a comment\n\ntap 1\n", "script line 3: expected 'tap ROW COLUMN'"},
+    {"CellOffTheBoard", {}, "load Level_01\ntap 4 1\n", "script line 2: tap needs a row and a column from 1 to 3"},
+    {"TapOutsideAnArena", {}, "tap 1 1\n", "script line 1: tap 1 1: no cell a11 in scene Menu"},
+    {"NegativeFrames", {}, "frames -1\n", "script line 1: bad number in 'frames N'"},
+    {"EndlessWait", {}, "wait inf\n", "script line 1: bad number in 'wait SECONDS'"},
+    {"PointNowhere", {}, "point nan 10\n", "script line 1: bad number in 'point X Y'"},
+    {"EndlessDrag", {}, "drag 1 1 5 5 inf\n", "script line 1: bad number in 'drag X1 Y1 X2 Y2 SECONDS'"},
+    {"ClickAbsent", {}, "click NoSuchButton\n", "script line 1: click: no object 'NoSuchButton' in scene Menu"},
+    {"ClickNoControl", {}, "click GameSettings\n", "script line 1: click: 'GameSettings' is not a control"},
+    {"UnknownOperation", {}, "call GameSettings Fly\n",
+     "script line 1: call: no behaviour of 'GameSettings' has an operation Fly"},
+    {"LoadUnknown", {}, "load Level_09\n", "script line 1: load: no scene named 'Level_09'"},
+    {"PrintBoardOutsideAnArena", {}, "print board\n", "script line 1: print board: scene Menu is not an arena"},
+    {"PrintWhat", {}, "print everything\n", "script line 1: expected 'print scene|board|prefs|object NAME'"},
+    {"PrintAbsentObject", {}, "print object Ghost\n", "script line 1: print object: no object 'Ghost' in scene Menu"},
+};
+
+class CommandLine : public ::testing::TestWithParam<BadRun> {};
+
+TEST_P(CommandLine, BadInputExitsWithStatusTwoAndSaysWhy) {
+  const BadRun& b = GetParam();
+  Program program;
+  const RunResult r = program.play(b.script, b.args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find(b.message), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bad, CommandLine, ::testing::ValuesIn(kBadRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineFiles, AMissingOrFolderScriptIsAnError) {
+  Program program;
+  for (const fs::path& script : {fs::path(kScenarios / "no_such_script.txt"), kScenarios}) {
+    const RunResult r =
+        program.run({"--headless", "--probe-url", "", "--prefs", program.prefsFile(), "--script", script.string()});
+    EXPECT_EQ(r.status, 2) << script;
+    EXPECT_NE(r.err.find(script.string()), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(CommandLineFiles, LinesBeforeABadOneHaveRun) {
+  Program program;
+  const RunResult r = program.play("call GameSettings GameMode_2P\nprint scene\nbogus\nprint scene\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "GameMode Vs 2 Players\n# scene {\"name\":\"Menu\",\"index\":0,\"timeScale\":1,\"quality\":2}\n");
+}
+
+TEST(PrintFormats, SceneObjectAndPrefs) {
+  Program program;
+  const RunResult r = program.play(
+      "print prefs\n"
+      "print object GameSettings\n"
+      "call GameSettings GameMode_2P\n"
+      "load Level_03\n"
+      "frames 1\n"
+      "print scene\n"
+      "print object Board/a22\n"
+      "print object textTurn\n"
+      "tap 2 2\n"
+      "print object a22\n"
+      "print prefs\n",
+      {"--quality", "0"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::istringstream out(r.out);
+  std::vector<std::string> prints;
+  for (std::string line; std::getline(out, line);)
+    if (line.starts_with("# ")) prints.push_back(line);
+  EXPECT_EQ(prints, (std::vector<std::string>{
+                        "# prefs {}",
+                        R"(# object {"name":"GameSettings","active":true,"local":[0,0,0],"scale":[1,1,1],"text":null})",
+                        R"(# scene {"name":"Level_03","index":6,"timeScale":1,"quality":0})",
+                        R"(# object {"name":"a22","active":true,"local":[0,-17.8,0],"scale":[9,9,9],"text":null})",
+                        R"(# object {"name":"textTurn","active":true,"local":[0,640,0],"scale":[1,1,1],"text":"Your Turn"})",
+                        R"(# object {"name":"a22","active":false,"local":[0,-17.8,0],"scale":[9,9,9],"text":null})",
+                        "# prefs {}",
+                    }));
+}
+
+// A run asked for with a seed repeats, whatever the seed, 0 included.
+TEST(Seeds, EverySeedRepeats) {
+  const std::string script =
+      "call GameSettings GameMode_CPU\nload Level_01\nframes 200\nprint board\n";
+  for (const char* seed : {"0", "1", "123456789"}) {
+    Program first, second;
+    const RunResult a = first.play(script, {"--quality", "0", "--seed", seed});
+    const RunResult b = second.play(script, {"--quality", "0", "--seed", seed});
+    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_NE(a.out.find("\"cells\":"), std::string::npos);
+    EXPECT_EQ(a.out, b.out) << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace bt
