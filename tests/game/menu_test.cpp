@@ -34,7 +34,7 @@ const Sample kMenuEntry[] = {
     {"SettingsButton", 1.6, 0, -320},
     {"QuitButton", 1.7, 180, -510},
     {"RulesButton", 1.7, -180, -510},
-    {"Title", 2.7, 0, 600},
+    {"Title", 2.7, 0, 540},
 };
 
 TEST_F(MainMenuTest, EntryTimelineReachesEachKeyPlaceAtItsTime) {

@@ -48,9 +48,12 @@ Button& button(Object& parent, std::string name, ElementSpec spec, std::string l
 Toggle& toggle(Object& parent, std::string name, ElementSpec spec, std::string label, int group,
                Color color) {
   Button& b = button(parent, std::move(name), spec, std::move(label), color);
-  // A bright frame round the chosen one.
-  Object& check = element(b.object(), "Check", {{0, 0}, spec.size + Vec2{24, 24}});
-  check.add<Image>(Color{1, 1, 1, 0.9f}, "outline").catchesPointer = false;
+  // The chosen one is lit and underlined; the others are dimmed.
+  b.colors.normal = {0.6f, 0.6f, 0.6f, 1};
+  b.colors.selected = {1, 1, 1, 1};
+  const Vec2 bar{spec.size.x * 0.6f, spec.size.y * 0.08f};
+  Object& check = element(b.object(), "Check", {{0, -spec.size.y * 0.5f + bar.y * 2}, bar});
+  check.add<Image>(Color{1, 1, 1, 1}, "rounded").catchesPointer = false;
   Toggle& t = b.object().add<Toggle>();
   t.graphic = &check;
   t.group = group;

@@ -84,8 +84,8 @@ void buildMenu(Scene& scene, GameState& state) {
   ui::background(canvas, "Background", style::kMenuBackground);
   controller.add<DestroyIfLowQuality>().anim = &buildDecor(engine, canvas);
 
-  Text& title = ui::text(canvas, "Title", {{0, 600}, {1000, 220}}, "BLOCKTOE", 190, style::kTitle);
-  ui::text(title.object(), "Subtitle", {{0, -140}, {900, 80}}, "3D TIC-TAC-TOE", 60,
+  Text& title = ui::text(canvas, "Title", {{0, 540}, {1040, 200}}, "BLOCKTOE", 165, style::kTitle);
+  ui::text(title.object(), "Subtitle", {{0, -130}, {900, 80}}, "3D TIC-TAC-TOE", 60,
            style::kSoftText);
   anim.title = &title.object();
 

@@ -26,9 +26,9 @@ struct LevelButton {
 };
 
 constexpr LevelButton kLevelButtons[] = {
-    {"VeryLowButton", "VERY LOW", "SetQualityVeryLow", &GraphicsOptions::verylow, {-290, 470}},
+    {"VeryLowButton", "VERY LOW", "SetQualityVeryLow", &GraphicsOptions::verylow, {-305, 470}},
     {"LowButton", "LOW", "SetQualityLow", &GraphicsOptions::low, {0, 470}},
-    {"MediumButton", "MEDIUM", "SetQualityMedium", &GraphicsOptions::medium, {290, 470}},
+    {"MediumButton", "MEDIUM", "SetQualityMedium", &GraphicsOptions::medium, {305, 470}},
     {"HighButton", "HIGH", "SetQualityHigh", &GraphicsOptions::high, {-145, 330}},
     {"UltraButton", "ULTRA", "SetQualityUltra", &GraphicsOptions::ultra, {145, 330}},
 };
@@ -39,7 +39,7 @@ constexpr Text* GraphicsOptions::*kLines[] = {&GraphicsOptions::q1, &GraphicsOpt
 
 void buildGraphicsOptions(Object& box, GraphicsOptions& options) {
   for (const LevelButton& b : kLevelButtons) {
-    Button& button = ui::button(box, b.name, {b.at, {270, 120}}, b.label, style::kChoiceButton);
+    Button& button = ui::button(box, b.name, {b.at, {295, 110}}, b.label, style::kChoiceButton);
     button.bind(options, b.operation);
     options.*b.field = &button;
   }
