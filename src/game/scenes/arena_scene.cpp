@@ -5,6 +5,7 @@
 #include "game/match/cells.h"
 #include "game/presentation/TimeManager.h"
 #include "game/scenes/arena_layout.h"
+#include "game/scenes/arena_props.h"
 #include "game/scenes/arena_scenery.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
@@ -82,6 +83,7 @@ void buildArena(Scene& scene, GameState& state, int arenaNumber) {
   logic.textTurn = &buildHud(scene, back);
   logic.cameraHolder = &holder;
   logic.timeManager = &timeManager;
+  buildArenaPresentation(scene, logic, arena);
 }
 
 }  // namespace bt

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/builders.h"
+#include "game/presentation/AnimLvWin.h"
 #include "game/match/WhoStartFirstRandomScript.h"
 #include "game/match/arena_table.h"
 #include "game/scenes/scene_list.h"
@@ -10,6 +11,7 @@
 namespace bt {
 
 void buildWinner(Scene& scene, GameState& state, int arena) {
+  scene.create("AnimLv" + std::to_string(arena) + "Win").add<AnimLvWin>();
   scene.create("OpenerDraw").add<WhoStartFirstRandomScript>(state);
   Engine& engine = scene.engine();
   const BoardRecord& board = state.board(arena);

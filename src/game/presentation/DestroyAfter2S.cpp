@@ -1,0 +1,9 @@
+#include "game/presentation/DestroyAfter2S.h"
+
+#include "engine/core/engine.h"
+
+namespace bt {
+
+void DestroyAfter2S::start() { engine().destroy(object(), timeafterdestroy); }
+
+}  // namespace bt

@@ -1,0 +1,15 @@
+#include "game/presentation/MovimentoTreno.h"
+
+#include "engine/anim/motion.h"
+#include "engine/core/engine.h"
+
+namespace bt {
+
+void MovimentoTreno::update() {
+  if (!treno) return;
+  Transform& t = treno->transform();
+  moveAlongOwnAxes(t, {0, 0, speed * engine().time().deltaTime()});
+  if (t.worldPosition().x >= kGoneAtX) engine().destroy(object());
+}
+
+}  // namespace bt

@@ -1,0 +1,13 @@
+#include "game/presentation/MovingSkybox.h"
+
+#include "engine/core/components.h"
+#include "engine/core/engine.h"
+
+namespace bt {
+
+void MovingSkybox::update() {
+  if (auto* sky = object().get<Sky>())
+    sky->setFloat("_Rotation", static_cast<float>(engine().time().now()) * speedMultiplier);
+}
+
+}  // namespace bt

@@ -1,0 +1,14 @@
+#include "game/presentation/Once.h"
+
+#include "engine/core/components.h"
+#include "engine/core/engine.h"
+
+namespace bt {
+
+void Once::start() {
+  if (!Boom) Boom = object().get<AudioSource>();
+  if (Boom) Boom->play();
+  engine().destroy(object(), kLifeSeconds);
+}
+
+}  // namespace bt

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/behaviour.h"
+
+namespace bt {
+
+class AudioSource;
+
+// A one-shot sound object: plays its own sound source once and goes 2 s later.
+class Once : public Behaviour {
+ public:
+  static constexpr float kLifeSeconds = 2;
+  AudioSource* Boom = nullptr;  // its own sound source; found on the object when not set
+
+  void start() override;
+};
+
+}  // namespace bt

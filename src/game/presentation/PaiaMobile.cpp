@@ -1,0 +1,14 @@
+#include "game/presentation/PaiaMobile.h"
+
+#include "engine/anim/motion.h"
+#include "engine/core/engine.h"
+
+namespace bt {
+
+void PaiaMobile::start() { rb = object().get<Body>(); }
+
+void PaiaMobile::fixedUpdate() {
+  if (rb) rb->addForce(ownAxis(object().transform(), 2) * thrust);
+}
+
+}  // namespace bt

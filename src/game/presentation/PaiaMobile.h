@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/behaviour.h"
+
+namespace bt {
+
+class Body;
+
+// A body pushed along its own forward direction every fixed step.
+class PaiaMobile : public Behaviour {
+ public:
+  float thrust = 1;
+  Body* rb = nullptr;
+
+  void start() override;
+  void fixedUpdate() override;
+};
+
+}  // namespace bt

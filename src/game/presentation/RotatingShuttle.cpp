@@ -1,0 +1,16 @@
+#include "game/presentation/RotatingShuttle.h"
+
+#include "engine/anim/motion.h"
+#include "engine/core/engine.h"
+
+namespace bt {
+
+void RotatingShuttle::update() {
+  if (!shuttleRotating) return;
+  Transform& t = shuttleRotating->transform();
+  turnLocal(t, {0, -speed, 0});
+  moveAlongOwnAxes(t, {0, speedforward * 0.25f, 0});
+  if (t.worldPosition().x >= kGoneAtX) engine().destroy(object());
+}
+
+}  // namespace bt
