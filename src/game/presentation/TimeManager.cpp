@@ -27,3 +27,15 @@ void TimeManager::update() {
 }
 
 }  // namespace bt
+
+namespace bt {
+
+// Slow motion belongs to the arena: leaving it in the middle of one (the back button) must not
+// carry a crawling clock into the menus, which have nothing to bring it back.
+void TimeManager::onDestroy() {
+  Time& t = engine().time();
+  t.setTimeScale(1);
+  t.setFixedDeltaTime(Time::kDefaultFixedStep);
+}
+
+}  // namespace bt

@@ -11,6 +11,7 @@ class TimeManager : public Behaviour {
 
   void DoSlowmotion();
   void update() override;
+  void onDestroy() override;
   std::span<const Operation> operations() const override;
 };
 
