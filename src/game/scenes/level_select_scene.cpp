@@ -1,26 +1,127 @@
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/components.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/scroll_strip.h"
+#include "game/economy/Swipe_Menu_Level.h"
+#include "game/economy/general_number.h"
 #include "game/match/WhoStartFirstRandomScript.h"
+#include "game/match/arena_table.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
-#include "game/settings/Back.h"
+#include "game/scenes/wallet_display.h"
+#include "game/settings/ActiveCrossFade.h"
+#include "game/settings/LevelLoader.h"
 
 namespace bt {
+
+namespace {
+
+constexpr float kCardSpacing = 600;
+constexpr Vec2 kCardSize{520, 760};
+constexpr Color kDim{0, 0, 0, 0.75f};
+constexpr Color kBar{0.2f, 0.22f, 0.3f, 1};
+constexpr std::string_view kArenaTitles[] = {"CLASSIC", "SKULL", "WESTERN", "WINTER", "SPACE"};
+constexpr Color kCardColors[] = {{0.93f, 0.78f, 0.45f, 1},
+                                 {0.45f, 0.35f, 0.5f, 1},
+                                 {0.85f, 0.6f, 0.35f, 1},
+                                 {0.7f, 0.85f, 0.98f, 1},
+                                 {0.2f, 0.2f, 0.45f, 1}};
+
+void buildCards(Object& content, Swipe_Menu_Level& chooser, AudioSource& click) {
+  for (const ArenaRules& arena : kArenas) {
+    const int n = arena.number;
+    const auto k = static_cast<std::size_t>(n - 1);
+    Object& card = ui::panel(content, "Card" + std::to_string(n), {{0, 0}, kCardSize}, kCardColors[k]);
+    ui::text(card, "Title", {{0, 280}, {480, 110}}, std::string(kArenaTitles[k]), 80, style::kTitle);
+    Button& pick = ui::button(card, "Map" + std::to_string(n) + "Button", {{0, -40}, {400, 300}},
+                              "ARENA " + std::to_string(n), style::kQuietButton);
+    pick.bind(chooser, "SelectMap" + std::to_string(n));
+    pick.onClick([&click] { click.play(); });
+    if (n == 1) continue;
+    const ArenaOffer& offer = kArenaOffers[k - 1];
+    chooser.LevelBtn[k - 1] = &pick;
+    chooser.LevelTxt[k - 1] =
+        &ui::text(card, "Lock" + std::to_string(n), {{0, -300}, {480, 90}},
+                  "LOCKED - " + generalNumber(offer.price) + " COINS", 48)
+             .object();
+  }
+}
+
+void buildPurchasePanel(Object& canvas, Swipe_Menu_Level& chooser) {
+  Object& panel = ui::panel(canvas, "PurchasePanel", {{0, 0}, {1080, 1920}}, kDim);
+  ui::panel(panel, "PurchaseBox", {{0, 0}, {900, 600}}, style::kMenuBackground);
+  chooser.purchaseText = &ui::text(panel, "PurchaseText", {{0, 120}, {840, 240}}, "", 50);
+  ui::button(panel, "PurchaseYes", {{-200, -160}, {320, 140}}, "BUY").bind(chooser, "PurchaseMaps");
+  ui::button(panel, "PurchaseNo", {{200, -160}, {320, 140}}, "NO", style::kQuietButton)
+      .bind(chooser, "NoPurchase");
+  chooser.purchasePanel = &panel;
+  panel.setActive(false);
+}
+
+void buildLoadingScreen(Object& canvas, LevelLoader& loader) {
+  Object& panel = ui::panel(canvas, "LoadingScreen", {{0, 0}, {1080, 1920}}, style::kMenuBackground);
+  ui::text(panel, "LoadingTitle", {{0, 200}, {900, 150}}, "LOADING", 110, style::kTitle);
+  loader.slider = &ui::slider(panel, "LoadingBar", {{0, 0}, {800, 60}}, kBar, style::kTitle);
+  loader.slider->interactable = false;
+  loader.progressText = &ui::text(panel, "ProgressText", {{0, -120}, {400, 100}}, "0 %", 70);
+  loader.loadingScene = &panel;
+  panel.setActive(false);
+}
+
+}  // namespace
 
 void buildLevelSelect(Scene& scene, GameState& state) {
   scene.create("OpenerDraw").add<WhoStartFirstRandomScript>(state);
   Object& canvas = ui::canvas(scene);
   ui::panel(canvas, "Background", {{0, 0}, {1080, 1920}}, style::kMenuBackground);
-  ui::text(canvas, "Title", {{0, 500}, {1000, 160}}, "CHOOSE ARENA", 110, style::kTitle);
-  Engine& engine = scene.engine();
-  Button& play = ui::button(canvas, "PlayButton", {{0, 0}, {560, 170}}, "PLAY");
-  play.onClick([&engine, &state] {
-    engine.loadScene(state.settings.mappa >= 2 ? state.settings.mappa : 2);
-  });
-  Object& back = canvas.createChild("BackHandler");
-  auto& goBack = back.add<Back>();
+  ui::text(canvas, "Title", {{0, 700}, {1000, 160}}, "CHOOSE ARENA", 110, style::kTitle);
+
+  Object& sounds = scene.create("Sounds");
+  auto& click = sounds.createChild("Click").add<AudioSource>("click", 1, false, false);
+
+  Object& strip = canvas.createChild("ArenaStrip");
+  strip.transform().setLocalPosition({0, 120, 0});
+  strip.add<UiRect>(Vec2{1080, 820});
+  auto& scroller = strip.add<ScrollStrip>();
+  Object& content = strip.createChild("Content");
+  auto& chooser = content.add<Swipe_Menu_Level>(state);
+  chooser.success = &sounds.createChild("Success").add<AudioSource>("win", 1, false, false);
+  chooser.error = &sounds.createChild("Error").add<AudioSource>("lose", 1, false, false);
+  buildCards(content, chooser, click);
+
+  Object& bar = ui::panel(canvas, "ArenaScrollbar", {{0, -380}, {800, 36}}, kBar);
+  auto& scrollbar = bar.add<Scrollbar>();
+  scrollbar.handle = &ui::panel(bar, "Handle", {{0, 0}, {160, 36}}, style::kTitle);
+  scrollbar.setValue(0);
+  scroller.content = &content;
+  scroller.scrollbar = &scrollbar;
+  scroller.spacing = kCardSpacing;
+  chooser.scrollbar = &scrollbar;
+
+  ui::text(canvas, "ArenaLabel", {{-60, -480}, {300, 90}}, "ARENA", 60);
+  chooser.defaultLVL = &ui::text(canvas, "SelectedArena", {{120, -480}, {120, 90}}, "", 70, style::kTitle);
+
+  auto& loader = scene.create("LevelLoader").add<LevelLoader>(state);
+  ui::button(canvas, "PlayButton", {{0, -640}, {560, 160}}, "PLAY").bind(loader, "LoadLevel");
   ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<", style::kBackButton)
-      .bind(goBack, "GoToMainMenu");
+      .bind(chooser, "GoToMenuAfterMapChooser");
+  buildWalletDisplay(canvas, state);
+  buildPurchasePanel(canvas, chooser);
+
+  Object& curtain = ui::panel(canvas, "Transition", {{0, 0}, {1080, 1920}}, kDim);
+  curtain.setActive(false);
+  loader.transition = &curtain.add<Animator>();
+  loader.transition->onTrigger("Start", [&curtain] { curtain.setActive(true); });
+  buildLoadingScreen(canvas, loader);
+
+  // The screen opens from black: the cross-fade lifts off upwards once it is switched on.
+  Object& fade = ui::panel(canvas, "CrossFade", {{0, 0}, {1080, 1920}}, {0, 0, 0, 1});
+  fade.setActive(false);
+  scene.create("CrossFadeSwitch").add<ActiveCrossFade>().faded = &fade;
+  scene.engine().tweens().moveLocal(fade, Axis::Y, 2000, 0.45f).ease(Ease::InQuad);
 }
 
 }  // namespace bt

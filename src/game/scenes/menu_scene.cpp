@@ -1,10 +1,13 @@
 #include "engine/core/components.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
+#include "game/scenes/ads_front.h"
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
+#include "game/scenes/wallet_display.h"
 #include "game/settings/AnimMainMenu.h"
+#include "game/settings/CheckConnections.h"
 #include "game/settings/DefaultSettingsScript.h"
 #include "game/settings/DestroyIfLowQuality.h"
 #include "game/settings/IsNewGame.h"
@@ -151,6 +154,14 @@ void buildMenu(Scene& scene, GameState& state) {
   ads.bind(anim, "ShowADsPan");
   adsPanel.close->bind(anim, "HideADsPan");
   adsPanel.close->bind(menu, "CloseAdsPanel");
+
+  CoinManager& wallet = buildWalletDisplay(canvas, state);
+  anim.coinvalue = &wallet.coinTXT->object();
+  anim.coinimg = canvas.findChild("CoinIcon");
+  buildAdsManager(scene, state, adsPanel);
+  Object& check = scene.create("CheckConnections");
+  check.setTag(CheckConnections::kTag);
+  check.add<CheckConnections>(state);
 }
 
 }  // namespace bt

@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
+#include "game/scenes/ads_front.h"
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
@@ -106,6 +107,7 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   ads.bind(anim, "ShowADsPan");
   adsPanel.close->bind(anim, "HideADsPan");
   adsPanel.close->bind(panels, "CloseAdsPanel");
+  buildAdsManager(scene, state, adsPanel);
 }
 
 void buildNoConnections(Scene& scene, GameState&) {

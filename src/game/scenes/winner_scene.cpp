@@ -1,31 +1,58 @@
+#include "engine/core/components.h"
 #include "engine/core/engine.h"
-#include "engine/prefs/preferences.h"
 #include "engine/ui/builders.h"
 #include "game/presentation/AnimLvWin.h"
 #include "game/match/WhoStartFirstRandomScript.h"
-#include "game/match/arena_table.h"
+#include "game/results/AdsLogic.h"
+#include "game/results/EarnMoneyButton.h"
+#include "game/results/WinnerUIScript.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
-#include "game/settings/pref_keys.h"
+#include "game/scenes/wallet_display.h"
 
 namespace bt {
 
 void buildWinner(Scene& scene, GameState& state, int arena) {
   scene.create("AnimLv" + std::to_string(arena) + "Win").add<AnimLvWin>();
+  const WinnerScreen& screen = winnerScreen(arena);
   scene.create("OpenerDraw").add<WhoStartFirstRandomScript>(state);
-  Engine& engine = scene.engine();
-  const BoardRecord& board = state.board(arena);
+
+  Object& holder = scene.create(std::string(screen.scriptName));
+  auto& script = holder.add<WinnerUIScript>(state, screen);
+  script.audiowin = &holder.createChild("AudioWin").add<AudioSource>("win", 1, false, false);
+  script.audiodraw = &holder.createChild("AudioDraw").add<AudioSource>("draw", 1, false, false);
+  script.audiolose = &holder.createChild("AudioLose").add<AudioSource>("lose", 1, false, false);
+
+  auto& rewards = scene.create("AdsLogic").add<AdsLogic>(state);
+  // The result is counted once per screen, in the first frame, after that frame's update has
+  // read the saved outcome.
+  rewards.invoke("UpdateValue", 0);
+
   Object& canvas = ui::canvas(scene);
-  ui::panel(canvas, "WinBox", {{0, 80}, {900, 700}}, style::kMenuBackground);
-  ui::text(canvas, "TextWinner", {{0, 220}, {860, 200}},
-           engine.prefs().getText(keys::kCurrentWinner, ""), 120, style::kTitle);
-  ui::text(canvas, "WinX", {{0, 20}, {860, 100}}, "X: " + std::to_string(board.scoreX), 80);
-  ui::text(canvas, "WinO", {{0, -80}, {860, 100}}, "O: " + std::to_string(board.scoreO), 80);
-  const std::string replay(arenaRules(arena).scene);
-  ui::button(canvas, "BackButton", {{-220, -500}, {380, 150}}, "AGAIN")
-      .onClick([&engine, replay] { engine.loadScene(replay); });
-  ui::button(canvas, "ExitButton", {{220, -500}, {380, 150}}, "MENU", style::kQuietButton)
-      .onClick([&engine] { engine.loadScene("Menu"); });
+  ui::panel(canvas, "Background", {{0, 0}, {1080, 1920}}, style::kMenuBackground);
+  ui::panel(canvas, "WinBox", {{0, 80}, {900, 700}}, style::kQuietButton);
+  Object& texts = canvas.createChild(std::string(screen.prefix));
+  ui::text(texts, "TextWinner", {{0, 260}, {860, 200}}, "", 120, style::kTitle);
+  ui::text(texts, "WinX", {{0, 40}, {860, 100}}, "", 80);
+  ui::text(texts, "WinO", {{0, -80}, {860, 100}}, "", 80);
+
+  Button& again = ui::button(canvas, "BackButton", {{-220, -500}, {380, 150}}, "AGAIN");
+  again.bind(script, "RemoveBannerAds");
+  again.bind(script, "StartNewGame");
+  Button& exit = ui::button(canvas, "ExitButton", {{220, -500}, {380, 150}}, "MENU",
+                            style::kQuietButton);
+  exit.bind(script, "RemoveBannerAds");
+  exit.bind(script, "ExitMainMenu");
+
+  auto& earn = scene.create("EarnMoney").add<EarnMoneyButton>();
+  earn.adsLogic = &rewards;
+  Button& watch = ui::button(canvas, "EarnButton", {{0, -720}, {640, 130}}, "WATCH AD +150",
+                             style::kTitle);
+  watch.bind(earn, "WatchForReward");
+  earn.earnButton = &watch.object();
+  earn.earnButton->setActive(false);
+
+  buildWalletDisplay(canvas, state);
 }
 
 }  // namespace bt

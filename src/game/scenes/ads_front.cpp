@@ -1,0 +1,14 @@
+#include "game/scenes/ads_front.h"
+
+namespace bt {
+
+AdsManager& buildAdsManager(Scene& scene, GameState& state, const menu_parts::AdsPanel& panel) {
+  auto& manager = scene.create("AdsManager").add<AdsManager>(state);
+  manager.adsPanel = panel.panel;
+  manager.adsbutton = &panel.watch->object();
+  manager.adsbutton->setActive(false);
+  panel.watch->bind(manager, "ShowRewardedlAds");
+  return manager;
+}
+
+}  // namespace bt

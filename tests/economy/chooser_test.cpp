@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/runtime.h"
+#include "economy/game_fixture.h"
+#include "engine/ui/scroll_strip.h"
+#include "game/economy/snap_points.h"
+
+namespace bt {
+namespace {
+
+using testing::Game;
+
+struct Chooser : ::testing::Test {
+  void openWith(float coins) {
+    game.prefs().setFloat("Coins", coins);
+    game.open("LevelSelect");
+    game.frames(2);
+  }
+  Game game;
+};
+
+TEST_F(Chooser, TooFewCoinsAreRefusedAndNothingIsSaved) {
+  openWith(1499);
+  game.click("Map2Button");
+  EXPECT_TRUE(game.logged("NO MUCH MONEY FOR MAP 2"));
+  EXPECT_TRUE(game.played("lose"));
+  EXPECT_FALSE(game.active("PurchasePanel"));
+  EXPECT_EQ(game.coins(), 1499);
+  EXPECT_FALSE(game.prefs().has("unlockMap2"));
+  EXPECT_TRUE(game.active("Lock2"));
+}
+
+TEST_F(Chooser, ExactPriceOpensThePanelAndConfirmingBuysAndSelects) {
+  openWith(1500);
+  game.click("Map2Button");
+  ASSERT_TRUE(game.active("PurchasePanel"));
+  EXPECT_EQ(game.text("PurchaseText"), "this map costs 1500 Coins, do you want to buy it?");
+  game.click("PurchaseYes");
+  EXPECT_FALSE(game.active("PurchasePanel"));
+  EXPECT_EQ(game.coins(), 0);
+  EXPECT_EQ(game.prefs().getInt("unlockMap2", 0), 1);
+  EXPECT_EQ(game.prefs().getInt("defMap", 0), 4);
+  EXPECT_EQ(game.state.settings.mappa, 4);
+  EXPECT_TRUE(game.logged("PURCHASED MAP 2"));
+  game.frames(1);
+  EXPECT_FALSE(game.active("Lock2"));
+  EXPECT_EQ(game.text("SelectedArena"), "2");
+  EXPECT_EQ(game.text("CoinValue"), "0");
+}
+
+TEST_F(Chooser, CancellingChangesNothingButClosesThePanel) {
+  openWith(1500);
+  game.click("Map2Button");
+  game.click("PurchaseNo");
+  EXPECT_FALSE(game.active("PurchasePanel"));
+  EXPECT_EQ(game.coins(), 1500);
+  EXPECT_FALSE(game.prefs().has("unlockMap2"));
+}
+
+TEST_F(Chooser, AnUnlockedArenaIsSelectedAtOnceForFree) {
+  game.prefs().setInt("unlockMap3", 1);
+  openWith(10);
+  game.click("Map3Button");
+  EXPECT_FALSE(game.active("PurchasePanel"));
+  EXPECT_EQ(game.state.settings.mappa, 6);
+  EXPECT_EQ(game.coins(), 10);
+  EXPECT_TRUE(game.logged("Selected Map: 3"));
+}
+
+// The panel remembers only the arena last pressed: a refused press behind an open panel must not
+// turn the confirmation into a purchase the balance cannot pay.
+TEST_F(Chooser, ConfirmingAfterARefusedPressBuysNothing) {
+  openWith(2000);
+  game.click("Map2Button");
+  ASSERT_TRUE(game.active("PurchasePanel"));
+  game.find("Map3Button")->get<Button>()->click();  // behind the panel, as a stray tap could
+  game.click("PurchaseYes");
+  EXPECT_EQ(game.coins(), 2000);
+  EXPECT_FALSE(game.prefs().has("unlockMap3"));
+  EXPECT_FALSE(game.prefs().has("unlockMap2"));
+}
+
+TEST_F(Chooser, TwoPurchasesBeforeARefreshPayForBoth) {
+  openWith(4500);
+  game.click("Map2Button");
+  game.click("PurchaseYes");
+  game.click("Map3Button");
+  game.click("PurchaseYes");
+  EXPECT_EQ(game.coins(), 0);
+}
+
+struct SnapCase {
+  std::size_t cards;
+  float value;
+  int owner;  // -1: none
+};
+
+class SnapTest : public ::testing::TestWithParam<SnapCase> {};
+
+TEST_P(SnapTest, EachCardOwnsTheOpenWindowAroundItsPoint) {
+  const SnapCase& c = GetParam();
+  const auto pos = snapPoints(c.cards);
+  const auto owner = cardOwning(c.value, pos);
+  EXPECT_EQ(owner ? static_cast<int>(*owner) : -1, c.owner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strip, SnapTest,
+                         ::testing::Values(SnapCase{5, 0.0f, 0}, SnapCase{5, 0.124f, 0},
+                                           SnapCase{5, 0.125f, -1}, SnapCase{5, 0.126f, 1},
+                                           SnapCase{5, 0.5f, 2}, SnapCase{5, 0.875f, -1},
+                                           SnapCase{5, 1.0f, 4}, SnapCase{2, 0.5f, -1},
+                                           SnapCase{2, 0.6f, 1}, SnapCase{1, 0.0f, -1},
+                                           SnapCase{0, 0.0f, -1}));
+
+TEST(SnapPoints, FiveCardsStandAQuarterApart) {
+  EXPECT_EQ(snapPoints(5), (std::vector<float>{0, 0.25f, 0.5f, 0.75f, 1}));
+}
+
+// The strip under a held finger: the value the finger left, then let go.
+struct Strip : ::testing::Test {
+  void SetUp() override {
+    game.open("LevelSelect");
+    game.frames(1);
+    bar = game.find("ArenaScrollbar")->get<Scrollbar>();
+  }
+  void releaseAt(float value) {
+    game.engine.input().pointerPress({10, 10});
+    bar->setValue(value);
+    game.frames(1);
+    game.engine.input().pointerRelease({10, 10});
+    game.frames(1);
+  }
+  Vec3 cardScale(int n) { return game.find("Card" + std::to_string(n))->transform().localScale(); }
+  Game game;
+  Scrollbar* bar = nullptr;
+};
+
+TEST_F(Strip, LettingGoGlidesToTheNearestCardAndSizesTheCards) {
+  releaseAt(0.3f);
+  game.frames(120);
+  EXPECT_NEAR(bar->value(), 0.25f, 1e-3f);
+  EXPECT_EQ(cardScale(2).x, 1);
+  EXPECT_NEAR(cardScale(1).x, 0.8f, 1e-3f);
+  EXPECT_NEAR(cardScale(5).y, 0.8f, 1e-3f);
+}
+
+TEST_F(Strip, LettingGoOnAWindowBorderNeitherGlidesNorSizes) {
+  game.frames(60);  // the first card is centred and the others have shrunk
+  const Vec3 before = cardScale(2);
+  releaseAt(0.125f);
+  game.frames(30);
+  EXPECT_EQ(bar->value(), 0.125f);
+  EXPECT_EQ(cardScale(2).x, before.x);
+}
+
+// A second run on the same preference file finds what the first one bought and chose.
+TEST(ChooserRestart, UnlocksAndTheSelectedArenaSurviveARestart) {
+  const auto file = std::filesystem::temp_directory_path() / "blocktoe-chooser-restart.json";
+  std::filesystem::remove(file);
+  {
+    std::ofstream f(file);
+    f << R"({"format":"blocktoe-prefs","version":1,"values":{"Coins":{"float":1600}}})";
+  }
+  const std::vector<std::string> args{"--headless", "--probe-url", "", "--prefs", file.string(),
+                                      "--script", "-"};
+  std::istringstream first("frames 2\nclick VsCpuButton\nframes 2\nclick Map2Button\n"
+                           "click PurchaseYes\nframes 2\n");
+  std::ostringstream out1, err1;
+  ASSERT_EQ(runBlocktoe(args, first, out1, err1), 0) << err1.str();
+
+  std::istringstream second("frames 2\nclick VsCpuButton\nframes 2\nprint object SelectedArena\n"
+                            "print object Lock2\nprint object CoinValue\n");
+  std::ostringstream out2, err2;
+  ASSERT_EQ(runBlocktoe(args, second, out2, err2), 0) << err2.str();
+  const std::string shown = out2.str();
+  EXPECT_NE(shown.find(R"("name":"SelectedArena","active":true,"local":)"), std::string::npos);
+  EXPECT_NE(shown.find(R"("text":"2"})"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(R"({"name":"Lock2","active":false)"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(R"("text":"100"})"), std::string::npos) << shown;
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace bt

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "economy/game_fixture.h"
+#include "game/results/WinnerUIScript.h"
+
+namespace bt {
+namespace {
+
+using testing::Game;
+
+struct Outcome {
+  const char* label;
+  const char* clip;  // nullptr: silence
+  bool countsForPlayerOne;
+};
+
+constexpr Outcome kOutcomes[] = {
+    {"Cross Winner", "win", true},
+    {"Circle Winner", "win", false},
+    {"Ai Winner", "lose", false},
+    {"Draw", "draw", false},
+    {"", nullptr, false},
+};
+
+class WinnerScreenTest : public ::testing::TestWithParam<std::tuple<int, Outcome>> {};
+
+TEST_P(WinnerScreenTest, ShowsOutcomeScoresAndSoundAndCountsOnArenasTwoToFive) {
+  const auto [arena, outcome] = GetParam();
+  Game game;
+  game.state.board(arena).scoreX = 3;
+  game.state.board(arena).scoreO = 1;
+  game.prefs().setInt("Score Saved", 4);
+  if (*outcome.label) game.prefs().setText("currentWinner", outcome.label);
+  game.open("Lv" + std::to_string(arena) + "_Winner");
+  game.frames(2);
+
+  const std::string prefix(winnerScreen(arena).prefix);
+  EXPECT_EQ(game.text(prefix + "/TextWinner"), outcome.label);
+  EXPECT_EQ(game.text(prefix + "/WinX"), "Score X: 3");
+  EXPECT_EQ(game.text(prefix + "/WinO"), "Score O: 1");
+  const bool counts = arena > 1 && outcome.countsForPlayerOne;
+  EXPECT_EQ(game.prefs().getInt("Score Saved", 0), counts ? 5 : 4);
+  EXPECT_EQ(game.countLogged("score saved: 4"), 1);
+  EXPECT_EQ(game.countLogged("score saved: 5"), counts ? 2 : 0);
+  for (const char* clip : {"win", "lose", "draw"})
+    EXPECT_EQ(game.played(clip), outcome.clip && std::string(outcome.clip) == clip) << clip;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllArenas, WinnerScreenTest,
+                         ::testing::Combine(::testing::Range(1, 6), ::testing::ValuesIn(kOutcomes)));
+
+struct WayOn {
+  const char* control;
+  const char* scene;
+};
+
+class WinnerWayOnTest : public ::testing::TestWithParam<WayOn> {};
+
+TEST_P(WinnerWayOnTest, ForgetsTheOutcomeAndRemovesTheBanner) {
+  Game game;
+  game.readyAdverts();
+  game.prefs().setText("currentWinner", "Draw");
+  game.open("Lv3_Winner");
+  game.frames(2);
+  ASSERT_TRUE(game.active("AdBannerStrip"));
+  game.click(GetParam().control);
+  EXPECT_EQ(game.engine.scene().name(), GetParam().scene);
+  EXPECT_FALSE(game.prefs().has("currentWinner"));
+  EXPECT_FALSE(game.active("AdBannerStrip"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, WinnerWayOnTest,
+                         ::testing::Values(WayOn{"BackButton", "Level_03"}, WayOn{"ExitButton", "Menu"}));
+
+}  // namespace
+}  // namespace bt
