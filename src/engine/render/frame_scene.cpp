@@ -23,6 +23,8 @@ void visit(const Object& o, const Mat4& parentWorld, FrameScene& out) {
       out.lightDirection = normalize(world.transformVector({0, 0, 1}));
     } else if (auto* s = dynamic_cast<const Sky*>(component); s && !out.sky) {
       out.sky = s;
+    } else if (dynamic_cast<const PostProcessVolume*>(component)) {
+      out.postProcessVolume = true;
     }
   }
   for (const auto& child : o.children()) visit(*child, world, out);
@@ -34,6 +36,7 @@ void FrameScene::clear() {
   camera = nullptr;
   light = nullptr;
   sky = nullptr;
+  postProcessVolume = false;
   lightDirection = {0, -1, 0};
   opaque.clear();
   transparent.clear();

@@ -23,6 +23,7 @@ struct FrameScene {
   Vec3 lightDirection{0, -1, 0};  // the way the light travels
   const Light* light = nullptr;
   const Sky* sky = nullptr;
+  bool postProcessVolume = false;  // an enabled PostProcessVolume on an active object
   std::vector<DrawItem> opaque;
   std::vector<DrawItem> transparent;
   std::vector<const ParticleEmitter*> emitters;

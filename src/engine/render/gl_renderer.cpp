@@ -118,7 +118,7 @@ void GlRenderer::draw(Engine& engine) {
   const bool world = scene_.camera != nullptr;
   const int samples = world ? quality.msaaSamples : 0;
   const bool multisample = samples > 0 && multisampled_.ensure(w, h, samples, true);
-  const bool post = world && quality.postProcessing;
+  const bool post = world && quality.postProcessing && scene_.postProcessVolume;
   const bool offscreen = (multisample || post) && resolved_.ensure(w, h, 0, !multisample);
   if (multisample && offscreen)
     multisampled_.bind();

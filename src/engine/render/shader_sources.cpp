@@ -114,10 +114,15 @@ void main() {
   if (uStars == 1) {
     vec3 grid = d * 160.0;
     vec3 cell = floor(grid);
-    float h = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
-    if (h > 0.985) {
-      float glow = smoothstep(0.45, 0.0, length(fract(grid) - 0.5));
-      color += vec3(glow * (h - 0.985) * 66.0);
+    // An integer hash of the cell: exact on every GPU, unlike the usual sine trick.
+    uvec3 q = uvec3(ivec3(cell) + 4096);
+    uint k = (q.x * 73856093u) ^ (q.y * 19349663u) ^ (q.z * 83492791u);
+    k = (k ^ (k >> 13)) * 1274126177u;
+    k ^= k >> 16;
+    float h = float(k & 0xFFFFu) / 65535.0;
+    if (h > 0.97) {
+      float glow = 1.0 - smoothstep(0.0, 0.5, length(fract(grid) - 0.5));
+      color += vec3(glow * (0.4 + (h - 0.97) * 20.0));
     }
   }
   fragColor = vec4(color, 1.0);
@@ -147,7 +152,7 @@ in vec2 vCorner;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
-  float a = vColor.a * smoothstep(1.0, 0.2, length(vCorner) * 2.0);
+  float a = vColor.a * (1.0 - smoothstep(0.2, 1.0, length(vCorner) * 2.0));
   fragColor = vec4(vColor.rgb * a, a);
 }
 )";
@@ -206,8 +211,8 @@ uniform sampler2D uImage;
 out vec4 fragColor;
 void main() {
   vec3 c = texture(uImage, vUv).rgb;
-  float peak = max(c.r, max(c.g, c.b));
-  fragColor = vec4(c * smoothstep(0.72, 1.0, peak), 1.0);
+  float luma = dot(c, vec3(0.299, 0.587, 0.114));
+  fragColor = vec4(c * smoothstep(0.82, 1.0, luma), 1.0);
 }
 )";
 
@@ -232,7 +237,7 @@ uniform sampler2D uImage;
 uniform sampler2D uBloom;
 out vec4 fragColor;
 void main() {
-  vec3 c = texture(uImage, vUv).rgb + texture(uBloom, vUv).rgb * 0.6;
+  vec3 c = texture(uImage, vUv).rgb + texture(uBloom, vUv).rgb * 0.35;
   // A touch of warmth and contrast, and darker corners to hold the eye on the board.
   c = mix(vec3(dot(c, vec3(0.299, 0.587, 0.114))), c, 1.12);
   c = (c - 0.5) * 1.06 + 0.5;

@@ -26,12 +26,15 @@ void SkyPass::draw(const Sky& sky, const Mat4& inverseViewProjection) {
   setUniformRgb(bottom_, sky.bottom);
   glUniform1i(stars_, sky.texture == "stars" ? 1 : 0);
   glUniform1f(turn_, sky.rotation * kDegToRad);
+  // The full-screen triangle faces whichever way the camera's winding makes it.
+  glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
 }
 
 }  // namespace bt

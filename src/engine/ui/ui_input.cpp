@@ -96,6 +96,14 @@ void UiInput::beforeUpdate(Engine& engine) {
     dragged_ = nullptr;
     if (Button* b = std::exchange(pressed_, nullptr)) b->release(buttonAt(engine, pixel) == b);
   }
+  if (in.backPressed()) {
+    Button* back = nullptr;
+    engine.forEachObject([&](Object& o) {
+      auto* b = o.get<Button>();
+      if (!back && b && b->backControl && b->clickable()) back = b;
+    });
+    if (back) back->click();
+  }
 }
 
 void UiInput::objectDestroyed(Object& o) {

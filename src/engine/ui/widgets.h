@@ -75,6 +75,8 @@ class Button : public Component {
 
   ButtonColors colors;
   bool interactable = true;
+  // Escape and the phone's back key click the first clickable back control on the screen.
+  bool backControl = false;
 
   // Binds the named operation of a behaviour; an unknown name is a fault of the scene and
   // throws while the scene is built.

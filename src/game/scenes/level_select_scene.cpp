@@ -106,8 +106,10 @@ void buildLevelSelect(Scene& scene, GameState& state) {
 
   auto& loader = scene.create("LevelLoader").add<LevelLoader>(state);
   ui::button(canvas, "PlayButton", {{0, -640}, {560, 160}}, "PLAY").bind(loader, "LoadLevel");
-  ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<", style::kBackButton)
-      .bind(chooser, "GoToMenuAfterMapChooser");
+  Button& backButton = ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}},
+                                  "<", style::kBackButton);
+  backButton.bind(chooser, "GoToMenuAfterMapChooser");
+  backButton.backControl = true;
   buildWalletDisplay(canvas, state);
   buildPurchasePanel(canvas, chooser);
 

@@ -74,6 +74,7 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   Button& backButton = ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<",
                                   style::kBackButton);
   backButton.bind(back, "GoToMainMenu");
+  backButton.backControl = true;
   anim.backBtn = &backButton.object();
   Button& ads = menu_parts::adsButton(canvas, {{-160, -110}, {260, 110}, {1, 1}});
   anim.AdsBtn = &ads.object();
