@@ -3,10 +3,10 @@
 namespace bt::ui {
 
 namespace {
-Object& element(Object& parent, std::string name, const ElementSpec& spec) {
+Object& element(Object& parent, std::string name, const ElementSpec& at) {
   Object& o = parent.createChild(std::move(name));
-  o.transform().setLocalPosition({spec.position.x, spec.position.y, 0});
-  o.add<UiRect>(spec.size, spec.anchor);
+  o.transform().setLocalPosition({at.position.x, at.position.y, 0});
+  o.add<UiRect>(at.size, at.anchor);
   return o;
 }
 }  // namespace
@@ -17,8 +17,8 @@ Object& canvas(Scene& scene, std::string name, int sortOrder) {
   return o;
 }
 
-Object& panel(Object& parent, std::string name, ElementSpec spec, Color color) {
-  Object& o = element(parent, std::move(name), spec);
+Object& panel(Object& parent, std::string name, ElementSpec at, Color color) {
+  Object& o = element(parent, std::move(name), at);
   o.add<Image>(color, "rounded");
   return o;
 }
@@ -30,29 +30,29 @@ Object& background(Object& parent, std::string name, Color color) {
   return o;
 }
 
-Text& text(Object& parent, std::string name, ElementSpec spec, std::string content, float fontSize,
+Text& text(Object& parent, std::string name, ElementSpec at, std::string content, float fontSize,
            Color color) {
-  return element(parent, std::move(name), spec).add<Text>(std::move(content), fontSize, color);
+  return element(parent, std::move(name), at).add<Text>(std::move(content), fontSize, color);
 }
 
-Button& button(Object& parent, std::string name, ElementSpec spec, std::string label, Color color,
+Button& button(Object& parent, std::string name, ElementSpec at, std::string label, Color color,
                std::string sprite) {
-  Object& o = element(parent, std::move(name), spec);
+  Object& o = element(parent, std::move(name), at);
   o.add<Image>(color, std::move(sprite));
   Button& b = o.add<Button>();
   if (!label.empty())
-    text(o, "Label", {{0, 0}, spec.size}, std::move(label), spec.size.y * 0.45f);
+    text(o, "Label", {{0, 0}, at.size}, std::move(label), at.size.y * 0.45f);
   return b;
 }
 
-Toggle& toggle(Object& parent, std::string name, ElementSpec spec, std::string label, int group,
+Toggle& toggle(Object& parent, std::string name, ElementSpec at, std::string label, int group,
                Color color) {
-  Button& b = button(parent, std::move(name), spec, std::move(label), color);
+  Button& b = button(parent, std::move(name), at, std::move(label), color);
   // The chosen one is lit and underlined; the others are dimmed.
   b.colors.normal = {0.6f, 0.6f, 0.6f, 1};
   b.colors.selected = {1, 1, 1, 1};
-  const Vec2 bar{spec.size.x * 0.6f, spec.size.y * 0.08f};
-  Object& check = element(b.object(), "Check", {{0, -spec.size.y * 0.5f + bar.y * 2}, bar});
+  const Vec2 bar{at.size.x * 0.6f, at.size.y * 0.08f};
+  Object& check = element(b.object(), "Check", {{0, -at.size.y * 0.5f + bar.y * 2}, bar});
   check.add<Image>(Color{1, 1, 1, 1}, "rounded").catchesPointer = false;
   Toggle& t = b.object().add<Toggle>();
   t.graphic = &check;
@@ -62,13 +62,13 @@ Toggle& toggle(Object& parent, std::string name, ElementSpec spec, std::string l
   return t;
 }
 
-Slider& slider(Object& parent, std::string name, ElementSpec spec, Color track, Color fill) {
-  Object& o = element(parent, std::move(name), spec);
+Slider& slider(Object& parent, std::string name, ElementSpec at, Color track, Color fill) {
+  Object& o = element(parent, std::move(name), at);
   o.add<Image>(track, "rounded");
   Slider& s = o.add<Slider>();
-  Object& bar = element(o, "Fill", {{0, 0}, spec.size});
+  Object& bar = element(o, "Fill", {{0, 0}, at.size});
   bar.add<Image>(fill, "rounded").catchesPointer = false;
-  Object& knob = element(o, "Handle", {{0, 0}, {spec.size.y * 1.4f, spec.size.y * 1.4f}});
+  Object& knob = element(o, "Handle", {{0, 0}, {at.size.y * 1.4f, at.size.y * 1.4f}});
   knob.add<Image>(Color{1, 1, 1, 1}, "circle").catchesPointer = false;
   s.fill = &bar;
   s.handle = &knob;

@@ -15,19 +15,19 @@ struct ElementSpec {
 };
 
 Object& canvas(Scene& scene, std::string name = "Canvas", int sortOrder = 0);
-Object& panel(Object& parent, std::string name, ElementSpec spec, Color color);
+Object& panel(Object& parent, std::string name, ElementSpec at, Color color);
 // A flat colour over the whole screen, whatever its shape.
 Object& background(Object& parent, std::string name, Color color);
-Text& text(Object& parent, std::string name, ElementSpec spec, std::string content, float fontSize,
+Text& text(Object& parent, std::string name, ElementSpec at, std::string content, float fontSize,
            Color color = {1, 1, 1, 1});
 // A button with an image to tint and a centred label child.
-Button& button(Object& parent, std::string name, ElementSpec spec, std::string label,
+Button& button(Object& parent, std::string name, ElementSpec at, std::string label,
                Color color = {0.95f, 0.55f, 0.2f, 1}, std::string sprite = "rounded");
 // A button that stays chosen: a "Check" child lights up while it is on. Toggles of one group
 // under one parent exclude each other.
-Toggle& toggle(Object& parent, std::string name, ElementSpec spec, std::string label, int group,
+Toggle& toggle(Object& parent, std::string name, ElementSpec at, std::string label, int group,
                Color color = {0.95f, 0.55f, 0.2f, 1});
 // A bar with a "Fill" child that grows from the left and a round "Handle" child.
-Slider& slider(Object& parent, std::string name, ElementSpec spec, Color track, Color fill);
+Slider& slider(Object& parent, std::string name, ElementSpec at, Color track, Color fill);
 
 }  // namespace bt::ui
