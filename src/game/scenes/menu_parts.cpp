@@ -27,8 +27,8 @@ AdsPanel adsPanel(Object& canvas) {
   return {&panel, &buttons, &watch, &close};
 }
 
-Button& adsButton(Object& canvas, ui::ElementSpec spec) {
-  return ui::button(canvas, "AdsButton", spec, "+ COINS", style::kAdsButton);
+Button& adsButton(Object& canvas, ui::ElementSpec at) {
+  return ui::button(canvas, "AdsButton", at, "+ COINS", style::kAdsButton);
 }
 
 }  // namespace bt::menu_parts

@@ -17,6 +17,6 @@ struct AdsPanel {
 // The panel that offers a rewarded advert for coins; it is built last so it lies over the rest.
 AdsPanel adsPanel(Object& canvas);
 // The breathing button that opens it.
-Button& adsButton(Object& canvas, ui::ElementSpec spec);
+Button& adsButton(Object& canvas, ui::ElementSpec at);
 
 }  // namespace bt::menu_parts
