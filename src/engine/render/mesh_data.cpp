@@ -142,7 +142,8 @@ MeshData cone() {
 
 MeshData cross() {
   MeshWriter w;
-  const Vec3 bar{0.6f, 0.14f, 0.16f};
+  // Half length and width so the turned bars reach just inside the unit cube: (l + w) / √2 < ½.
+  const Vec3 bar{0.56f, 0.14f, 0.16f};
   w.box({}, bar, 45);
   w.box({}, bar, -45);
   return w.take();

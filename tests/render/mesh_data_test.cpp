@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/mesh_data.h"
+
+namespace bt {
+namespace {
+
+struct ShapeCase {
+  MeshShape shape;
+  const char* name;
+  // Closed and convex about the origin: every normal points away from the centre.
+  bool convex;
+};
+
+constexpr ShapeCase kShapes[] = {
+    {MeshShape::Box, "Box", true},          {MeshShape::Cross, "Cross", false},
+    {MeshShape::Torus, "Torus", false},     {MeshShape::Plane, "Plane", false},
+    {MeshShape::Sphere, "Sphere", true},    {MeshShape::Cylinder, "Cylinder", true},
+    {MeshShape::Cone, "Cone", true},
+};
+
+class Mesh : public testing::TestWithParam<ShapeCase> {};
+
+// The renderer culls back faces, so a triangle wound against its normals is invisible from the
+// side it faces, and a normal turned inwards lights the wrong side.
+TEST_P(Mesh, FitsTheUnitCubeWithTrianglesWoundAlongOutwardNormals) {
+  const MeshData mesh = buildMesh(GetParam().shape);
+  ASSERT_FALSE(mesh.indices.empty());
+  ASSERT_EQ(mesh.indices.size() % 3, 0u);
+  for (std::uint16_t i : mesh.indices) ASSERT_LT(i, mesh.vertices.size());
+  for (const MeshVertex& v : mesh.vertices)
+    for (int a = 0; a < 3; ++a) EXPECT_LE(std::abs(v.position[a]), 0.5f + 1e-4f);
+  for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+    const MeshVertex& a = mesh.vertices[mesh.indices[t]];
+    const MeshVertex& b = mesh.vertices[mesh.indices[t + 1]];
+    const MeshVertex& c = mesh.vertices[mesh.indices[t + 2]];
+    const Vec3 face = cross(b.position - a.position, c.position - a.position);
+    EXPECT_GT(dot(face, a.normal + b.normal + c.normal), 0) << "triangle " << t / 3;
+    if (GetParam().convex) {
+      const Vec3 centre = (a.position + b.position + c.position) * (1.0f / 3);
+      EXPECT_GT(dot(face, centre), 0) << "triangle " << t / 3 << " faces inwards";
+    }
+  }
+}
+
+TEST(Mesh, PlaneFacesUpAndTorusRingsTheOriginInTheScreenPlane) {
+  for (const MeshVertex& v : buildMesh(MeshShape::Plane).vertices) EXPECT_EQ(v.normal, (Vec3{0, 1, 0}));
+  // The ring mark faces the camera (which looks along +Z): its hole is around the Z axis.
+  for (const MeshVertex& v : buildMesh(MeshShape::Torus).vertices) {
+    EXPECT_GT(std::hypot(v.position.x, v.position.y), 0.2f);
+    EXPECT_LT(std::abs(v.position.z), 0.2f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Mesh, testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bt

@@ -1,0 +1,174 @@
+// Plays "Level_01" in a real window on the off-screen video driver and checks the screenshot the
+// way a player would look at it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/runtime.h"
+#include "app/script_runner.h"
+#include "engine/physics/raycast.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "game/scenes/arena_scenery.h"
+
+namespace bt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two-player mode, the board settled after its intro, then player 1 takes the top-left cell and
+// the explosion, slow motion and shake die down.
+constexpr const char* kScript =
+    "call GameSettings GameMode_2P\n"
+    "load Level_01\n"
+    "wait 3\n"
+    "tap 1 1\n"
+    "wait 2.5\n";
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;
+  std::array<float, 3> mean(Vec2 at, int radius) const {
+    std::array<float, 3> sum{};
+    int n = 0;
+    for (int y = int(at.y) - radius; y <= int(at.y) + radius; ++y)
+      for (int x = int(at.x) - radius; x <= int(at.x) + radius; ++x) {
+        if (x < 0 || y < 0 || x >= width || y >= height) continue;
+        const unsigned char* p = &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+        for (int c = 0; c < 3; ++c) sum[std::size_t(c)] += p[c] / 255.0f;
+        ++n;
+      }
+    for (float& s : sum) s /= float(n ? n : 1);
+    return sum;
+  }
+};
+
+struct WindowRun {
+  int status = -1;
+  std::string err;
+};
+
+WindowRun runWindow(const fs::path& dir, const std::string& size, int quality, const fs::path& png) {
+  const fs::path script = dir / "script.txt", err = dir / "stderr.txt";
+  std::ofstream(script) << kScript;
+  std::ostringstream command;
+  // The GL driver's own allocations outlive the process's checks; the game's are checked by
+  // every other test.
+  command << "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '"
+          << BLOCKTOE_BINARY << "' --window --probe-url '' --seed 7 --prefs '"
+          << (dir / "prefs.json").string() << "' --size " << size << " --quality " << quality
+          << " --script '" << script.string() << "' --screenshot '" << png.string() << "' >/dev/null 2>'"
+          << err.string() << "'";
+  WindowRun run;
+  const int raw = std::system(command.str().c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream in(err);
+  run.err.assign(std::istreambuf_iterator<char>(in), {});
+  return run;
+}
+
+// Where each block of Level_01 appears on a screen of that size once the intro has settled: the
+// same scene and script on the headless runner, projected through its main camera.
+std::array<Vec2, 9> cellPixels(Vec2 screen, int quality) {
+  Options options;
+  options.quality = quality;
+  options.probeUrl = "";
+  options.seed = 7;
+  options.prefs = (fs::temp_directory_path() / "blocktoe-render-cells.json").string();
+  std::ostringstream out, err;
+  Runtime runtime(options, std::make_unique<HeadlessPlatform>(screen, 60), out, err);
+  EXPECT_TRUE(runtime.begin("Menu"));
+  std::istringstream script(kScript);
+  EXPECT_EQ(ScriptRunner(runtime, out, err).run(script), 0) << err.str();
+  Engine& e = runtime.engine();
+  std::array<Vec2, 9> pixels{};
+  const Camera* camera = e.mainCamera();
+  if (!camera) {
+    ADD_FAILURE() << "no main camera in " << e.scene().name();
+    return pixels;
+  }
+  for (int k = 0; k < 9; ++k) {
+    const std::string name = "a" + std::to_string(k / 3 + 1) + std::to_string(k % 3 + 1);
+    Object* block = e.find(name, true);
+    if (!block) continue;
+    if (auto p = worldToScreenPoint(*camera, block->transform().worldPosition(), screen))
+      pixels[std::size_t(k)] = *p;
+  }
+  fs::remove(*options.prefs);
+  return pixels;
+}
+
+// The hue of a material's colour, whatever the light does to its brightness.
+bool looksLike(std::array<float, 3> pixel, Color material) {
+  const float pl = std::sqrt(pixel[0] * pixel[0] + pixel[1] * pixel[1] + pixel[2] * pixel[2]);
+  const float ml = std::sqrt(material.r * material.r + material.g * material.g + material.b * material.b);
+  if (pl < 0.15f) return false;  // in the dark nothing looks like anything
+  const float m[3] = {material.r / ml, material.g / ml, material.b / ml};
+  float d = 0;
+  for (int c = 0; c < 3; ++c) d += std::pow(pixel[std::size_t(c)] / pl - m[c], 2.0f);
+  return std::sqrt(d) < 0.12f;
+}
+
+struct Case {
+  int quality;
+  const char* size;
+  int width, height;
+};
+
+class WindowPicture : public testing::TestWithParam<Case> {};
+
+TEST_P(WindowPicture, ShowsTheBoardAndTheCrossWherePlayed) {
+  const Case c = GetParam();
+  const fs::path dir = fs::temp_directory_path() / ("blocktoe-render-" + std::to_string(c.quality));
+  fs::create_directories(dir);
+  const fs::path png = dir / "frame.png";
+  fs::remove(png);
+  const WindowRun run = runWindow(dir, c.size, c.quality, png);
+  if (run.status == 1 && run.err.find("cannot open a window") != std::string::npos)
+    GTEST_SKIP() << "no off-screen GL ES context on this machine: " << run.err;
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  Picture pic;
+  int channels = 0;
+  unsigned char* data = stbi_load(png.string().c_str(), &pic.width, &pic.height, &channels, 4);
+  ASSERT_NE(data, nullptr) << "unreadable " << png;
+  pic.rgba.assign(data, data + std::size_t(pic.width) * std::size_t(pic.height) * 4);
+  stbi_image_free(data);
+  EXPECT_EQ(pic.width, c.width);
+  EXPECT_EQ(pic.height, c.height);
+
+  std::size_t differing = 0;
+  for (std::size_t k = 4; k < pic.rgba.size(); k += 4)
+    if (std::memcmp(&pic.rgba[k], &pic.rgba[0], 3) != 0) ++differing;
+  EXPECT_GT(differing, pic.rgba.size() / 4 / 2) << "the picture is nearly one colour";
+
+  const ArenaTheme& theme = arenaTheme(1);
+  const auto cells = cellPixels({float(c.width), float(c.height)}, c.quality);
+  for (int k = 0; k < 9; ++k) {
+    const Vec2 at = cells[std::size_t(k)];
+    const auto seen = pic.mean(at, 2);
+    const Color expected = k == 0 ? theme.cross.color : theme.block.color;
+    EXPECT_TRUE(looksLike(seen, expected))
+        << "cell " << k / 3 + 1 << "," << k % 3 + 1 << " at (" << at.x << ", " << at.y << ") shows ("
+        << seen[0] << ", " << seen[1] << ", " << seen[2] << ")"
+        << (k == 0 ? ", not the cross" : ", not its block");
+  }
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quality, WindowPicture,
+                         testing::Values(Case{0, "432x768", 432, 768}, Case{2, "540x960", 540, 960}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.quality); });
+
+}  // namespace
+}  // namespace bt
