@@ -59,6 +59,24 @@ TEST(TouchCameraEdges, ASecondFingerFreezesTheTurnAndOneFingerLeftTurnsOnFromIts
   EXPECT_NEAR(pitch(), 3, 1e-3f);
 }
 
+TEST(TouchCameraEdges, WhenTheFirstFingerLiftsAndAnotherStaysTheDragStartsOverWithoutAJump) {
+  fx::ArenaRun run(2, kFps);
+  run.open("Level_01");
+  Object& eye = run.engine().scene().create("EdgeEye");
+  eye.add<Camera>();
+  eye.add<TouchCamera>();
+  run.frame();
+  fingers(run, {finger(0, {100, 500}, TouchPhase::Began)});
+  fingers(run, {finger(0, {196, 500}, TouchPhase::Moved)});
+  ASSERT_NEAR(eye.transform().localEuler().x, 1, 1e-4f);
+  fingers(run, {finger(0, {196, 500}, TouchPhase::Stationary), finger(1, {500, 800}, TouchPhase::Began)});
+  fingers(run, {finger(1, {500, 800}, TouchPhase::Stationary)});
+  EXPECT_NEAR(eye.transform().localEuler().x, 1, 1e-4f) << "the gap between the fingers is no drag";
+  EXPECT_NEAR(eye.transform().localEuler().y, 0, 1e-4f);
+  fingers(run, {finger(1, {596, 800}, TouchPhase::Moved)});
+  EXPECT_NEAR(eye.transform().localEuler().x, 2, 1e-3f) << "the finger left behind drags on";
+}
+
 struct DragRig {
   Object* cam;
   RotationCameraTouch* control;

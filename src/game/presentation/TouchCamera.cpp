@@ -14,7 +14,8 @@ void TouchCamera::fixedUpdate() {
   }
   if (touches.size() > 1) return;
   const Vec2 p = touches.front().position;
-  if (!oldTouchPositions[0] || oldTouchPositions[1]) {
+  if (!oldTouchPositions[0] || oldTouchPositions[1] || touches.front().id != finger_) {
+    finger_ = touches.front().id;
     oldTouchPositions[0] = p;
     oldTouchPositions[1].reset();
     return;

@@ -15,6 +15,11 @@ class TouchCamera : public Behaviour {
   std::array<std::optional<Vec2>, 2> oldTouchPositions{};
 
   void fixedUpdate() override;
+
+ private:
+  // The finger the stored position belongs to: when another finger becomes the first one (the
+  // first lifts while a second stays), the drag starts over instead of jumping by the gap.
+  int finger_ = -1;
 };
 
 }  // namespace bt
