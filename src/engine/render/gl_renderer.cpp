@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iostream>
 
 #include "engine/core/engine.h"
 
@@ -32,9 +33,18 @@ Mat4 lightView(Vec3 eye, Vec3 direction) {
 
 }  // namespace
 
-bool GlRenderer::init(std::string& whyNot) {
-  return meshes_.init(whyNot) && sky_.init(whyNot) && particles_.init(whyNot) &&
-         ui_.init(whyNot) && post_.init(whyNot);
+bool GlRenderer::init(std::string& whyNot) { return ui_.init(whyNot); }
+
+// The 3D passes are built when a scene first has a camera: a software GL compiles each program
+// for tens of milliseconds, and the first screen is a menu that needs none of them.
+bool GlRenderer::worldReady() {
+  if (worldState_ == WorldState::Unbuilt) {
+    std::string why;
+    const bool ok = meshes_.init(why) && sky_.init(why) && particles_.init(why) && post_.init(why);
+    worldState_ = ok ? WorldState::Ready : WorldState::Broken;
+    if (!ok) std::cerr << "blocktoe: the 3D scene cannot be drawn: " << why << std::endl;
+  }
+  return worldState_ == WorldState::Ready;
 }
 
 void GlRenderer::present(Engine& engine) {
@@ -115,7 +125,7 @@ void GlRenderer::draw(Engine& engine) {
   const QualityRow& quality = engine.quality().row();
   const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
   if (w <= 0 || h <= 0) return;
-  const bool world = scene_.camera != nullptr;
+  const bool world = scene_.camera != nullptr && worldReady();
   const int samples = world ? quality.msaaSamples : 0;
   const bool multisample = samples > 0 && multisampled_.ensure(w, h, samples, true);
   const bool post = world && quality.postProcessing && scene_.postProcessVolume;

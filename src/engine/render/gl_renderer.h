@@ -38,10 +38,12 @@ class GlRenderer : public Presenter {
   bool capture(std::vector<unsigned char>& rgba, int& width, int& height) const;
 
  private:
+  bool worldReady();
   void drawWorld(const QualityRow& quality);
   bool drawShadows(const QualityRow& quality, LitFrame& lit);
 
   std::function<void()> show_;
+  enum class WorldState { Unbuilt, Ready, Broken } worldState_ = WorldState::Unbuilt;
   Vec2 screen_{540, 960}, pixels_{540, 960};
   FrameScene scene_;
   MeshPass meshes_;
