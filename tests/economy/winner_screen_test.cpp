@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "economy/game_fixture.h"
 #include "game/results/WinnerUIScript.h"
 
@@ -71,6 +73,16 @@ TEST_P(WinnerWayOnTest, ForgetsTheOutcomeAndRemovesTheBanner) {
 
 INSTANTIATE_TEST_SUITE_P(Controls, WinnerWayOnTest,
                          ::testing::Values(WayOn{"BackButton", "Level_03"}, WayOn{"ExitButton", "Menu"}));
+
+// A hand-edited save may hold the largest count there is; one more win must not overflow it.
+TEST(WinnerScreen, ACountAtItsTopStaysThere) {
+  Game game;
+  game.prefs().setInt("Score Saved", std::numeric_limits<int>::max());
+  game.prefs().setText("currentWinner", "Cross Winner");
+  game.open("Lv2_Winner");
+  game.frames(2);
+  EXPECT_EQ(game.prefs().getInt("Score Saved", 0), std::numeric_limits<int>::max());
+}
 
 }  // namespace
 }  // namespace bt

@@ -1,5 +1,7 @@
 #include "game/results/WinnerUIScript.h"
 
+#include <limits>
+
 #include "engine/core/components.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
@@ -53,7 +55,8 @@ void WinnerUIScript::MatchDone() {
   setText("WinX", "Score X: " + std::to_string(board.scoreX));
   setText("WinO", "Score O: " + std::to_string(board.scoreO));
   if (!screen_.countsScoreSaved || ResultWinner != "Cross Winner") return;
-  ++scoreSaved;
+  // A count at the top of its range (a hand-edited save) stays there rather than overflow.
+  if (scoreSaved < std::numeric_limits<int>::max()) ++scoreSaved;
   logScoreSaved();
   engine().prefs().setInt(keys::kScoreSaved, scoreSaved);
   logScoreSaved();
