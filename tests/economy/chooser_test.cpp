@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "app/runtime.h"
 #include "economy/game_fixture.h"
 #include "engine/ui/scroll_strip.h"
+#include "game/economy/Swipe_Menu_Level.h"
 #include "game/economy/snap_points.h"
 
 namespace bt {
@@ -84,6 +86,18 @@ TEST_F(Chooser, ConfirmingAfterARefusedPressBuysNothing) {
   EXPECT_FALSE(game.prefs().has("unlockMap2"));
 }
 
+// A damaged save may hold a balance that is no number; it compares as neither short nor enough,
+// and must buy nothing.
+TEST_F(Chooser, ABalanceThatIsNoNumberBuysNothing) {
+  openWith(std::numeric_limits<float>::quiet_NaN());
+  game.click("Map2Button");
+  EXPECT_TRUE(game.logged("NO MUCH MONEY FOR MAP 2"));
+  EXPECT_FALSE(game.active("PurchasePanel"));
+  game.find("Content")->get<Swipe_Menu_Level>()->PurchaseMaps();  // a confirmation all the same
+  EXPECT_FALSE(game.prefs().has("unlockMap2"));
+  EXPECT_FALSE(game.logged("PURCHASED MAP 2"));
+}
+
 TEST_F(Chooser, TwoPurchasesBeforeARefreshPayForBoth) {
   openWith(4500);
   game.click("Map2Button");
@@ -157,6 +171,32 @@ TEST_F(Strip, LettingGoOnAWindowBorderNeitherGlidesNorSizes) {
   EXPECT_EQ(cardScale(2).x, before.x);
 }
 
+// The confirmation panel lies over the strip: a finger dragged across it must not scroll the
+// arenas behind, nor change which one the panel stands for.
+TEST_F(Strip, ADragOnThePurchasePanelLeavesTheStripAlone) {
+  game.prefs().setFloat("Coins", 1500);
+  game.frames(60);
+  game.click("Map2Button");
+  ASSERT_TRUE(game.active("PurchasePanel"));
+  const Vec2 screen = game.engine.screenSize();
+  game.engine.input().pointerPress({screen.x * 0.8f, screen.y * 0.5f});
+  for (int k = 1; k <= 10; ++k) {
+    game.engine.input().pointerMove({screen.x * (0.8f - 0.06f * k), screen.y * 0.5f});
+    game.frames(1);
+  }
+  game.engine.input().pointerRelease({screen.x * 0.2f, screen.y * 0.5f});
+  game.frames(1);
+  EXPECT_EQ(bar->value(), 0);
+  // Without the panel the same drag scrolls.
+  game.click("PurchaseNo");
+  game.engine.input().pointerPress({screen.x * 0.8f, screen.y * 0.5f});
+  for (int k = 1; k <= 10; ++k) {
+    game.engine.input().pointerMove({screen.x * (0.8f - 0.06f * k), screen.y * 0.5f});
+    game.frames(1);
+  }
+  EXPECT_GT(bar->value(), 0.2f);
+}
+
 // A second run on the same preference file finds what the first one bought and chose.
 TEST(ChooserRestart, UnlocksAndTheSelectedArenaSurviveARestart) {
   const auto file = std::filesystem::temp_directory_path() / "blocktoe-chooser-restart.json";
@@ -167,12 +207,12 @@ TEST(ChooserRestart, UnlocksAndTheSelectedArenaSurviveARestart) {
   }
   const std::vector<std::string> args{"--headless", "--probe-url", "", "--prefs", file.string(),
                                       "--script", "-"};
-  std::istringstream first("frames 2\nclick VsCpuButton\nframes 2\nclick Map2Button\n"
+  std::istringstream first("frames 2\nclick VsCpuButton\nframes 60\nclick Map2Button\n"
                            "click PurchaseYes\nframes 2\n");
   std::ostringstream out1, err1;
   ASSERT_EQ(runBlocktoe(args, first, out1, err1), 0) << err1.str();
 
-  std::istringstream second("frames 2\nclick VsCpuButton\nframes 2\nprint object SelectedArena\n"
+  std::istringstream second("frames 2\nclick VsCpuButton\nframes 60\nprint object SelectedArena\n"
                             "print object Lock2\nprint object CoinValue\n");
   std::ostringstream out2, err2;
   ASSERT_EQ(runBlocktoe(args, second, out2, err2), 0) << err2.str();

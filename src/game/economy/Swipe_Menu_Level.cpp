@@ -61,9 +61,12 @@ void Swipe_Menu_Level::glideAndSize() {
   for (std::size_t i = 0; i < cards.size(); ++i) {
     Transform& t = cards[i]->transform();
     const Vec3 s = t.localScale();
-    const float to = i == *centre ? 1.0f : kSideCardScale;
-    const float blend = i == *centre ? 1.0f : kGlide;
-    t.setLocalScale({s.x + (to - s.x) * blend, s.y + (to - s.y) * blend, 0});
+    if (i == *centre) {
+      t.setLocalScale({1, 1, 0});
+      continue;
+    }
+    const float to = kSideCardScale;
+    t.setLocalScale({s.x + (to - s.x) * kGlide, s.y + (to - s.y) * kGlide, 0});
   }
 }
 
@@ -90,6 +93,10 @@ void Swipe_Menu_Level::choose(int arena) {
 
 void Swipe_Menu_Level::SelectMap1() { choose(1); }
 
+bool Swipe_Menu_Level::canPay(const ArenaOffer& offer) const {
+  return state_.wallet.coin >= offer.price;
+}
+
 void Swipe_Menu_Level::refuse(const ArenaOffer& offer) {
   engine().log().line(offer.refusal);
   if (Button* b = button(offer.arena)) b->colors.normal = b->colors.pressed = kRefusedTint;
@@ -103,8 +110,8 @@ void Swipe_Menu_Level::selectPaid(int arena) {
   const int unlock = state_.unlocks.of(arena);
   if (unlock == kLocked) {
     // Whole balances make this the same as refusing at price − 1 or less; a fraction of a coin
-    // short is still short.
-    if (state_.wallet.coin < offer.price) return refuse(offer);
+    // short is still short, and a balance that is no number (a damaged save) buys nothing.
+    if (!canPay(offer)) return refuse(offer);
     return EnablePurchasePanel();
   }
   if (unlock != kUnlocked) return;
@@ -126,7 +133,7 @@ void Swipe_Menu_Level::PurchaseMaps() {
   // The panel was opened for enough coins, but a later press may have changed the arena it
   // stands for: never sell an arena twice, nor one the balance cannot pay.
   if (state_.unlocks.of(mapToBuy) == kUnlocked) return choose(mapToBuy);
-  if (state_.wallet.coin < offer.price) return refuse(offer);
+  if (!canPay(offer)) return refuse(offer);
   if (Button* b = button(mapToBuy)) {
     ButtonColors c = button(2) ? button(2)->colors : b->colors;
     c.normal = c.pressed = kBoughtTint;

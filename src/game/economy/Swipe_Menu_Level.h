@@ -73,6 +73,7 @@ class Swipe_Menu_Level : public Behaviour {
   void showLocks();
   void selectPaid(int arena);
   void choose(int arena);
+  bool canPay(const ArenaOffer& offer) const;
   void refuse(const ArenaOffer& offer);
   Button*& button(int arena) { return LevelBtn[static_cast<std::size_t>(arena - 2)]; }
   Object* lockLabel(int arena) const { return LevelTxt[static_cast<std::size_t>(arena - 2)]; }
