@@ -10,6 +10,14 @@
 
 namespace bt {
 
+namespace {
+bool within(const Object* element, const Object& root) {
+  for (const Object* o = element; o; o = o->parent())
+    if (o == &root) return true;
+  return false;
+}
+}  // namespace
+
 void Scrollbar::setValue(float v) {
   value_ = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
   auto* track = object().get<UiRect>();
@@ -24,12 +32,11 @@ void Scrollbar::setValue(float v) {
 void ScrollStrip::update() {
   if (!content || !scrollbar) return;
   Input& in = engine().input();
-  const Vec2 screen = engine().screenSize();
   if (in.pointerDownRaw()) {
-    const auto strip = screenRectOf(object(), screen);
-    const auto bar = screenRectOf(scrollbar->object(), screen);
-    onBar_ = bar && bar->contains(in.pointerPosition());
-    tracking_ = onBar_ || (strip && strip->contains(in.pointerPosition()));
+    // Only a press that lands on the strip or its bar moves it: not one on a panel lying over it.
+    const Object* top = UiInput::elementAt(engine(), in.pointerPosition());
+    onBar_ = within(top, scrollbar->object());
+    tracking_ = onBar_ || within(top, object());
     dragging_ = false;
     start_ = in.pointerPosition();
     startValue_ = scrollbar->value();

@@ -19,7 +19,8 @@ class Scrollbar : public Component {
 // `spacing` reference pixels apart; the scroll bar's value says which part shows, 0 centring the
 // first card and 1 the last. A press on the strip (on a card's button too) that moves further
 // than a tap becomes a drag: the strip follows the finger and the button does not click. A press
-// on the scroll bar sets the value from where the finger stands along it.
+// on the scroll bar sets the value from where the finger stands along it. The strip's object
+// should catch the pointer (a clear image) so that a press between two cards drags too.
 class ScrollStrip : public Behaviour {
  public:
   static constexpr float kDragThreshold = 24;  // reference pixels

@@ -23,20 +23,29 @@ constexpr float kCardSpacing = 600;
 constexpr Vec2 kCardSize{520, 760};
 constexpr Color kDim{0, 0, 0, 0.75f};
 constexpr Color kBar{0.2f, 0.22f, 0.3f, 1};
-constexpr std::string_view kArenaTitles[] = {"CLASSIC", "SKULL", "WESTERN", "WINTER", "SPACE"};
-constexpr Color kCardColors[] = {{0.93f, 0.78f, 0.45f, 1},
-                                 {0.45f, 0.35f, 0.5f, 1},
-                                 {0.85f, 0.6f, 0.35f, 1},
-                                 {0.7f, 0.85f, 0.98f, 1},
-                                 {0.2f, 0.2f, 0.45f, 1}};
+constexpr Color kDarkInk{0.12f, 0.1f, 0.18f, 1};
+constexpr Color kLightInk{1, 1, 1, 1};
+
+// Each arena's card: its name, and an ink that reads on the card's own colour.
+struct CardLook {
+  std::string_view title;
+  Color card;
+  Color ink;
+};
+constexpr CardLook kCards[] = {{"CLASSIC", {0.93f, 0.78f, 0.45f, 1}, kDarkInk},
+                               {"SKULL", {0.45f, 0.35f, 0.5f, 1}, kLightInk},
+                               {"WESTERN", {0.85f, 0.6f, 0.35f, 1}, kDarkInk},
+                               {"WINTER", {0.7f, 0.85f, 0.98f, 1}, kDarkInk},
+                               {"SPACE", {0.2f, 0.2f, 0.45f, 1}, kLightInk}};
 
 void buildCards(Object& content, Swipe_Menu_Level& chooser, AudioSource& click) {
   for (const ArenaRules& arena : kArenas) {
     const int n = arena.number;
     const auto k = static_cast<std::size_t>(n - 1);
-    Object& card = ui::panel(content, "Card" + std::to_string(n), {{0, 0}, kCardSize}, kCardColors[k]);
-    ui::text(card, "Title", {{0, 280}, {480, 110}}, std::string(kArenaTitles[k]), 80, style::kTitle);
-    Button& pick = ui::button(card, "Map" + std::to_string(n) + "Button", {{0, -40}, {400, 300}},
+    const CardLook& look = kCards[k];
+    Object& card = ui::panel(content, "Card" + std::to_string(n), {{0, 0}, kCardSize}, look.card);
+    ui::text(card, "Title", {{0, 260}, {480, 110}}, std::string(look.title), 80, look.ink);
+    Button& pick = ui::button(card, "Map" + std::to_string(n) + "Button", {{0, -20}, {440, 160}},
                               "ARENA " + std::to_string(n), style::kQuietButton);
     pick.bind(chooser, "SelectMap" + std::to_string(n));
     pick.onClick([&click] { click.play(); });
@@ -44,14 +53,14 @@ void buildCards(Object& content, Swipe_Menu_Level& chooser, AudioSource& click) 
     const ArenaOffer& offer = kArenaOffers[k - 1];
     chooser.LevelBtn[k - 1] = &pick;
     chooser.LevelTxt[k - 1] =
-        &ui::text(card, "Lock" + std::to_string(n), {{0, -300}, {480, 90}},
-                  "LOCKED - " + generalNumber(offer.price) + " COINS", 48)
+        &ui::text(card, "Lock" + std::to_string(n), {{0, -260}, {480, 130}},
+                  "LOCKED\n" + generalNumber(offer.price) + " COINS", 46, look.ink)
              .object();
   }
 }
 
 void buildPurchasePanel(Object& canvas, Swipe_Menu_Level& chooser) {
-  Object& panel = ui::panel(canvas, "PurchasePanel", {{0, 0}, {1080, 1920}}, kDim);
+  Object& panel = ui::background(canvas, "PurchasePanel", kDim);
   ui::panel(panel, "PurchaseBox", {{0, 0}, {900, 600}}, style::kMenuBackground);
   chooser.purchaseText = &ui::text(panel, "PurchaseText", {{0, 120}, {840, 240}}, "", 50);
   ui::button(panel, "PurchaseYes", {{-200, -160}, {320, 140}}, "BUY").bind(chooser, "PurchaseMaps");
@@ -62,7 +71,7 @@ void buildPurchasePanel(Object& canvas, Swipe_Menu_Level& chooser) {
 }
 
 void buildLoadingScreen(Object& canvas, LevelLoader& loader) {
-  Object& panel = ui::panel(canvas, "LoadingScreen", {{0, 0}, {1080, 1920}}, style::kMenuBackground);
+  Object& panel = ui::background(canvas, "LoadingScreen", style::kMenuBackground);
   ui::text(panel, "LoadingTitle", {{0, 200}, {900, 150}}, "LOADING", 110, style::kTitle);
   loader.slider = &ui::slider(panel, "LoadingBar", {{0, 0}, {800, 60}}, kBar, style::kTitle);
   loader.slider->interactable = false;
@@ -76,8 +85,8 @@ void buildLoadingScreen(Object& canvas, LevelLoader& loader) {
 void buildLevelSelect(Scene& scene, GameState& state) {
   scene.create("OpenerDraw").add<WhoStartFirstRandomScript>(state);
   Object& canvas = ui::canvas(scene);
-  ui::panel(canvas, "Background", {{0, 0}, {1080, 1920}}, style::kMenuBackground);
-  ui::text(canvas, "Title", {{0, 700}, {1000, 160}}, "CHOOSE ARENA", 110, style::kTitle);
+  ui::background(canvas, "Background", style::kMenuBackground);
+  ui::text(canvas, "Title", {{0, 630}, {1000, 160}}, "CHOOSE ARENA", 110, style::kTitle);
 
   Object& sounds = scene.create("Sounds");
   auto& click = sounds.createChild("Click").add<AudioSource>("click", 1, false, false);
@@ -85,6 +94,7 @@ void buildLevelSelect(Scene& scene, GameState& state) {
   Object& strip = canvas.createChild("ArenaStrip");
   strip.transform().setLocalPosition({0, 120, 0});
   strip.add<UiRect>(Vec2{1080, 820});
+  strip.add<Image>(Color{0, 0, 0, 0});  // a press between two cards starts a drag too
   auto& scroller = strip.add<ScrollStrip>();
   Object& content = strip.createChild("Content");
   auto& chooser = content.add<Swipe_Menu_Level>(state);
@@ -113,14 +123,16 @@ void buildLevelSelect(Scene& scene, GameState& state) {
   buildWalletDisplay(canvas, state);
   buildPurchasePanel(canvas, chooser);
 
-  Object& curtain = ui::panel(canvas, "Transition", {{0, 0}, {1080, 1920}}, kDim);
-  curtain.setActive(false);
-  loader.transition = &curtain.add<Animator>();
-  loader.transition->onTrigger("Start", [&curtain] { curtain.setActive(true); });
+  Object& transition = ui::background(canvas, "Transition", kDim);
+  transition.setActive(false);
+  loader.transition = &transition.add<Animator>();
+  loader.transition->onTrigger("Start", [&transition] { transition.setActive(true); });
   buildLoadingScreen(canvas, loader);
 
   // The screen opens from black: the cross-fade lifts off upwards once it is switched on.
-  Object& fade = ui::panel(canvas, "CrossFade", {{0, 0}, {1080, 1920}}, {0, 0, 0, 1});
+  // Flat and a little larger than the screen so no edge shows, yet clear of it once lifted.
+  Object& fade = ui::panel(canvas, "CrossFade", {{0, 0}, {1400, 2000}}, {0, 0, 0, 1});
+  fade.get<Image>()->sprite.clear();
   fade.setActive(false);
   scene.create("CrossFadeSwitch").add<ActiveCrossFade>().faded = &fade;
   scene.engine().tweens().moveLocal(fade, Axis::Y, 2000, 0.45f).ease(Ease::InQuad);
