@@ -11,7 +11,8 @@ namespace bt {
 
 namespace {
 
-constexpr Vec2 kBannerSize{720, 120};
+// Narrow enough to leave a screen's top corner opposite the banner to the screen itself.
+constexpr Vec2 kBannerSize{640, 110};
 constexpr Color kDim{0.02f, 0.02f, 0.05f, 0.92f};
 constexpr Color kCard{0.98f, 0.93f, 0.8f, 1};
 constexpr Color kInk{0.15f, 0.12f, 0.2f, 1};
@@ -81,11 +82,11 @@ void HouseAds::open(Kind kind) {
   overlay_ = &overlayCanvas("AdOverlay", kSortOrder);
   // The dim layer is a control of its own, so a press anywhere off the advert's controls is
   // swallowed instead of reaching the screen underneath.
-  ui::panel(*overlay_, "AdBlocker", {{0, 0}, {1080, 1920}}, kDim).add<Button>();
+  ui::background(*overlay_, "AdBlocker", kDim).add<Button>();
   Object& card = ui::panel(*overlay_, "AdCard", {{0, 40}, {900, 1200}}, kCard);
-  ui::text(card, "AdTitle", {{0, 420}, {820, 140}}, "HOUSE ADVERT", 96, kInk);
-  ui::text(card, "AdLine1", {{0, 120}, {820, 100}}, "Five arenas are waiting.", 60, kInk);
-  ui::text(card, "AdLine2", {{0, 0}, {820, 100}}, "Beat the computer, earn coins!", 54, kInk);
+  ui::text(card, "AdTitle", {{0, 420}, {820, 140}}, "HOUSE ADVERT", 84, kInk);
+  ui::text(card, "AdLine1", {{0, 120}, {820, 100}}, "Five arenas are waiting.", 56, kInk);
+  ui::text(card, "AdLine2", {{0, 0}, {820, 100}}, "Beat the computer, earn coins!", 46, kInk);
   if (kind == Kind::Interstitial) {
     ui::button(*overlay_, "AdCloseButton", {{-110, -110}, {150, 150}, {1, 1}}, "X", kControl)
         .onClick([this] { close(Kind::Interstitial); });
@@ -133,7 +134,7 @@ void HouseAds::advance(Engine&) {
   if (bannerWanted_ && !banner_ && initialised_ && fill_ && now() >= bannerAt_) {
     banner_ = &overlayCanvas("AdBanner", kSortOrder - 1);
     Object& strip = ui::panel(*banner_, "AdBannerStrip", {{0, 0}, kBannerSize}, kBannerColor);
-    ui::text(strip, "AdBannerText", {{0, 0}, kBannerSize}, "HOUSE ADVERT - Blocktoe", 52);
+    ui::text(strip, "AdBannerText", {{0, 0}, kBannerSize}, "HOUSE ADVERT - Blocktoe", 40);
     placeBanner();
   }
   if (overlay_ && overlayKind_ == Kind::Rewarded) {

@@ -29,10 +29,11 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
   rewards.invoke("UpdateValue", 0);
 
   Object& canvas = ui::canvas(scene);
-  ui::panel(canvas, "Background", {{0, 0}, {1080, 1920}}, style::kMenuBackground);
+  ui::background(canvas, "Background", style::kMenuBackground);
   ui::panel(canvas, "WinBox", {{0, 80}, {900, 700}}, style::kQuietButton);
   Object& texts = canvas.createChild(std::string(screen.prefix));
-  ui::text(texts, "TextWinner", {{0, 260}, {860, 200}}, "", 120, style::kTitle);
+  // "Circle Winner", the longest outcome, on one line.
+  ui::text(texts, "TextWinner", {{0, 260}, {860, 200}}, "", 96, style::kTitle);
   ui::text(texts, "WinX", {{0, 40}, {860, 100}}, "", 80);
   ui::text(texts, "WinO", {{0, -80}, {860, 100}}, "", 80);
 
@@ -47,7 +48,7 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
   auto& earn = scene.create("EarnMoney").add<EarnMoneyButton>();
   earn.adsLogic = &rewards;
   Button& watch = ui::button(canvas, "EarnButton", {{0, -720}, {640, 130}}, "WATCH AD +150",
-                             style::kTitle);
+                             style::kAdsButton);
   watch.bind(earn, "WatchForReward");
   earn.earnButton = &watch.object();
   earn.earnButton->setActive(false);
