@@ -47,7 +47,10 @@ TEST_F(Chooser, ExactPriceOpensThePanelAndConfirmingBuysAndSelects) {
   EXPECT_EQ(game.prefs().getInt("unlockMap2", 0), 1);
   EXPECT_EQ(game.prefs().getInt("defMap", 0), 4);
   EXPECT_EQ(game.state.settings.mappa, 4);
-  EXPECT_TRUE(game.logged("PURCHASED MAP 2"));
+  const auto& lines = game.engine.log().lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+            (std::vector<std::string>{"PURCHASED MAP 2", "Selected Map: 2"}));
   game.frames(1);
   EXPECT_FALSE(game.active("Lock2"));
   EXPECT_EQ(game.text("SelectedArena"), "2");

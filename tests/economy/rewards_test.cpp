@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "economy/game_fixture.h"
 #include "engine/services/house_ads.h"
 
@@ -55,6 +58,43 @@ TEST_P(RewardsTest, OneResultCountsAndPaysOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Results, RewardsTest, ::testing::ValuesIn(kRewardCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct LogCase {
+  const char* winner;
+  float loseBefore, drawBefore;
+  std::vector<std::string> lines;
+};
+
+// The whole log of one winner screen against the computer, in order: the screen's own lines,
+// the counters as they stood in memory, then the counting of the result.
+const LogCase kLogCases[] = {
+    {"Cross Winner", 0, 0,
+     {"score saved: 4", "score saved: 5", "score saved: 5", "Win Ads Count: 0", "Lose Ads Count: 0",
+      "Draw Ads Count: 0", "gamemode 1 e cross winner", "Win Ads Count: 1"}},
+    {"Ai Winner", 7, 0,
+     {"score saved: 4", "Win Ads Count: 0", "Lose Ads Count: 0", "Draw Ads Count: 0",
+      "Lose Ads Count: 8", "Lose Ads Count: 8", "ADS FOR LOSE STARTED"}},
+    {"Draw", 0, 9,
+     {"score saved: 4", "Win Ads Count: 0", "Lose Ads Count: 0", "Draw Ads Count: 0",
+      "Draw Ads Count: 10", "ADS FOR DRAW STARTED"}},
+};
+
+class RewardsLogTest : public ::testing::TestWithParam<LogCase> {};
+
+TEST_P(RewardsLogTest, TheScreenLogsItsLinesInOrder) {
+  const LogCase& c = GetParam();
+  Game game;
+  game.state.settings.gameMode = 1;
+  game.prefs().setInt("Score Saved", 4);
+  game.prefs().setFloat("Lose Count", c.loseBefore);
+  game.prefs().setFloat("Draw Count", c.drawBefore);
+  game.prefs().setText("currentWinner", c.winner);
+  game.open("Lv3_Winner");
+  game.frames(3);
+  EXPECT_EQ(game.engine.log().lines(), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, RewardsLogTest, ::testing::ValuesIn(kLogCases));
 
 TEST(Rewards, TheLossAfterAnAdvertCountsOneAgain) {
   Game game;
