@@ -64,18 +64,23 @@ using SoundSwitchTest = MenuFixture;
 TEST_F(SoundSwitchTest, SwitchHoldsAndReleasesAllSoundAndShowsIt) {
   open("Menu");
   open("SettingsMenu");
+  const auto label = [&] { return object("SoundButton").findChild("Label")->get<Text>()->text; };
   Image& icon = component<Image>("SoundButton");
   EXPECT_EQ(icon.sprite, "sound-on");
+  EXPECT_EQ(label(), "ON");
   click("SoundButton");
   EXPECT_TRUE(audio->paused());
   EXPECT_EQ(engine.prefs().getInt("SoundOn", -1), 0);
   EXPECT_EQ(icon.sprite, "sound-off");
+  EXPECT_EQ(label(), "OFF") << "the player reads the state, whatever the picture";
   open("SettingsMenu");
   EXPECT_EQ(component<Image>("SoundButton").sprite, "sound-off");
+  EXPECT_EQ(label(), "OFF");
   click("SoundButton");
   EXPECT_FALSE(audio->paused());
   EXPECT_EQ(engine.prefs().getInt("SoundOn", -1), 1);
   EXPECT_EQ(component<Image>("SoundButton").sprite, "sound-on");
+  EXPECT_EQ(label(), "ON");
 }
 
 // Two runs of the program on one preferences file, as a player closing and reopening the game.

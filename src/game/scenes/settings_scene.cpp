@@ -27,12 +27,14 @@ struct LevelButton {
 };
 
 constexpr LevelButton kLevelButtons[] = {
-    {"VeryLowButton", "VERY LOW", "SetQualityVeryLow", &GraphicsOptions::verylow, {-305, 470}},
+    {"VeryLowButton", "VERY LOW", "SetQualityVeryLow", &GraphicsOptions::verylow, {-315, 470}},
     {"LowButton", "LOW", "SetQualityLow", &GraphicsOptions::low, {0, 470}},
-    {"MediumButton", "MEDIUM", "SetQualityMedium", &GraphicsOptions::medium, {305, 470}},
-    {"HighButton", "HIGH", "SetQualityHigh", &GraphicsOptions::high, {-145, 330}},
-    {"UltraButton", "ULTRA", "SetQualityUltra", &GraphicsOptions::ultra, {145, 330}},
+    {"MediumButton", "MEDIUM", "SetQualityMedium", &GraphicsOptions::medium, {315, 470}},
+    {"HighButton", "HIGH", "SetQualityHigh", &GraphicsOptions::high, {-160, 340}},
+    {"UltraButton", "ULTRA", "SetQualityUltra", &GraphicsOptions::ultra, {160, 340}},
 };
+// Wide enough for "VERY LOW" with a margin, with a gap between neighbours.
+constexpr Vec2 kLevelButtonSize{300, 104};
 
 constexpr Text* GraphicsOptions::*kLines[] = {&GraphicsOptions::q1, &GraphicsOptions::q2,
                                               &GraphicsOptions::q3, &GraphicsOptions::q4,
@@ -40,7 +42,8 @@ constexpr Text* GraphicsOptions::*kLines[] = {&GraphicsOptions::q1, &GraphicsOpt
 
 void buildGraphicsOptions(Object& box, GraphicsOptions& options) {
   for (const LevelButton& b : kLevelButtons) {
-    Button& button = ui::button(box, b.name, {b.at, {295, 110}}, b.label, style::kChoiceButton);
+    Button& button =
+        ui::button(box, b.name, {b.at, kLevelButtonSize}, b.label, style::kChoiceButton);
     button.bind(options, b.operation);
     options.*b.field = &button;
   }
@@ -88,7 +91,7 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   buildGraphicsOptions(box, graphics);
 
   ui::text(box, "SoundLabel", {{-90, -200}, {400, 100}}, "SOUND", 70);
-  Button& soundButton = ui::button(box, "SoundButton", {{170, -200}, {150, 150}}, "",
+  Button& soundButton = ui::button(box, "SoundButton", {{170, -200}, {190, 150}}, "ON",
                                    style::kChoiceButton, "sound-on");
   soundButton.bind(sound, "SoundControl");
   sound.soundControlButton = &soundButton.object();

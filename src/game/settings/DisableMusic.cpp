@@ -23,8 +23,11 @@ void DisableMusic::SoundControl() {
 
 void DisableMusic::show() {
   if (!soundControlButton) return;
+  const bool off = engine().audio().paused();
   if (auto* image = soundControlButton->get<Image>())
-    image->sprite = engine().audio().paused() ? audioOffSprite : audioOnSprite;
+    image->sprite = off ? audioOffSprite : audioOnSprite;
+  if (Object* label = soundControlButton->findChild("Label"))
+    if (auto* text = label->get<Text>()) text->text = off ? audioOffText : audioOnText;
 }
 
 }  // namespace bt

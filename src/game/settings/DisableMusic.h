@@ -16,6 +16,10 @@ class DisableMusic : public Behaviour {
   Object* soundControlButton = nullptr;  // carries the Image that shows the state
   std::string audioOffSprite = "sound-off";
   std::string audioOnSprite = "sound-on";
+  // Also written on the switch's "Label" child, if it has one, where pictures alone would not
+  // tell the two states apart.
+  std::string audioOffText = "OFF";
+  std::string audioOnText = "ON";
 
  private:
   void show();
