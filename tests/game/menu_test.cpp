@@ -1,4 +1,10 @@
 #include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "app/runtime.h"
 
 #include "engine/ui/layout.h"
 #include "game/menu_fixture.h"
@@ -90,16 +96,51 @@ struct ModeCase {
   const char* line;
 };
 
-TEST_F(MainMenuTest, ModeButtonsSetTheModeAndOpenTheSceneAfterTheMenu) {
+// The player sees the pressed button turn, and only then the scene after the menu opens.
+TEST_F(MainMenuTest, ModeButtonsSetTheModeSpinAndThenOpenTheSceneAfterTheMenu) {
   for (const ModeCase& c : {ModeCase{"VsCpuButton", 1, "GameMode Vs CPU"},
                             ModeCase{"Vs2PButton", 2, "GameMode Vs 2 Players"}}) {
     SCOPED_TRACE(c.button);
     open("Menu");
+    runUntil(3);  // the entry is over
+    Object& button = object(c.button);
     click(c.button);
     EXPECT_EQ(state.settings.gameMode, c.mode);
     EXPECT_TRUE(logged(c.line));
+    const double pressed = engine.time().now();
+    while (engine.time().now() - pressed < 0.2) engine.frame(kFrame);
+    ASSERT_EQ(engine.scene().name(), "Menu");
+    EXPECT_NEAR(button.transform().localEuler().z, 180, 10) << "half way round";
+    while (engine.time().now() - pressed < 0.38) engine.frame(kFrame);
+    EXPECT_EQ(engine.scene().name(), "Menu");
+    frames(3);
     EXPECT_EQ(engine.scene().name(), "LevelSelect");
   }
+}
+
+TEST_F(MainMenuTest, SecondModePressDuringTheSpinOpensTheNextSceneOnlyOnce) {
+  open("Menu");
+  click("VsCpuButton");
+  frames(6);
+  click("VsCpuButton");
+  frames(20);
+  EXPECT_EQ(engine.scene().name(), "LevelSelect");
+  EXPECT_EQ(std::count(log().begin(), log().end(), "GameMode Vs CPU"), 2)
+      << "each press still chooses the mode";
+  frames(30);
+  EXPECT_EQ(engine.scene().name(), "LevelSelect");
+}
+
+TEST_F(MainMenuTest, ScriptedModeClickReachesTheChooserAfterTheSpin) {
+  const std::filesystem::path prefs = std::filesystem::temp_directory_path() /
+                                      ("blocktoe-mode-" + std::to_string(::getpid()) + ".json");
+  std::istringstream script("frames 2\nclick VsCpuButton\nframes 30\nprint scene\n");
+  std::ostringstream out, err;
+  const int status = runBlocktoe(
+      {"--headless", "--probe-url", "", "--prefs", prefs.string(), "--script", "-"}, script, out, err);
+  std::filesystem::remove(prefs);
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_NE(out.str().find("\"name\":\"LevelSelect\""), std::string::npos) << out.str();
 }
 
 TEST_F(MainMenuTest, SettingsAndQuitButtonsDoWhatTheySay) {
@@ -254,6 +295,73 @@ TEST_F(SettingsMenuTest, BackReturnsToTheMenu) {
   click("BackButton");
   EXPECT_EQ(engine.scene().name(), "Menu");
   EXPECT_EQ(log().back(), "Clicked back to Main Menu");
+}
+
+}  // namespace
+}  // namespace bt::test
+
+namespace bt::test {
+namespace {
+
+// What the player sees once the screens have come to rest: no control lies over its neighbour,
+// and no line of the panels is long enough to wrap onto the line below it.
+class MenuLayoutTest : public MenuFixture {
+ protected:
+  // Active buttons side by side under one parent must not share a pixel.
+  void expectNoOverlaps() {
+    std::vector<Object*> controls;
+    engine.forEachObject([&](Object& o) {
+      if (o.get<Button>() && o.activeInHierarchy()) controls.push_back(&o);
+    });
+    const Vec2 screen = engine.screenSize();
+    for (std::size_t a = 0; a < controls.size(); ++a)
+      for (std::size_t b = a + 1; b < controls.size(); ++b) {
+        if (controls[a]->parent() != controls[b]->parent()) continue;
+        const ScreenRect ra = *screenRectOf(*controls[a], screen);
+        const ScreenRect rb = *screenRectOf(*controls[b], screen);
+        const bool apart = ra.max.x <= rb.min.x || rb.max.x <= ra.min.x || ra.max.y <= rb.min.y ||
+                           rb.max.y <= ra.min.y;
+        EXPECT_TRUE(apart) << controls[a]->name() << " overlaps " << controls[b]->name();
+      }
+  }
+  // A lower bound of the width a bold line takes: lower case and spaces are narrower than this
+  // share of the font size, capitals wider.
+  static float leastWidth(const Text& t) { return float(t.text.size()) * 0.55f * t.fontSize; }
+  void expectOneLineEach(std::string_view panel) {
+    int lines = 0;
+    engine.forEachObject([&](Object& o) {
+      const Text* t = o.get<Text>();
+      if (!t || t->text.empty()) return;
+      for (const Object* up = o.parent(); up; up = up->parent())
+        if (up->name() == panel) {
+          ++lines;
+          EXPECT_LE(leastWidth(*t), o.get<UiRect>()->size.x) << '"' << t->text << '"';
+          return;
+        }
+    });
+    EXPECT_GT(lines, 2) << panel;
+  }
+};
+
+TEST_F(MenuLayoutTest, MainMenuAndItsPanelsKeepControlsApartAndLinesWhole) {
+  open("Menu");
+  runUntil(3);
+  expectNoOverlaps();
+  for (const char* panel : {"RulesPanel", "AdsPanel"}) {
+    SCOPED_TRACE(panel);
+    object(panel).setActive(true);
+    frames(1);
+    expectNoOverlaps();
+    expectOneLineEach(panel);
+    object(panel).setActive(false);
+  }
+}
+
+TEST_F(MenuLayoutTest, SettingsMenuKeepsControlsApartAndLinesWhole) {
+  open("SettingsMenu");
+  runUntil(2);
+  expectNoOverlaps();
+  expectOneLineEach("DialogBox");
 }
 
 }  // namespace

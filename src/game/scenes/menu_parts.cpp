@@ -12,19 +12,36 @@ Template impactSound() {
   };
 }
 
+namespace {
+constexpr Color kShade{0, 0, 0, 0.6f};
+// Larger than any screen the canvas is fitted to, and still covering it while the panel
+// slides in from the right.
+constexpr Vec2 kShadeSize{4000, 4000};
+}  // namespace
+
+Modal modal(Object& canvas, std::string name, ui::ElementSpec box) {
+  Object& panel = canvas.createChild(std::move(name));
+  panel.add<UiRect>(Canvas::kReference);
+  ui::panel(panel, "Shade", {{0, 0}, kShadeSize}, kShade).get<Image>()->sprite = "flat";
+  // Opaque: the title and controls behind would show through the panel's text.
+  constexpr Color kBox{style::kPanel.r, style::kPanel.g, style::kPanel.b, 1};
+  Object& content = ui::panel(panel, "Box", box, kBox);
+  panel.setActive(false);
+  return {&panel, &content};
+}
+
 AdsPanel adsPanel(Object& canvas) {
-  Object& panel = ui::panel(canvas, "AdsPanel", {{0, 0}, {900, 820}}, style::kPanel);
-  ui::text(panel, "AdsTitle", {{0, 290}, {820, 120}}, "FREE COINS", 90, style::kTitle);
-  ui::text(panel, "AdsText", {{0, 150}, {820, 80}}, "Watch a short advert", 52);
-  ui::text(panel, "AdsText2", {{0, 80}, {820, 80}}, "and earn 150 coins.", 52);
-  Object& buttons = panel.createChild("AdsButtonPanel");
+  const auto [panel, box] = modal(canvas, "AdsPanel", {{0, 0}, {900, 820}});
+  ui::text(*box, "AdsTitle", {{0, 290}, {820, 120}}, "FREE COINS", 90, style::kTitle);
+  ui::text(*box, "AdsText", {{0, 150}, {820, 80}}, "Watch a short advert", 52);
+  ui::text(*box, "AdsText2", {{0, 80}, {820, 80}}, "and earn 150 coins.", 52);
+  Object& buttons = box->createChild("AdsButtonPanel");
   buttons.add<UiRect>(Vec2{820, 200});
   buttons.transform().setLocalPosition({0, -200, 0});
   Button& watch = ui::button(buttons, "WatchAdButton", {{-200, 0}, {360, 140}}, "WATCH");
   Button& close =
       ui::button(buttons, "CloseAdsButton", {{200, 0}, {360, 140}}, "CLOSE", style::kQuietButton);
-  panel.setActive(false);
-  return {&panel, &buttons, &watch, &close};
+  return {panel, &buttons, &watch, &close};
 }
 
 Button& adsButton(Object& canvas, ui::ElementSpec at) {

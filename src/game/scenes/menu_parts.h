@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 
@@ -8,9 +10,17 @@ namespace bt::menu_parts {
 // The thud of a menu element landing: a sound object that plays once and clears itself away.
 Template impactSound();
 
+// A panel over the whole screen: a shade that dims the screen and keeps the pointer from
+// everything behind it, and in front of it the box that holds the panel's content.
+struct Modal {
+  Object* panel;  // shown, hidden and slid as a whole
+  Object* box;    // the content's parent
+};
+Modal modal(Object& canvas, std::string name, ui::ElementSpec box);
+
 struct AdsPanel {
   Object* panel;    // "AdsPanel", hidden until opened
-  Object* buttons;  // "AdsButtonPanel" inside it: "WatchAdButton" and "CloseAdsButton"
+  Object* buttons;  // "AdsButtonPanel" in its box: "WatchAdButton" and "CloseAdsButton"
   Button* watch;
   Button* close;
 };

@@ -43,25 +43,22 @@ Object& buildDecor(Engine& engine, Object& canvas) {
 }
 
 Object& buildRulesPanel(Object& canvas, Button*& close) {
+  // Short lines: each one fits the box's width on one line.
   static constexpr const char* kRules[] = {
-      "Take turns to put a mark on the board.",
-      "Three marks in a row, a column or",
-      "a diagonal win the match.",
-      "Nine marks and no row: a draw.",
-      "Wins against the CPU earn coins,",
-      "and coins unlock new arenas.",
+      "Take turns to place a mark.", "Three marks in a row,",   "a column or a diagonal",
+      "win the match.",              "Nine marks and no row:", "the match is a draw.",
+      "Wins against the CPU",        "earn coins, and coins",  "unlock new arenas.",
   };
-  Object& panel = ui::panel(canvas, "RulesPanel", {{0, -40}, {960, 1240}}, style::kPanel);
-  ui::text(panel, "RulesTitle", {{0, 480}, {880, 150}}, "RULES", 110, style::kTitle);
-  float y = 300;
+  const auto [panel, box] = menu_parts::modal(canvas, "RulesPanel", {{0, -40}, {960, 1240}});
+  ui::text(*box, "RulesTitle", {{0, 480}, {880, 150}}, "RULES", 110, style::kTitle);
+  float y = 340;
   for (const char* line : kRules) {
-    ui::text(panel, "RulesLine", {{0, y}, {900, 80}}, line, 50, style::kSoftText);
-    y -= 90;
+    ui::text(*box, "RulesLine", {{0, y}, {900, 80}}, line, 50, style::kSoftText);
+    y -= 80;
   }
-  close = &ui::button(panel, "CloseRulesButton", {{0, -470}, {460, 140}}, "CLOSE",
+  close = &ui::button(*box, "CloseRulesButton", {{0, -470}, {460, 140}}, "CLOSE",
                       style::kQuietButton);
-  panel.setActive(false);
-  return panel;
+  return *panel;
 }
 
 }  // namespace
@@ -95,19 +92,19 @@ void buildMenu(Scene& scene, GameState& state) {
   Button& vs2p = ui::button(canvas, "Vs2PButton", {{0, 250}, {700, 170}}, "2 PLAYERS");
   vs2p.bind(defaults, "GameMode_2P");
   vs2p.bind(anim, "RotateVs2P");
-  vs2p.bind(menu, "PlayGame");
+  vs2p.bind(menu, "PlayGameAfterSpin");
   anim.vs2p = &vs2p.object();
   Button& vsCpu = ui::button(canvas, "VsCpuButton", {{0, 50}, {700, 170}}, "VS CPU");
   vsCpu.bind(defaults, "GameMode_CPU");
   vsCpu.bind(anim, "RotateVsCPU");
-  vsCpu.bind(menu, "PlayGame");
+  vsCpu.bind(menu, "PlayGameAfterSpin");
   anim.vscpu = &vsCpu.object();
 
   Toggle& fresh =
-      ui::toggle(canvas, "NewGameButton", {{-180, -130}, {330, 120}}, "NEW", 1, style::kChoiceButton);
+      ui::toggle(canvas, "NewGameButton", {{-175, -130}, {340, 110}}, "NEW", 1, style::kChoiceButton);
   fresh.object().get<Button>()->bind(defaults, "StartNewGame");
   fresh.object().get<Button>()->bind(newGame, "SetNewGame");
-  Toggle& resume = ui::toggle(canvas, "ContinueButton", {{180, -130}, {330, 120}}, "CONTINUE", 1,
+  Toggle& resume = ui::toggle(canvas, "ContinueButton", {{175, -130}, {340, 110}}, "CONTINUE", 1,
                               style::kChoiceButton);
   resume.object().get<Button>()->bind(defaults, "Continue_Game");
   resume.object().get<Button>()->bind(newGame, "SetContinueGame");

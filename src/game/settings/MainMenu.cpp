@@ -4,12 +4,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/widgets.h"
+#include "game/settings/menu_motion.h"
 
 namespace bt {
 
 std::span<const Operation> MainMenu::operations() const {
   static constexpr Operation kOps[] = {
       op<&MainMenu::PlayGame>("PlayGame"),
+      op<&MainMenu::PlayGameAfterSpin>("PlayGameAfterSpin"),
       op<&MainMenu::GoToSettingsMenu>("GoToSettingsMenu"),
       op<&MainMenu::GoToMainMenu>("GoToMainMenu"),
       op<&MainMenu::QuitGame>("QuitGame"),
@@ -24,6 +26,9 @@ std::span<const Operation> MainMenu::operations() const {
 
 // The scene after the menu carries the arena chooser.
 void MainMenu::PlayGame() { engine().loadScene(engine().scene().index() + 1); }
+
+// A later press during the turn asks again; the first switch ends the menu and that call with it.
+void MainMenu::PlayGameAfterSpin() { invoke("PlayGame", menu::kSpinSeconds); }
 
 void MainMenu::GoToSettingsMenu() { engine().loadScene("SettingsMenu"); }
 

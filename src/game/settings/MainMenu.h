@@ -14,6 +14,9 @@ class MainMenu : public Behaviour {
   std::span<const Operation> operations() const override;
 
   void PlayGame();
+  // The way into a match from a spinning mode button: the player sees the turn, then the scene
+  // changes.
+  void PlayGameAfterSpin();
   void GoToSettingsMenu();
   void GoToMainMenu();
   void QuitGame();

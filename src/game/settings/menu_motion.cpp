@@ -33,8 +33,9 @@ void spin(Tweens& tweens, Object* o) {
   Vec3 e = o->transform().localEuler();
   e.z = std::fmod(e.z, 360.0f);
   o->transform().setLocalEuler(e);
-  tweens.rotateZ(*o, 180, 0.2f);
-  tweens.rotateZ(*o, 360, 0.2f).after(0.2f);
+  constexpr float kHalf = kSpinSeconds / 2;
+  tweens.rotateZ(*o, 180, kHalf);
+  tweens.rotateZ(*o, 360, kHalf).after(kHalf);
 }
 
 void pulse(Tweens& tweens, Object* o, float delay, Ease ease) {

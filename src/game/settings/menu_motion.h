@@ -19,7 +19,8 @@ void slideOut(Tweens& tweens, Object* o, float restX, float backAfter);
 // buttons come in with the panel and go back to their place a little after it.
 void showAdsPanel(Tweens& tweens, Object* panel, float panelX, Object* buttons, float buttonsX);
 void hideAdsPanel(Tweens& tweens, Object* panel, float panelX, Object* buttons, float buttonsX);
-// One full turn about Z in two halves.
+// One full turn about Z in two halves, over kSpinSeconds.
+inline constexpr float kSpinSeconds = 0.4f;
 void spin(Tweens& tweens, Object* o);
 // Scales the object to 0.9 of its current size and back, without end.
 void pulse(Tweens& tweens, Object* o, float delay, Ease ease = Ease::Linear);
