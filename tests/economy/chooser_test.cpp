@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -202,7 +203,8 @@ TEST_F(Strip, ADragOnThePurchasePanelLeavesTheStripAlone) {
 
 // A second run on the same preference file finds what the first one bought and chose.
 TEST(ChooserRestart, UnlocksAndTheSelectedArenaSurviveARestart) {
-  const auto file = std::filesystem::temp_directory_path() / "blocktoe-chooser-restart.json";
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("blocktoe-chooser-restart-" + std::to_string(::getpid()) + ".json");
   std::filesystem::remove(file);
   {
     std::ofstream f(file);

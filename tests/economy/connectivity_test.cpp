@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -164,7 +165,8 @@ TEST(Offline, TheDefaultProbeWithoutNetworkEndsOnTheNoConnectionScreen) {
   if (std::getenv("BLOCKTOE_PROBE_URL")) GTEST_SKIP() << "the environment names a probe";
   std::istringstream script("frames 2\nsync\nframes 2\nprint scene\n");
   std::ostringstream out, err;
-  const auto prefs = std::filesystem::temp_directory_path() / "blocktoe-offline-probe.json";
+  const auto prefs = std::filesystem::temp_directory_path() /
+                     ("blocktoe-offline-probe-" + std::to_string(::getpid()) + ".json");
   std::filesystem::remove(prefs);
   ASSERT_EQ(runBlocktoe({"--headless", "--prefs", prefs.string(), "--script", "-"}, script, out,
                         err),

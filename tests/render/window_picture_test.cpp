@@ -1,6 +1,7 @@
 // Plays "Level_01" in a real window on the off-screen video driver and checks the screenshot the
 // way a player would look at it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -84,7 +85,9 @@ std::array<Vec2, 9> cellPixels(Vec2 screen, int quality) {
   options.quality = quality;
   options.probeUrl = "";
   options.seed = 7;
-  options.prefs = (fs::temp_directory_path() / "blocktoe-render-cells.json").string();
+  options.prefs = (fs::temp_directory_path() / ("blocktoe-render-cells-" + std::to_string(::getpid()) + "-" +
+                                                   std::to_string(quality) + ".json"))
+                      .string();
   std::ostringstream out, err;
   Runtime runtime(options, std::make_unique<HeadlessPlatform>(screen, 60), out, err);
   EXPECT_TRUE(runtime.begin("Menu"));
@@ -129,7 +132,8 @@ class WindowPicture : public testing::TestWithParam<Case> {};
 
 TEST_P(WindowPicture, ShowsTheBoardAndTheCrossWherePlayed) {
   const Case c = GetParam();
-  const fs::path dir = fs::temp_directory_path() / ("blocktoe-render-" + std::to_string(c.quality));
+  const fs::path dir = fs::temp_directory_path() / ("blocktoe-render-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(c.quality));
   fs::create_directories(dir);
   const fs::path png = dir / "frame.png";
   fs::remove(png);
