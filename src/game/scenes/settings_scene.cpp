@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
+#include "game/economy/AdsPanelController.h"
 #include "game/scenes/ads_front.h"
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/scene_list.h"
@@ -11,7 +12,6 @@
 #include "game/settings/DisableMusic.h"
 #include "game/settings/GraphicsOptions.h"
 #include "game/settings/IsNewGame.h"
-#include "game/settings/MainMenu.h"
 #include "game/settings/TargetFrameRate.h"
 
 namespace bt {
@@ -62,7 +62,7 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   anim.bounceAudio = menu_parts::impactSound();
   auto& graphics = controller.add<GraphicsOptions>();
   auto& sound = controller.add<DisableMusic>();
-  auto& panels = controller.add<MainMenu>();
+  auto& panels = controller.add<AdsPanelController>();
   auto& back = controller.add<Back>();
   controller.add<TargetFrameRate>();
   // Here only for the reset control: loading the saved settings when a scene starts is the
@@ -120,8 +120,8 @@ void buildNoConnections(Scene& scene, GameState&) {
   controller.add<TargetFrameRate>();
   Object& canvas = ui::canvas(scene);
   ui::background(canvas, "Background", style::kMenuBackground);
-  ui::text(canvas, "Message", {{0, 250}, {1000, 200}}, "NO CONNECTION", 110, style::kTitle);
-  ui::text(canvas, "Hint", {{0, 80}, {1000, 80}}, "Check your connection and try again.", 50,
+  ui::text(canvas, "Message", {{0, 300}, {1040, 200}}, "NO CONNECTION", 96, style::kTitle);
+  ui::text(canvas, "Hint", {{0, 120}, {1000, 80}}, "Check your connection, then try again.", 44,
            style::kSoftText);
   ui::button(canvas, "MenuButton", {{0, -300}, {520, 160}}, "MENU")
       .bind(connection, "GoToMainMenu");
