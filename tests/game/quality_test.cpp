@@ -1,4 +1,5 @@
 #include "game/menu_fixture.h"
+#include "game/presentation_fixture.h"
 #include "game/settings/PPforQuality.h"
 
 namespace bt::test {
@@ -182,3 +183,26 @@ TEST_F(MenuQualityTest, MenusHoldSixtyWithVerticalSyncOff) {
 
 }  // namespace
 }  // namespace bt::test
+
+namespace bt {
+namespace {
+
+// The arenas' moving props all hang under one "Animation" object: the lowest quality level
+// switches the whole lot off, every other level keeps it moving.
+TEST(SceneryAtQuality, TheLowestLevelStopsEveryArenasMovingProps) {
+  for (int quality : {0, 1, 2}) {
+    for (const char* arena : {"Level_01", "Level_02", "Level_03", "Level_04", "Level_05"}) {
+      fx::ArenaRun run(quality);
+      run.open(arena);
+      run.frame();
+      Object* props = run.engine().find("Animation", true);
+      ASSERT_NE(props, nullptr) << arena;
+      EXPECT_EQ(props->tag(), "Animation");
+      EXPECT_FALSE(props->children().empty()) << arena;
+      EXPECT_EQ(props->activeSelf(), quality > 0) << arena << " at quality " << quality;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bt

@@ -44,8 +44,18 @@ Object& place(Object& parent, const Part& p) {
   return o;
 }
 
+// Every moving prop stands under the scene's one "Animation" object, which the quality
+// controller switches off at the lowest level, so a slow phone is spared the scenery's motion.
+Object& animationRoot(Scene& scene) {
+  for (const auto& r : scene.roots())
+    if (r->tag() == "Animation") return *r;
+  Object& o = scene.create("Animation");
+  o.setTag("Animation");
+  return o;
+}
+
 Object& root(Scene& scene, const char* name, Vec3 position, Vec3 euler = {}) {
-  Object& o = scene.create(name);
+  Object& o = animationRoot(scene).createChild(name);
   o.transform().setLocalPosition(position);
   o.transform().setLocalEuler(euler);
   return o;
