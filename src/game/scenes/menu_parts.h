@@ -29,4 +29,18 @@ AdsPanel adsPanel(Object& canvas);
 // The breathing button that opens it.
 Button& adsButton(Object& canvas, ui::ElementSpec at);
 
+// Binds the adverts panel to the screen's entry animation, which slides it, and to the behaviour
+// that shows and hides it (`opener`, with OpenAdsPanel and CloseAdsPanel).
+template <class Anim, class Opener>
+void wireAdsPanel(const AdsPanel& p, Button& open, Anim& anim, Opener& opener) {
+  opener.adsPanel = anim.adsPanel = p.panel;
+  anim.adsbtnpanel = p.buttons;
+  anim.posAdsPan = p.panel->transform().localPosition();
+  anim.posadsbtnpanel = p.buttons->transform().localPosition();
+  open.bind(opener, "OpenAdsPanel");
+  open.bind(anim, "ShowADsPan");
+  p.close->bind(anim, "HideADsPan");
+  p.close->bind(opener, "CloseAdsPanel");
+}
+
 }  // namespace bt::menu_parts

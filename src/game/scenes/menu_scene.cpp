@@ -143,14 +143,7 @@ void buildMenu(Scene& scene, GameState& state) {
   closeRules->bind(menu, "CloseRules");
 
   const menu_parts::AdsPanel adsPanel = menu_parts::adsPanel(canvas);
-  menu.adsPanel = anim.adsPanel = adsPanel.panel;
-  anim.adsbtnpanel = adsPanel.buttons;
-  anim.posAdsPan = adsPanel.panel->transform().localPosition();
-  anim.posadsbtnpanel = adsPanel.buttons->transform().localPosition();
-  ads.bind(menu, "OpenAdsPanel");
-  ads.bind(anim, "ShowADsPan");
-  adsPanel.close->bind(anim, "HideADsPan");
-  adsPanel.close->bind(menu, "CloseAdsPanel");
+  menu_parts::wireAdsPanel(adsPanel, ads, anim, menu);
 
   CoinManager& wallet = buildWalletDisplay(canvas, state);
   anim.coinvalue = &wallet.coinTXT->object();

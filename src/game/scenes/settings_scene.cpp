@@ -103,14 +103,7 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   reset.bind(newGame, "SetNewResetGame");
 
   const menu_parts::AdsPanel adsPanel = menu_parts::adsPanel(canvas);
-  panels.adsPanel = anim.adsPanel = adsPanel.panel;
-  anim.adsbtnpanel = adsPanel.buttons;
-  anim.posAdsPan = adsPanel.panel->transform().localPosition();
-  anim.posadsbtnpanel = adsPanel.buttons->transform().localPosition();
-  ads.bind(panels, "OpenAdsPanel");
-  ads.bind(anim, "ShowADsPan");
-  adsPanel.close->bind(anim, "HideADsPan");
-  adsPanel.close->bind(panels, "CloseAdsPanel");
+  menu_parts::wireAdsPanel(adsPanel, ads, anim, panels);
   buildAdsManager(scene, state, adsPanel);
 }
 
