@@ -19,12 +19,9 @@ constexpr ShapeCase kShapes[] = {
     {MeshShape::Cone, "Cone", true},
 };
 
-class Mesh : public testing::TestWithParam<ShapeCase> {};
-
 // The renderer culls back faces, so a triangle wound against its normals is invisible from the
 // side it faces, and a normal turned inwards lights the wrong side.
-TEST_P(Mesh, FitsTheUnitCubeWithTrianglesWoundAlongOutwardNormals) {
-  const MeshData mesh = buildMesh(GetParam().shape);
+void expectFitsCubeWoundOutwards(const MeshData& mesh, bool convex) {
   ASSERT_FALSE(mesh.indices.empty());
   ASSERT_EQ(mesh.indices.size() % 3, 0u);
   for (std::uint16_t i : mesh.indices) ASSERT_LT(i, mesh.vertices.size());
@@ -36,10 +33,26 @@ TEST_P(Mesh, FitsTheUnitCubeWithTrianglesWoundAlongOutwardNormals) {
     const MeshVertex& c = mesh.vertices[mesh.indices[t + 2]];
     const Vec3 face = cross(b.position - a.position, c.position - a.position);
     EXPECT_GT(dot(face, a.normal + b.normal + c.normal), 0) << "triangle " << t / 3;
-    if (GetParam().convex) {
+    if (convex) {
       const Vec3 centre = (a.position + b.position + c.position) * (1.0f / 3);
       EXPECT_GT(dot(face, centre), 0) << "triangle " << t / 3 << " faces inwards";
     }
+  }
+}
+
+class Mesh : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(Mesh, FitsTheUnitCubeWithTrianglesWoundAlongOutwardNormals) {
+  expectFitsCubeWoundOutwards(buildMesh(GetParam().shape), GetParam().convex);
+}
+
+// The renderer swaps in coarser spheres for small ones; they must be as closed and as outward.
+TEST(Mesh, CoarseSpheresFitAndFaceOutwardsToo) {
+  for (const auto& [segments, rings] : {std::pair{8, 5}, std::pair{12, 8}}) {
+    SCOPED_TRACE(testing::Message() << segments << " x " << rings);
+    const MeshData sphere = buildSphere(segments, rings);
+    EXPECT_EQ(sphere.indices.size(), static_cast<std::size_t>(3 * 2 * segments * (rings - 1)));
+    expectFitsCubeWoundOutwards(sphere, true);
   }
 }
 

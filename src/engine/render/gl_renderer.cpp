@@ -6,12 +6,14 @@
 #include <iostream>
 
 #include "engine/core/engine.h"
+#include "engine/render/view_volume.h"
 
 namespace bt {
 
 namespace {
 
-constexpr int kFullShadowMapSize = 2048;
+// A phone's screen is about a thousand pixels wide, and the map covers about the view's width.
+constexpr int kFullShadowMapSize = 1024;
 constexpr float kShadowReach = 14;  // half the width the shadow map covers, in world units
 constexpr float kShadowFocusAhead = 13;
 
@@ -58,18 +60,27 @@ bool GlRenderer::drawShadows(const QualityRow& quality, LitFrame& lit) {
   const int size = std::clamp(
       static_cast<int>(std::lround(kFullShadowMapSize * quality.shadowMapFraction)), 256,
       kFullShadowMapSize);
-  if (!shadowMap_.begin(size)) return false;
+  if (!shadowMap_.ensure(size)) return false;
   const Vec3 forward = normalize(scene_.cameraWorld.transformVector({0, 0, 1}));
   const Vec3 focus = lit.eye + forward * kShadowFocusAhead;
   const Mat4 view = lightView(focus - lit.lightDirection * 60.0f, lit.lightDirection);
   const Mat4 projection =
       Mat4::orthographic(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1, 140);
   lit.shadowMatrix = projection * view;
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
-  meshes_.drawDepth(scene_.opaque, lit.shadowMatrix);
-  glDisable(GL_POLYGON_OFFSET_FILL);
+  const ViewVolume lightBox(lit.shadowMatrix);
+  casters_.clear();
+  for (const DrawItem& item : scene_.opaque)
+    if (item.renderer->castShadows && item.renderer->shape != MeshShape::Plane &&
+        lightBox.mayShow(item.model))
+      casters_.push_back(item);
+  if (!shadowMap_.holds(lit.shadowMatrix, casters_)) {
+    shadowMap_.begin(lit.shadowMatrix, casters_);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    meshes_.drawDepth(casters_, lit.shadowMatrix, projection.m[1][1] * 0.5f * static_cast<float>(size));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  }
   lit.shadowMap = shadowMap_.texture();
   lit.shadowSize = size;
   return true;
@@ -79,7 +90,9 @@ void GlRenderer::drawWorld(const QualityRow& quality) {
   const Camera& camera = *scene_.camera;
   const float aspect = pixels_.x / std::max(1.0f, pixels_.y);
   LitFrame lit;
-  lit.viewProjection = camera.projection(aspect) * camera.view();
+  const Mat4 projection = camera.projection(aspect);
+  lit.viewProjection = projection * camera.view();
+  lit.pixelsPerUnit = projection.m[1][1] * 0.5f * pixels_.y;
   lit.eye = scene_.cameraWorld.translation();
   lit.lightDirection = scene_.lightDirection;
   const Light fallback;
@@ -104,13 +117,27 @@ void GlRenderer::drawWorld(const QualityRow& quality) {
   glCullFace(GL_BACK);
   // Camera::view mirrors Z, which turns the meshes' outward winding clockwise on screen.
   glFrontFace(GL_CW);
+  const ViewVolume sight(lit.viewProjection);
+  const auto cull = [&](const std::vector<DrawItem>& all, std::vector<DrawItem>& seen) {
+    seen.clear();
+    for (const DrawItem& item : all)
+      if (sight.mayShow(item.model)) seen.push_back(item);
+  };
+  cull(scene_.opaque, visible_);
+  // Nearest first, so the depth test turns away hidden pixels before they are shaded.
+  std::stable_sort(visible_.begin(), visible_.end(), [&](const DrawItem& a, const DrawItem& b) {
+    const Vec3 da = a.model.translation() - lit.eye, db = b.model.translation() - lit.eye;
+    return dot(da, da) < dot(db, db);
+  });
+  meshes_.drawLit(visible_, lit);
+  // The sky last, behind everything, only where no mesh has covered the screen.
   if (scene_.sky) sky_.draw(*scene_.sky, lit.viewProjection.inverse());
-  meshes_.drawLit(scene_.opaque, lit);
-  if (!scene_.transparent.empty()) {
+  cull(scene_.transparent, visible_);
+  if (!visible_.empty()) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    meshes_.drawLit(scene_.transparent, lit);
+    meshes_.drawLit(visible_, lit);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }

@@ -53,6 +53,7 @@ class GlRenderer : public Presenter {
   PostPass post_;
   ShadowMap shadowMap_;
   RenderTarget multisampled_, resolved_;
+  std::vector<DrawItem> visible_, casters_;  // this frame's, kept for their capacity
 };
 
 }  // namespace bt

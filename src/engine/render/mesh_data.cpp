@@ -65,27 +65,7 @@ void disc(MeshWriter& w, float radius, float y, float facing) {
   }
 }
 
-MeshData sphere() {
-  MeshWriter w;
-  constexpr int kRings = 16;
-  std::vector<std::uint16_t> grid;
-  for (int r = 0; r <= kRings; ++r) {
-    const float polar = kPi * static_cast<float>(r) / kRings;
-    for (int s = 0; s <= kRoundSegments; ++s) {
-      const float a = 2 * kPi * static_cast<float>(s) / kRoundSegments;
-      const Vec3 n{std::sin(polar) * std::cos(a), std::cos(polar), std::sin(polar) * std::sin(a)};
-      grid.push_back(w.vertex(n * 0.5f, n));
-    }
-  }
-  const int row = kRoundSegments + 1;
-  for (int r = 0; r < kRings; ++r)
-    for (int s = 0; s < kRoundSegments; ++s) {
-      const auto at = [&](int rr, int ss) { return grid[static_cast<std::size_t>(rr * row + ss)]; };
-      if (r > 0) w.triangle(at(r, s), at(r, s + 1), at(r + 1, s));
-      if (r < kRings - 1) w.triangle(at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));
-    }
-  return w.take();
-}
+MeshData sphere() { return buildSphere(kRoundSegments, 16); }
 
 MeshData torus() {
   MeshWriter w;
@@ -162,6 +142,27 @@ MeshData box() {
 }
 
 }  // namespace
+
+MeshData buildSphere(int segments, int rings) {
+  MeshWriter w;
+  std::vector<std::uint16_t> grid;
+  for (int r = 0; r <= rings; ++r) {
+    const float polar = kPi * static_cast<float>(r) / static_cast<float>(rings);
+    for (int s = 0; s <= segments; ++s) {
+      const float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
+      const Vec3 n{std::sin(polar) * std::cos(a), std::cos(polar), std::sin(polar) * std::sin(a)};
+      grid.push_back(w.vertex(n * 0.5f, n));
+    }
+  }
+  const int row = segments + 1;
+  for (int r = 0; r < rings; ++r)
+    for (int s = 0; s < segments; ++s) {
+      const auto at = [&](int rr, int ss) { return grid[static_cast<std::size_t>(rr * row + ss)]; };
+      if (r > 0) w.triangle(at(r, s), at(r, s + 1), at(r + 1, s));
+      if (r < rings - 1) w.triangle(at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));
+    }
+  return w.take();
+}
 
 MeshData buildMesh(MeshShape shape) {
   // In the order of MeshShape.

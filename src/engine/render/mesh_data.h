@@ -22,5 +22,7 @@ struct MeshData {
 // crossed bars in the XY plane), the ring mark (a torus in the XY plane), a plane facing +Y, a
 // sphere, a cylinder and a cone standing along Y.
 MeshData buildMesh(MeshShape shape);
+// The sphere of `segments` around Y and `rings` from pole to pole; buildMesh's is 24 by 16.
+MeshData buildSphere(int segments, int rings);
 
 }  // namespace bt

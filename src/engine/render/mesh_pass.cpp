@@ -1,10 +1,23 @@
 #include "engine/render/mesh_pass.h"
 
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
+
 #include "engine/render/shader_sources.h"
 
 namespace bt {
 
 namespace {
+
+struct SphereDetail {
+  float maxRadiusPixels;
+  int segments, rings;
+};
+// Small spheres (flowers, far leaves) get fewer triangles: a software rasteriser pays for every
+// triangle however few pixels it covers. Their outline strays by r · (1 − cos(π / segments)),
+// under ¾ pixel up to these radii; bigger spheres get buildMesh's 24 segments.
+constexpr SphereDetail kSphereDetails[] = {{10, 8, 5}, {22, 12, 8}};
 
 // Inverse transpose of the model's 3 × 3 part, so normals stay normal under uneven scales. That
 // is the cofactor matrix over the determinant; the cyclic indices give the cofactors' signs.
@@ -27,6 +40,9 @@ std::array<float, 9> normalMatrix(const Mat4& m) {
 bool MeshPass::init(std::string& whyNot) {
   for (std::size_t k = 0; k < meshes_.size(); ++k)
     meshes_[k] = GpuMesh(buildMesh(static_cast<MeshShape>(k)));
+  static_assert(std::size(kSphereDetails) == std::tuple_size_v<decltype(coarseSpheres_)>);
+  for (std::size_t k = 0; k < coarseSpheres_.size(); ++k)
+    coarseSpheres_[k] = GpuMesh(buildSphere(kSphereDetails[k].segments, kSphereDetails[k].rings));
   if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, whyNot)) return false;
   if (!depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, whyNot)) return false;
   u_ = {lit_.uniform("uModel"),          lit_.uniform("uNormalMatrix"),
@@ -40,6 +56,21 @@ bool MeshPass::init(std::string& whyNot) {
         lit_.uniform("uShadowTexel")};
   depthModel_ = depth_.uniform("uLightModel");
   return true;
+}
+
+const GpuMesh& MeshPass::meshFor(const DrawItem& item, const Mat4& vp, float pixelsPerUnit) const {
+  const GpuMesh& full = meshes_[static_cast<std::size_t>(item.renderer->shape)];
+  if (item.renderer->shape != MeshShape::Sphere) return full;
+  const Mat4& m = item.model;
+  const float w = vp.m[0][3] * m.m[3][0] + vp.m[1][3] * m.m[3][1] + vp.m[2][3] * m.m[3][2] + vp.m[3][3];
+  if (w <= 0) return full;
+  float radius = 0;
+  for (std::size_t c = 0; c < 3; ++c)
+    radius = std::max(radius, 0.5f * length(Vec3{m.m[c][0], m.m[c][1], m.m[c][2]}));
+  const float pixels = radius * pixelsPerUnit / w;
+  for (std::size_t k = 0; k < coarseSpheres_.size(); ++k)
+    if (pixels <= kSphereDetails[k].maxRadiusPixels) return coarseSpheres_[k];
+  return full;
 }
 
 void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
@@ -68,16 +99,16 @@ void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
     glUniform1f(u_.emission, m.emission);
     glUniform1f(u_.shininess, m.shininess > 1 ? m.shininess : 1.0f);
     glUniform1i(u_.unlit, m.unlit ? 1 : 0);
-    meshes_[static_cast<std::size_t>(item.renderer->shape)].draw();
+    meshFor(item, f.viewProjection, f.pixelsPerUnit).draw();
   }
 }
 
-void MeshPass::drawDepth(const std::vector<DrawItem>& items, const Mat4& lightViewProjection) {
+void MeshPass::drawDepth(const std::vector<DrawItem>& items, const Mat4& lightViewProjection,
+                         float texelsPerUnit) {
   depth_.use();
   for (const DrawItem& item : items) {
-    if (!item.renderer->castShadows || item.renderer->shape == MeshShape::Plane) continue;
     setUniform(depthModel_, lightViewProjection * item.model);
-    meshes_[static_cast<std::size_t>(item.renderer->shape)].draw();
+    meshFor(item, lightViewProjection, texelsPerUnit).draw();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct LitFrame {
   Mat4 shadowMatrix;
   GLuint shadowMap = 0;  // 0: no shadows this frame
   int shadowSize = 1;
+  // Pixels a unit spans where clip w is 1: half the viewport's height times the projection's
+  // vertical scale.
+  float pixelsPerUnit = 0;
 };
 
 // Draws Renderer components: lit and fogged for the camera, depth only for the shadow map.
@@ -28,10 +32,17 @@ class MeshPass {
  public:
   bool init(std::string& whyNot);
   void drawLit(const std::vector<DrawItem>& items, const LitFrame& frame);
-  void drawDepth(const std::vector<DrawItem>& items, const Mat4& lightViewProjection);
+  // Every item given is drawn: the caller picks the casters. `texelsPerUnit` is the map's
+  // pixelsPerUnit.
+  void drawDepth(const std::vector<DrawItem>& items, const Mat4& lightViewProjection,
+                 float texelsPerUnit);
 
  private:
+  const GpuMesh& meshFor(const DrawItem& item, const Mat4& viewProjection,
+                         float pixelsPerUnit) const;
+
   std::array<GpuMesh, 7> meshes_;  // by MeshShape
+  std::array<GpuMesh, 2> coarseSpheres_;  // by kSphereDetails
   ShaderProgram lit_, depth_;
   struct {
     GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, shininess, unlit,

@@ -15,11 +15,11 @@ PostPass::~PostPass() {
 }
 
 bool PostPass::init(std::string& whyNot) {
-  if (!bright_.build(shaders::kScreenVertex, shaders::kBrightFragment, whyNot)) return false;
   if (!blur_.build(shaders::kScreenVertex, shaders::kBlurFragment, whyNot)) return false;
   if (!composite_.build(shaders::kScreenVertex, shaders::kCompositeFragment, whyNot)) return false;
   blurStep_ = blur_.uniform("uStep");
-  for (const ShaderProgram* p : {&bright_, &blur_, &composite_}) {
+  blurBrightOnly_ = blur_.uniform("uBrightOnly");
+  for (const ShaderProgram* p : {&blur_, &composite_}) {
     p->use();
     glUniform1i(p->uniform("uImage"), 0);
   }
@@ -43,14 +43,13 @@ bool PostPass::apply(const RenderTarget& scene, int width, int height) {
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glBindVertexArray(vao_);
-  glowA_.bind();
-  pass(bright_, scene.texture());
+  blur_.use();
   glowB_.bind();
-  blur_.use();
+  glUniform1i(blurBrightOnly_, 1);
   glUniform2f(blurStep_, 1.0f / static_cast<float>(gw), 0);
-  pass(blur_, glowA_.texture());
+  pass(blur_, scene.texture());
   glowA_.bind();
-  blur_.use();
+  glUniform1i(blurBrightOnly_, 0);
   glUniform2f(blurStep_, 0, 1.0f / static_cast<float>(gh));
   pass(blur_, glowB_.texture());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

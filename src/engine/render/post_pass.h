@@ -17,10 +17,10 @@ class PostPass {
  private:
   void pass(const ShaderProgram& program, GLuint source);
 
-  ShaderProgram bright_, blur_, composite_;
+  ShaderProgram blur_, composite_;
   RenderTarget glowA_, glowB_;
   GLuint vao_ = 0;
-  GLint blurStep_ = -1;
+  GLint blurStep_ = -1, blurBrightOnly_ = -1;
 };
 
 }  // namespace bt

@@ -46,11 +46,15 @@ float lightReaching() {
   if (uShadows == 0) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float sum = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y)
-      sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - 0.002));
-  return sum / 9.0;
+  // Four filtered taps half a texel off the point: each compares a 2 x 2 block, so together
+  // they soften the edge over 3 x 3 texels.
+  float z = p.z - 0.002;
+  vec2 h = vec2(0.5 * uShadowTexel);
+  float sum = texture(uShadowMap, vec3(p.x - h.x, p.y - h.y, z))
+      + texture(uShadowMap, vec3(p.x + h.x, p.y - h.y, z))
+      + texture(uShadowMap, vec3(p.x - h.x, p.y + h.y, z))
+      + texture(uShadowMap, vec3(p.x + h.x, p.y + h.y, z));
+  return sum * 0.25;
 }
 
 void main() {
@@ -64,7 +68,9 @@ void main() {
     float specular = diffuse > 0.0
         ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * 0.35 : 0.0;
     float sky = 0.75 + 0.25 * n.y;
-    color = base * uAmbient * sky + (base * diffuse + specular) * uLightColor * lightReaching();
+    // Faces turned from the light get none of it, shadow or not, so they skip the map.
+    float reaching = diffuse > 0.0 ? lightReaching() : 0.0;
+    color = base * uAmbient * sky + (base * diffuse + specular) * uLightColor * reaching;
     color = mix(color, base, uEmission);
   }
   if (uFogDensity > 0.0) {
@@ -204,28 +210,23 @@ void main() {
 }
 )";
 
-const char* const kBrightFragment = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-uniform sampler2D uImage;
-out vec4 fragColor;
-void main() {
-  vec3 c = texture(uImage, vUv).rgb;
-  float luma = dot(c, vec3(0.299, 0.587, 0.114));
-  fragColor = vec4(c * smoothstep(0.82, 1.0, luma), 1.0);
-}
-)";
-
+// One direction of the glow's blur. The first direction reads the full picture and keeps only
+// its bright parts, so picking them out costs no pass of its own.
 const char* const kBlurFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 uniform sampler2D uImage;
 uniform vec2 uStep;
+uniform bool uBrightOnly;
 out vec4 fragColor;
+vec3 tap(vec2 at) {
+  vec3 c = texture(uImage, at).rgb;
+  return uBrightOnly ? c * smoothstep(0.82, 1.0, dot(c, vec3(0.299, 0.587, 0.114))) : c;
+}
 void main() {
-  vec3 sum = texture(uImage, vUv).rgb * 0.227;
-  sum += (texture(uImage, vUv + uStep * 1.38).rgb + texture(uImage, vUv - uStep * 1.38).rgb) * 0.316;
-  sum += (texture(uImage, vUv + uStep * 3.23).rgb + texture(uImage, vUv - uStep * 3.23).rgb) * 0.07;
+  vec3 sum = tap(vUv) * 0.227;
+  sum += (tap(vUv + uStep * 1.38) + tap(vUv - uStep * 1.38)) * 0.316;
+  sum += (tap(vUv + uStep * 3.23) + tap(vUv - uStep * 3.23)) * 0.07;
   fragColor = vec4(sum, 1.0);
 }
 )";
@@ -237,7 +238,8 @@ uniform sampler2D uImage;
 uniform sampler2D uBloom;
 out vec4 fragColor;
 void main() {
-  vec3 c = texture(uImage, vUv).rgb + texture(uBloom, vUv).rgb * 0.35;
+  // The picture is as large as the screen: one texel a pixel, no filtering.
+  vec3 c = texelFetch(uImage, ivec2(gl_FragCoord.xy), 0).rgb + texture(uBloom, vUv).rgb * 0.35;
   // A touch of warmth and contrast, and darker corners to hold the eye on the board.
   c = mix(vec3(dot(c, vec3(0.299, 0.587, 0.114))), c, 1.12);
   c = (c - 0.5) * 1.06 + 0.5;

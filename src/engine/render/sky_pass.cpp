@@ -26,14 +26,13 @@ void SkyPass::draw(const Sky& sky, const Mat4& inverseViewProjection) {
   setUniformRgb(bottom_, sky.bottom);
   glUniform1i(stars_, sky.texture == "stars" ? 1 : 0);
   glUniform1f(turn_, sky.rotation * kDegToRad);
-  // The full-screen triangle faces whichever way the camera's winding makes it.
+  // The full-screen triangle faces whichever way the camera's winding makes it. It lies on the
+  // far plane, so the depth test (less or equal) keeps it behind what is already drawn.
   glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
 }
 
