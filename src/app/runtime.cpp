@@ -5,6 +5,7 @@
 
 #include "app/probe_url.h"
 #include "app/script_runner.h"
+#include "app/user_folders.h"
 #include "app/window_factory.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/prefs/preferences.h"
@@ -17,11 +18,8 @@ namespace bt {
 namespace {
 
 std::filesystem::path defaultPrefsFile() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return std::filesystem::path(xdg) / "blocktoe" / "prefs.json";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "blocktoe" / "prefs.json";
-  return "blocktoe-prefs.json";
+  const std::filesystem::path folder = userDataFolder();
+  return folder.empty() ? "blocktoe-prefs.json" : folder / "prefs.json";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/window_factory.h"
 
+#include "app/user_folders.h"
+
 #ifdef BLOCKTOE_HAS_WINDOW
 #include "engine/platform/sdl/sdl_platform.h"
 #endif
@@ -11,6 +13,7 @@ std::unique_ptr<Platform> makeWindowPlatform(const Options& options, std::string
   WindowSettings settings;
   settings.size = options.size.value_or(Vec2{540, 960});
   settings.fullscreen = options.fullscreen;
+  if (const auto cache = userCacheFolder(); !cache.empty()) settings.programCache = cache / "shaders";
   return makeSdlPlatform(settings, whyNot);
 #else
   (void)options;

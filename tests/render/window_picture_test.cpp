@@ -65,8 +65,8 @@ WindowRun runWindow(const fs::path& dir, const std::string& size, int quality, c
   std::ostringstream command;
   // The GL driver's own allocations outlive the process's checks; the game's are checked by
   // every other test.
-  command << "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '"
-          << BLOCKTOE_BINARY << "' --window --probe-url '' --seed 7 --prefs '"
+  command << "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+          << "XDG_CACHE_HOME='" << (dir / "cache").string() << "' '" << BLOCKTOE_BINARY << "' --window --probe-url '' --seed 7 --prefs '"
           << (dir / "prefs.json").string() << "' --size " << size << " --quality " << quality
           << " --script '" << script.string() << "' --screenshot '" << png.string() << "' >/dev/null 2>'"
           << err.string() << "'";
@@ -128,20 +128,9 @@ struct Case {
   int width, height;
 };
 
-class WindowPicture : public testing::TestWithParam<Case> {};
-
-TEST_P(WindowPicture, ShowsTheBoardAndTheCrossWherePlayed) {
-  const Case c = GetParam();
-  const fs::path dir = fs::temp_directory_path() / ("blocktoe-render-" + std::to_string(::getpid()) + "-" +
-                                                      std::to_string(c.quality));
-  fs::create_directories(dir);
-  const fs::path png = dir / "frame.png";
-  fs::remove(png);
-  const WindowRun run = runWindow(dir, c.size, c.quality, png);
-  if (run.status == 1 && run.err.find("cannot open a window") != std::string::npos)
-    GTEST_SKIP() << "no off-screen GL ES context on this machine: " << run.err;
-  ASSERT_EQ(run.status, 0) << run.err;
-
+// What the player sees on the screenshot: a full picture of the window's size, the free blocks in
+// their colour and the cross at 1,1.
+void expectBoardWithCrossAtTopLeft(const fs::path& png, const Case& c) {
   Picture pic;
   int channels = 0;
   unsigned char* data = stbi_load(png.string().c_str(), &pic.width, &pic.height, &channels, 4);
@@ -166,6 +155,67 @@ TEST_P(WindowPicture, ShowsTheBoardAndTheCrossWherePlayed) {
         << "cell " << k / 3 + 1 << "," << k % 3 + 1 << " at (" << at.x << ", " << at.y << ") shows ("
         << seen[0] << ", " << seen[1] << ", " << seen[2] << ")"
         << (k == 0 ? ", not the cross" : ", not its block");
+  }
+}
+
+fs::path freshFolder(const std::string& name) {
+  const fs::path dir = fs::temp_directory_path() / ("blocktoe-render-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+bool noWindowHere(const WindowRun& run) {
+  return run.status == 1 && run.err.find("cannot open a window") != std::string::npos;
+}
+
+class WindowPicture : public testing::TestWithParam<Case> {};
+
+TEST_P(WindowPicture, ShowsTheBoardAndTheCrossWherePlayed) {
+  const Case c = GetParam();
+  const fs::path dir = freshFolder(std::to_string(c.quality));
+  const fs::path png = dir / "frame.png";
+  const WindowRun run = runWindow(dir, c.size, c.quality, png);
+  if (noWindowHere(run)) GTEST_SKIP() << "no off-screen GL ES context on this machine: " << run.err;
+  ASSERT_EQ(run.status, 0) << run.err;
+  expectBoardWithCrossAtTopLeft(png, c);
+  fs::remove_all(dir);
+}
+
+// The second start takes its programs from the cache the first one left. A driver that no longer
+// takes a kept program (here: it is labelled with a format no driver has) costs a compile, never
+// the picture, and the program is kept afresh.
+TEST(WindowProgramCache, AProgramTheDriverRefusesIsBuiltAgainAndKeptAfresh) {
+  const Case c{2, "540x960", 540, 960};
+  const fs::path dir = freshFolder("programs");
+  const fs::path png = dir / "frame.png", kept = dir / "cache" / "blocktoe" / "shaders";
+  const WindowRun first = runWindow(dir, c.size, c.quality, png);
+  if (noWindowHere(first)) GTEST_SKIP() << "no off-screen GL ES context on this machine: " << first.err;
+  ASSERT_EQ(first.status, 0) << first.err;
+  if (!fs::exists(kept)) GTEST_SKIP() << "this GL driver hands out no program binaries";
+
+  constexpr std::streamoff kFormatAt = 8;
+  constexpr char kForeign[4] = {'\xff', '\xff', '\xff', '\x7f'};
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(kept)) {
+    std::fstream f(entry.path(), std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(kFormatAt);
+    f.write(kForeign, sizeof kForeign);
+    ++files;
+  }
+  ASSERT_GT(files, 0u);
+
+  fs::remove(png);
+  const WindowRun second = runWindow(dir, c.size, c.quality, png);
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.err, "");
+  expectBoardWithCrossAtTopLeft(png, c);
+  for (const auto& entry : fs::directory_iterator(kept)) {
+    std::ifstream f(entry.path(), std::ios::binary);
+    char format[4] = {};
+    f.seekg(kFormatAt);
+    f.read(format, sizeof format);
+    EXPECT_NE(std::memcmp(format, kForeign, sizeof format), 0) << entry.path() << " was not kept afresh";
   }
   fs::remove_all(dir);
 }

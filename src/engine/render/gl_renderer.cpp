@@ -33,16 +33,33 @@ Mat4 lightView(Vec3 eye, Vec3 direction) {
   return flip * world.inverse();
 }
 
+// The context's own words for what it is: vendor, renderer and versions.
+std::string driverIdentity() {
+  std::string identity;
+  for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION}) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    identity.append(text ? text : "?").push_back('\n');
+  }
+  return identity;
+}
+
 }  // namespace
 
-bool GlRenderer::init(std::string& whyNot) { return ui_.init(whyNot); }
+bool GlRenderer::init(std::string& whyNot) {
+  GLint binaryFormats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &binaryFormats);
+  if (binaryFormats > 0 && !programFolder_.empty())
+    programs_ = ProgramCache(programFolder_, driverIdentity());
+  return ui_.init(programs_, whyNot);
+}
 
 // The 3D passes are built when a scene first has a camera: a software GL compiles each program
 // for tens of milliseconds, and the first screen is a menu that needs none of them.
 bool GlRenderer::worldReady() {
   if (worldState_ == WorldState::Unbuilt) {
     std::string why;
-    const bool ok = meshes_.init(why) && sky_.init(why) && particles_.init(why) && post_.init(why);
+    const bool ok = meshes_.init(programs_, why) && sky_.init(programs_, why) &&
+                    particles_.init(programs_, why) && post_.init(programs_, why);
     worldState_ = ok ? WorldState::Ready : WorldState::Broken;
     if (!ok) std::cerr << "blocktoe: the 3D scene cannot be drawn: " << why << std::endl;
   }

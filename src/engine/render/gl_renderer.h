@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/render/mesh_pass.h"
 #include "engine/render/particle_pass.h"
 #include "engine/render/post_pass.h"
+#include "engine/render/program_cache.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/sky_pass.h"
@@ -21,8 +23,10 @@ namespace bt {
 // quality level allows, then the UI canvases on top.
 class GlRenderer : public Presenter {
  public:
-  // `show` puts a finished frame on the screen (the buffer swap).
-  explicit GlRenderer(std::function<void()> show) : show_(std::move(show)) {}
+  // `show` puts a finished frame on the screen (the buffer swap). Linked programs are kept in
+  // `programFolder` between runs; an empty path compiles them at every start.
+  GlRenderer(std::function<void()> show, std::filesystem::path programFolder)
+      : show_(std::move(show)), programFolder_(std::move(programFolder)) {}
 
   // Needs the GL context current; false with the reason when a program or the font fails.
   bool init(std::string& whyNot);
@@ -43,6 +47,8 @@ class GlRenderer : public Presenter {
   bool drawShadows(const QualityRow& quality, LitFrame& lit);
 
   std::function<void()> show_;
+  std::filesystem::path programFolder_;
+  ProgramCache programs_;
   enum class WorldState { Unbuilt, Ready, Broken } worldState_ = WorldState::Unbuilt;
   Vec2 screen_{540, 960}, pixels_{540, 960};
   FrameScene scene_;

@@ -37,14 +37,14 @@ std::array<float, 9> normalMatrix(const Mat4& m) {
 
 }  // namespace
 
-bool MeshPass::init(std::string& whyNot) {
+bool MeshPass::init(const ProgramCache& programs, std::string& whyNot) {
   for (std::size_t k = 0; k < meshes_.size(); ++k)
     meshes_[k] = GpuMesh(buildMesh(static_cast<MeshShape>(k)));
   static_assert(std::size(kSphereDetails) == std::tuple_size_v<decltype(coarseSpheres_)>);
   for (std::size_t k = 0; k < coarseSpheres_.size(); ++k)
     coarseSpheres_[k] = GpuMesh(buildSphere(kSphereDetails[k].segments, kSphereDetails[k].rings));
-  if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, whyNot)) return false;
-  if (!depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, whyNot)) return false;
+  if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, programs, whyNot)) return false;
+  if (!depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, programs, whyNot)) return false;
   u_ = {lit_.uniform("uModel"),          lit_.uniform("uNormalMatrix"),
         lit_.uniform("uViewProjection"), lit_.uniform("uShadowMatrix"),
         lit_.uniform("uColor"),          lit_.uniform("uEmission"),

@@ -30,7 +30,7 @@ struct LitFrame {
 // Draws Renderer components: lit and fogged for the camera, depth only for the shadow map.
 class MeshPass {
  public:
-  bool init(std::string& whyNot);
+  bool init(const ProgramCache& programs, std::string& whyNot);
   void drawLit(const std::vector<DrawItem>& items, const LitFrame& frame);
   // Every item given is drawn: the caller picks the casters. `texelsPerUnit` is the map's
   // pixelsPerUnit.

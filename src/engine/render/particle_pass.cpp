@@ -16,8 +16,8 @@ ParticlePass::~ParticlePass() {
   glDeleteBuffers(1, &instances_);
 }
 
-bool ParticlePass::init(std::string& whyNot) {
-  if (!program_.build(shaders::kParticleVertex, shaders::kParticleFragment, whyNot)) return false;
+bool ParticlePass::init(const ProgramCache& programs, std::string& whyNot) {
+  if (!program_.build(shaders::kParticleVertex, shaders::kParticleFragment, programs, whyNot)) return false;
   viewProjection_ = program_.uniform("uViewProjection");
   right_ = program_.uniform("uRight");
   up_ = program_.uniform("uUp");

@@ -12,7 +12,7 @@ namespace bt {
 class ParticlePass {
  public:
   ~ParticlePass();
-  bool init(std::string& whyNot);
+  bool init(const ProgramCache& programs, std::string& whyNot);
   void draw(const FrameScene& scene, const Mat4& viewProjection, Vec3 right, Vec3 up);
 
  private:

@@ -14,9 +14,9 @@ PostPass::~PostPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool PostPass::init(std::string& whyNot) {
-  if (!blur_.build(shaders::kScreenVertex, shaders::kBlurFragment, whyNot)) return false;
-  if (!composite_.build(shaders::kScreenVertex, shaders::kCompositeFragment, whyNot)) return false;
+bool PostPass::init(const ProgramCache& programs, std::string& whyNot) {
+  if (!blur_.build(shaders::kScreenVertex, shaders::kBlurFragment, programs, whyNot)) return false;
+  if (!composite_.build(shaders::kScreenVertex, shaders::kCompositeFragment, programs, whyNot)) return false;
   blurStep_ = blur_.uniform("uStep");
   blurBrightOnly_ = blur_.uniform("uBrightOnly");
   for (const ShaderProgram* p : {&blur_, &composite_}) {

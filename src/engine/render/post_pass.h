@@ -10,7 +10,7 @@ namespace bt {
 class PostPass {
  public:
   ~PostPass();
-  bool init(std::string& whyNot);
+  bool init(const ProgramCache& programs, std::string& whyNot);
   // Reads `scene` and writes the graded picture into the default framebuffer of that size.
   bool apply(const RenderTarget& scene, int width, int height);
 

@@ -28,7 +28,10 @@ ShaderProgram::~ShaderProgram() {
   if (id_) glDeleteProgram(id_);
 }
 
-bool ShaderProgram::build(const char* vertexSource, const char* fragmentSource, std::string& error) {
+bool ShaderProgram::build(const char* vertexSource, const char* fragmentSource,
+                          const ProgramCache& cache, std::string& error) {
+  const std::string key = cache.enabled() ? cache.key(vertexSource, fragmentSource) : "";
+  if (cache.enabled() && load(cache, key)) return true;
   const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
   if (!vs) return false;
   const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
@@ -39,16 +42,54 @@ bool ShaderProgram::build(const char* vertexSource, const char* fragmentSource, 
   id_ = glCreateProgram();
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);
+  if (cache.enabled()) glProgramParameteri(id_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glLinkProgram(id_);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
   glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetProgramInfoLog(id_, sizeof log, nullptr, log);
+    error = std::string("link: ") + log;
+    return false;
+  }
+  if (cache.enabled()) store(cache, key);
+  return true;
+}
+
+bool ShaderProgram::load(const ProgramCache& cache, const std::string& key) {
+  const auto binary = cache.find(key);
+  if (!binary) return false;
+  id_ = glCreateProgram();
+  glProgramBinary(id_, binary->format, binary->bytes.data(),
+                  static_cast<GLsizei>(binary->bytes.size()));
+  GLint ok = 0;
+  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
   if (ok) return true;
-  char log[1024] = {};
-  glGetProgramInfoLog(id_, sizeof log, nullptr, log);
-  error = std::string("link: ") + log;
+  // The driver no longer takes it (an update it does not name, say): build afresh and replace it.
+  // The refusal also raised a GL error, which must not be taken for a later call's failure.
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glDeleteProgram(id_);
+  id_ = 0;
+  cache.forget(key);
   return false;
+}
+
+void ShaderProgram::store(const ProgramCache& cache, const std::string& key) const {
+  GLint length = 0;
+  glGetProgramiv(id_, GL_PROGRAM_BINARY_LENGTH, &length);
+  if (length <= 0) return;
+  ProgramBinary binary;
+  binary.bytes.resize(static_cast<std::size_t>(length));
+  GLsizei written = 0;
+  GLenum format = 0;
+  glGetProgramBinary(id_, length, &written, &format, binary.bytes.data());
+  if (written <= 0) return;
+  binary.bytes.resize(static_cast<std::size_t>(written));
+  binary.format = format;
+  cache.keep(key, binary);
 }
 
 void setUniform(GLint at, const Mat4& m) { glUniformMatrix4fv(at, 1, GL_FALSE, m.data()); }

@@ -4,6 +4,7 @@
 #include "engine/core/components.h"
 #include "engine/core/math.h"
 #include "engine/render/gl.h"
+#include "engine/render/program_cache.h"
 
 namespace bt {
 
@@ -15,12 +16,17 @@ class ShaderProgram {
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-  // False with the compiler's or linker's message in `error`.
-  bool build(const char* vertexSource, const char* fragmentSource, std::string& error);
+  // Taken from the cache when it holds this program for this driver, else compiled and kept
+  // there. False with the compiler's or linker's message in `error`.
+  bool build(const char* vertexSource, const char* fragmentSource, const ProgramCache& cache,
+             std::string& error);
   void use() const { glUseProgram(id_); }
   GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 
  private:
+  bool load(const ProgramCache& cache, const std::string& key);
+  void store(const ProgramCache& cache, const std::string& key) const;
+
   GLuint id_ = 0;
 };
 

@@ -8,8 +8,8 @@ SkyPass::~SkyPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool SkyPass::init(std::string& whyNot) {
-  if (!program_.build(shaders::kSkyVertex, shaders::kSkyFragment, whyNot)) return false;
+bool SkyPass::init(const ProgramCache& programs, std::string& whyNot) {
+  if (!program_.build(shaders::kSkyVertex, shaders::kSkyFragment, programs, whyNot)) return false;
   glGenVertexArrays(1, &vao_);
   inverse_ = program_.uniform("uInverseViewProjection");
   top_ = program_.uniform("uTop");

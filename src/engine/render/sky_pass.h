@@ -11,7 +11,7 @@ namespace bt {
 class SkyPass {
  public:
   ~SkyPass();
-  bool init(std::string& whyNot);
+  bool init(const ProgramCache& programs, std::string& whyNot);
   void draw(const Sky& sky, const Mat4& inverseViewProjection);
 
  private:

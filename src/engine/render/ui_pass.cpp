@@ -36,8 +36,8 @@ UiPass::~UiPass() {
   glDeleteBuffers(1, &vbo_);
 }
 
-bool UiPass::init(std::string& whyNot) {
-  if (!program_.build(shaders::kUiVertex, shaders::kUiFragment, whyNot)) return false;
+bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
+  if (!program_.build(shaders::kUiVertex, shaders::kUiFragment, programs, whyNot)) return false;
   if (!text_.open(whyNot)) return false;
   transform_ = program_.uniform("uTransform");
   color_ = program_.uniform("uColor");

@@ -13,7 +13,7 @@ namespace bt {
 class UiPass {
  public:
   ~UiPass();
-  bool init(std::string& whyNot);
+  bool init(const ProgramCache& programs, std::string& whyNot);
   // `screen` is the engine's screen in the pointer's units; `pixels` the drawable's size.
   void draw(const FrameScene& scene, Vec2 screen, Vec2 pixels);
   void endFrame() { text_.endFrame(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@ namespace bt {
 struct WindowSettings {
   Vec2 size{540, 960};
   bool fullscreen = false;
+  std::filesystem::path programCache;  // where linked shader programs are kept; empty: nowhere
 };
 
 // A window with a GL ES 3.0 context drawn by the renderer, mouse, touch and keyboard input, and

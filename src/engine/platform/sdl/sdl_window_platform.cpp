@@ -56,7 +56,8 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
     return nullptr;
   }
   SDL_Window* window = p->window_;
-  p->renderer_ = std::make_unique<GlRenderer>([window] { SDL_GL_SwapWindow(window); });
+  p->renderer_ = std::make_unique<GlRenderer>([window] { SDL_GL_SwapWindow(window); },
+                                              settings.programCache);
   if (!p->renderer_->init(whyNot)) {
     whyNot = "renderer: " + whyNot;
     return nullptr;
