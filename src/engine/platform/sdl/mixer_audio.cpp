@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <iostream>
 
 #include "engine/services/sound_synth.h"
@@ -32,34 +33,44 @@ MixerAudio::MixerAudio() {
   rate_ = frequency > 0 ? frequency : kSynthSampleRate;
   Mix_AllocateChannels(kChannels);
   channelVoice_.assign(kChannels, 0);
+  making_ = std::async(std::launch::async, synthesizeBank, rate_);
   opened_ = true;
 }
 
 MixerAudio::~MixerAudio() {
   if (!opened_) return;
   Mix_HaltChannel(-1);
+  if (making_.valid()) making_.wait();
   for (auto& [name, clip] : clips_) Mix_FreeChunk(clip.chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
+MixerAudio::Bank MixerAudio::synthesizeBank(int rate) {
+  Bank bank;
+  for (const std::string_view name : kClipNames) {
+    const auto mono = synthesizeClip(name, rate);
+    if (!mono) continue;
+    std::vector<Sint16>& pcm = bank[std::string(name)].pcm;
+    pcm.resize(mono->size() * kOutputChannels);
+    for (std::size_t k = 0; k < mono->size(); ++k)
+      pcm[k * 2] = pcm[k * 2 + 1] = static_cast<Sint16>(std::lround((*mono)[k] * 32000.0f));
+  }
+  return bank;
+}
+
 Mix_Chunk* MixerAudio::chunk(std::string_view name) {
+  if (making_.valid()) {
+    clips_ = making_.get();
+    for (auto& [clipName, clip] : clips_)
+      clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
+                                     static_cast<Uint32>(clip.pcm.size() * sizeof(Sint16)));
+  }
   if (auto it = clips_.find(name); it != clips_.end()) return it->second.chunk;
-  auto mono = synthesizeClip(name, rate_);
-  Clip& clip = clips_[std::string(name)];
-  if (!mono) {
-    std::cerr << "blocktoe: no sound named '" << name << "'\n";
-    return nullptr;  // remembered as missing, so the message comes once
-  }
-  clip.pcm.resize(mono->size() * kOutputChannels);
-  for (std::size_t k = 0; k < mono->size(); ++k) {
-    const auto s = static_cast<Sint16>(std::lround((*mono)[k] * 32000.0f));
-    clip.pcm[k * 2] = clip.pcm[k * 2 + 1] = s;
-  }
-  clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
-                                 static_cast<Uint32>(clip.pcm.size() * sizeof(Sint16)));
-  return clip.chunk;
+  clips_[std::string(name)];  // remembered as missing, so the message comes once
+  std::cerr << "blocktoe: no sound named '" << name << "'\n";
+  return nullptr;
 }
 
 VoiceId MixerAudio::play(std::string_view clip, float volume, bool loop) {

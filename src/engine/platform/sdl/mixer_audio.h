@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,9 +12,10 @@
 
 namespace bt {
 
-// Plays the synthesized clips on mixer channels. Each clip is made once, on first use; a voice is
-// one play of a clip on one channel, and a channel that has moved on to another voice no longer
-// answers for the old one.
+// Plays the synthesized clips on mixer channels. The whole sound bank is made on a worker thread
+// the moment the device opens, while the window and the first scene are still being built, so
+// the start never waits for the music to be synthesized. A voice is one play of a clip on one
+// channel, and a channel that has moved on to another voice no longer answers for the old one.
 class MixerAudio : public AudioService {
  public:
   // Opens the device; check opened() before use.
@@ -37,9 +39,13 @@ class MixerAudio : public AudioService {
 
   struct Clip {
     std::vector<Sint16> pcm;  // interleaved stereo at the device rate
-    Mix_Chunk* chunk = nullptr;
+    Mix_Chunk* chunk = nullptr;  // null for a name the synthesizer does not know
   };
-  std::map<std::string, Clip, std::less<>> clips_;
+  using Bank = std::map<std::string, Clip, std::less<>>;
+  static Bank synthesizeBank(int rate);
+
+  std::future<Bank> making_;
+  Bank clips_;
   std::vector<VoiceId> channelVoice_;  // which voice each channel plays; 0 none
   VoiceId next_ = 1;
   int rate_ = 44100;

@@ -28,6 +28,8 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // Sound first: its worker synthesizes the clips while the window and the context are made.
+  p->audio_ = makeMixerAudio(p->audioError_);
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     whyNot = std::string("SDL video: ") + SDL_GetError();
     return nullptr;
@@ -181,10 +183,10 @@ bool SdlWindowPlatform::screenshot(const std::filesystem::path& file) {
 }
 
 std::unique_ptr<AudioService> SdlWindowPlatform::makeAudio() {
-  std::string why;
-  auto audio = makeMixerAudio(why);
-  if (!audio) std::cerr << "blocktoe: no sound, playing silently: " << why << std::endl;
-  return audio;
+  if (!audio_ && !audioError_.empty())
+    std::cerr << "blocktoe: no sound, playing silently: " << audioError_ << std::endl;
+  audioError_.clear();
+  return std::move(audio_);
 }
 
 }  // namespace bt

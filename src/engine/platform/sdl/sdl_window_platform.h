@@ -37,6 +37,8 @@ class SdlWindowPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<AudioService> audio_;  // opened with the window, until the engine takes it
+  std::string audioError_;
   PointerTracker pointer_;
   Engine* engine_ = nullptr;  // the engine of the last frame, to draw it again for a screenshot
   Vec2 screen_{540, 960};
