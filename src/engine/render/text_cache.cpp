@@ -13,6 +13,12 @@ namespace bt {
 namespace {
 constexpr std::uint64_t kForgetAfterFrames = 240;
 constexpr int kMaxPixelSize = 512;
+
+// A software GL builds a shader variant for each kind of texture it samples, and a side that is a
+// power of two is another kind: on a first start every such variant costs about 50 ms. Texts are
+// given a transparent extra row or column where needed, so the UI samples one kind only.
+int awayFromPowerOfTwo(int side) { return (side & (side - 1)) == 0 ? side + 1 : side; }
+
 }  // namespace
 
 std::size_t TextCache::Hash::operator()(const KeyView& k) const {
@@ -53,7 +59,17 @@ TextTexture TextCache::render(std::string_view text, int pixelSize, int wrapWidt
                                                        SDL_Color{255, 255, 255, 255},
                                                        static_cast<Uint32>(std::max(0, wrapWidth)));
   if (!glyphs) return {};
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, awayFromPowerOfTwo(glyphs->w),
+                                                     awayFromPowerOfTwo(glyphs->h), 32,
+                                                     SDL_PIXELFORMAT_RGBA32);
+  if (rgba) {
+    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);  // copied as they are, the rest stays clear
+    SDL_FillRect(rgba, nullptr, 0);
+    if (SDL_BlitSurface(glyphs, nullptr, rgba, nullptr) != 0) {
+      SDL_FreeSurface(rgba);
+      rgba = nullptr;
+    }
+  }
   SDL_FreeSurface(glyphs);
   if (!rgba) return {};
   TextTexture t{0, rgba->w, rgba->h};

@@ -1,6 +1,7 @@
 #include "engine/render/ui_pass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -34,6 +35,7 @@ UiPass::~UiPass() {
   if (!vao_) return;
   glDeleteVertexArrays(1, &vao_);
   glDeleteBuffers(1, &vbo_);
+  glDeleteTextures(1, &blank_);
 }
 
 bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
@@ -55,6 +57,15 @@ bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glBindVertexArray(0);
+  // Shapes sample nothing, but the driver keys its shader variants on the bound texture too: a
+  // blank one of the same kind as the texts' keeps every UI draw on one variant.
+  std::array<unsigned char, 3 * 3 * 4> white;
+  white.fill(255);
+  glGenTextures(1, &blank_);
+  glBindTexture(GL_TEXTURE_2D, blank_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+  setLinearClampSampling();
   return true;
 }
 
@@ -78,7 +89,11 @@ void UiPass::drawQuad(const Quad& q) {
   glUniform2f(size_, size.x, size.y);
   glUniform1f(radius_, std::min(size.x, size.y) * 0.22f);
   glUniform1f(fill_, std::clamp(q.fill, 0.0f, 1.0f));
-  if (q.texture) glBindTexture(GL_TEXTURE_2D, q.texture);
+  const GLuint texture = q.texture ? q.texture : blank_;
+  if (texture != bound_) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    bound_ = texture;
+  }
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
@@ -98,6 +113,7 @@ void UiPass::drawElement(const Object& o) {
     const int size = static_cast<int>(std::lround(text->fontSize * scale));
     const int wrap = static_cast<int>(px.max.x - px.min.x);
     const TextTexture* t = text_.get(text->text, size, wrap, text->align == TextAlign::Center);
+    bound_ = 0;  // a text made just now was bound to be filled
     if (!t) return;
     const Vec2 extent{static_cast<float>(t->width), static_cast<float>(t->height)};
     float left = px.center().x - extent.x * 0.5f;
@@ -117,6 +133,7 @@ void UiPass::draw(const FrameScene& scene, Vec2 screen, Vec2 pixels) {
   program_.use();
   glUniform1i(texture_, 0);
   glActiveTexture(GL_TEXTURE0);
+  bound_ = 0;  // the 3D passes have bound their own since the last frame
   glBindVertexArray(vao_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -33,7 +33,7 @@ class UiPass {
 
   ShaderProgram program_;
   TextCache text_;
-  GLuint vao_ = 0, vbo_ = 0;
+  GLuint vao_ = 0, vbo_ = 0, blank_ = 0, bound_ = 0;
   GLint transform_ = -1, color_ = -1, mode_ = -1, size_ = -1, radius_ = -1, fill_ = -1,
         texture_ = -1;
   Vec2 screen_, pixels_;
