@@ -185,7 +185,8 @@ void GlRenderer::draw(Engine& engine) {
   const Color clear = world ? scene_.camera->background : Color{0.05f, 0.05f, 0.08f, 1};
   glClearColor(clear.r, clear.g, clear.b, 1);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // A screen of UI alone never tests depth, and a software GL clears by touching every pixel.
+  glClear(world ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
   if (world) drawWorld(quality);
 
   if (offscreen) {
