@@ -86,6 +86,26 @@ TEST_F(UiTest, ChildrenFollowTheirParentsPlaceAndScaleAndTheAnchorOfTheTopElemen
   EXPECT_NEAR(rect->max.x - rect->min.x, 50, 1e-3);
 }
 
+
+// A label is part of its button: when the button turns a quarter, the label's offset turns with
+// it and the label turns as much; when the button shrinks, so does the label's text.
+TEST_F(UiTest, ALabelTurnsAndShrinksWithItsButton) {
+  Object& button = canvas->createChild("Button");
+  button.add<UiRect>(Vec2{400, 200});
+  button.transform().setLocalEuler({0, 0, 90});
+  button.transform().setLocalScale({0.5f, 0.5f, 1});
+  Object& label = button.createChild("Label");
+  label.add<UiRect>(Vec2{100, 50});
+  label.transform().setLocalPosition({100, 0, 0});
+  label.transform().setLocalEuler({0, 0, 10});
+  const auto placed = screenPlacementOf(label, {540, 960});
+  ASSERT_TRUE(placed);
+  // 100 reference px to the right, halved and turned up the screen; half a pixel per reference px.
+  EXPECT_NEAR(placed->rect.center().x, 270, 1e-3);
+  EXPECT_NEAR(placed->rect.center().y, 480 - 25, 1e-3);
+  EXPECT_NEAR(placed->degrees, 100, 1e-4);
+  EXPECT_NEAR(placed->scale.y, 0.5f, 1e-6);
+}
 TEST_F(UiTest, StretchedBackgroundCoversScreensOfAnyShape) {
   Object& back = ui::background(*canvas, "Back", {0, 0, 0, 1});
   for (Vec2 screen : {Vec2{540, 960}, Vec2{1920, 1080}, Vec2{1080, 2400}}) {

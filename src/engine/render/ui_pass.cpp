@@ -98,10 +98,10 @@ void UiPass::drawQuad(const Quad& q) {
 }
 
 void UiPass::drawElement(const Object& o) {
-  const auto rect = screenRectOf(o, screen_);
-  if (!rect) return;
-  const ScreenRect px{rect->min * pixelRatio_, rect->max * pixelRatio_};
-  const float degrees = o.transform().localEuler().z;
+  const auto placement = screenPlacementOf(o, screen_);
+  if (!placement) return;
+  const ScreenRect px{placement->rect.min * pixelRatio_, placement->rect.max * pixelRatio_};
+  const float degrees = placement->degrees;
   if (const auto* image = o.get<Image>(); image && image->enabled()) {
     Color color = image->color;
     if (const auto* button = o.get<Button>(); button && button->enabled())
@@ -109,7 +109,7 @@ void UiPass::drawElement(const Object& o) {
     drawQuad({px, degrees, color, spriteMode(image->sprite), image->fillAmount, 0});
   }
   if (const auto* text = o.get<Text>(); text && text->enabled() && !text->text.empty()) {
-    const float scale = canvasScale(screen_) * pixelRatio_ * o.transform().localScale().y;
+    const float scale = canvasScale(screen_) * pixelRatio_ * placement->scale.y;
     const int size = static_cast<int>(std::lround(text->fontSize * scale));
     const int wrap = static_cast<int>(px.max.x - px.min.x);
     const TextTexture* t = text_.get(text->text, size, wrap, text->align == TextAlign::Center);

@@ -14,9 +14,20 @@ struct ScreenRect {
   Vec2 center() const { return (min + max) * 0.5f; }
 };
 
+// Where a UI element is drawn: its rectangle before it turns, its turn about its centre in
+// degrees (anticlockwise on the canvas), and the scale it takes from every level down to it,
+// which sizes its text.
+struct ScreenPlacement {
+  ScreenRect rect;
+  float degrees = 0;
+  Vec2 scale{1, 1};
+};
+
 // Reference pixels to screen pixels: the whole 1080 × 1920 reference fits the screen.
 float canvasScale(Vec2 screen);
-// Where a UI element sits on the screen; empty when it is not under a canvas.
+// Each level's offset, scale and turn carry the levels below it, so a label turns and shrinks
+// with its button. Empty when the element is not under a canvas.
+std::optional<ScreenPlacement> screenPlacementOf(const Object& element, Vec2 screen);
 std::optional<ScreenRect> screenRectOf(const Object& element, Vec2 screen);
 
 }  // namespace bt
