@@ -1,0 +1,25 @@
+#pragma once
+// What the window benchmarks share: the off-screen drivers and the options of a benchmark run.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/options.h"
+
+inline void offscreen() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+inline bt::Options windowOptions(int quality) {
+  const auto prefs = std::filesystem::temp_directory_path() / "blocktoe-window-bench.json";
+  std::filesystem::remove(prefs);
+  return bt::parseOptions({"--window", "--seed", "1", "--prefs", prefs.string(), "--probe-url", "",
+                           "--quality", std::to_string(quality)})
+      .options;
+}
+
+// The benchmark binary started again as `blocktoe_bench --start-child KIND` runs one start of
+// KIND ("empty" or "game") and prints the seconds from its main() to its first presented frame.
+inline constexpr const char* kStartChildFlag = "--start-child";
+int runStartChild(const std::string& kind);
