@@ -15,11 +15,10 @@ PostPass::~PostPass() {
 }
 
 bool PostPass::init(const ProgramCache& programs, std::string& whyNot) {
-  if (!blur_.build(shaders::kScreenVertex, shaders::kBlurFragment, programs, whyNot)) return false;
+  if (!glow_.build(shaders::kScreenVertex, shaders::kGlowFragment, programs, whyNot)) return false;
   if (!composite_.build(shaders::kScreenVertex, shaders::kCompositeFragment, programs, whyNot)) return false;
-  blurStep_ = blur_.uniform("uStep");
-  blurBrightOnly_ = blur_.uniform("uBrightOnly");
-  for (const ShaderProgram* p : {&blur_, &composite_}) {
+  glowTexel_ = glow_.uniform("uTexel");
+  for (const ShaderProgram* p : {&glow_, &composite_}) {
     p->use();
     glUniform1i(p->uniform("uImage"), 0);
   }
@@ -38,24 +37,19 @@ void PostPass::pass(const ShaderProgram& program, GLuint source) {
 
 bool PostPass::apply(const RenderTarget& scene, int width, int height) {
   const int gw = std::max(1, width / kGlowDivisor), gh = std::max(1, height / kGlowDivisor);
-  if (!glowA_.ensure(gw, gh, 0, false) || !glowB_.ensure(gw, gh, 0, false)) return false;
+  if (!glowTarget_.ensure(gw, gh, 0, false)) return false;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glBindVertexArray(vao_);
-  blur_.use();
-  glowB_.bind();
-  glUniform1i(blurBrightOnly_, 1);
-  glUniform2f(blurStep_, 1.0f / static_cast<float>(gw), 0);
-  pass(blur_, scene.texture());
-  glowA_.bind();
-  glUniform1i(blurBrightOnly_, 0);
-  glUniform2f(blurStep_, 0, 1.0f / static_cast<float>(gh));
-  pass(blur_, glowB_.texture());
+  glowTarget_.bind();
+  glow_.use();
+  glUniform2f(glowTexel_, 1.0f / static_cast<float>(gw), 1.0f / static_cast<float>(gh));
+  pass(glow_, scene.texture());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, glowA_.texture());
+  glBindTexture(GL_TEXTURE_2D, glowTarget_.texture());
   pass(composite_, scene.texture());
   glEnable(GL_DEPTH_TEST);
   return true;

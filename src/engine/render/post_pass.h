@@ -17,10 +17,10 @@ class PostPass {
  private:
   void pass(const ShaderProgram& program, GLuint source);
 
-  ShaderProgram blur_, composite_;
-  RenderTarget glowA_, glowB_;
+  ShaderProgram glow_, composite_;
+  RenderTarget glowTarget_;
   GLuint vao_ = 0;
-  GLint blurStep_ = -1, blurBrightOnly_ = -1;
+  GLint glowTexel_ = -1;
 };
 
 }  // namespace bt

@@ -210,23 +210,25 @@ void main() {
 }
 )";
 
-// One direction of the glow's blur. The first direction reads the full picture and keeps only
-// its bright parts, so picking them out costs no pass of its own.
-const char* const kBlurFragment = R"(#version 300 es
+// The glow in one pass at a quarter of the resolution: the bright parts of the picture spread over
+// a small 2D kernel, which the composite stretches smoothly over the screen. At this size nine
+// taps look as soft as a separable blur and need one pass and one target instead of two.
+const char* const kGlowFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 uniform sampler2D uImage;
-uniform vec2 uStep;
-uniform bool uBrightOnly;
+uniform vec2 uTexel;
 out vec4 fragColor;
-vec3 tap(vec2 at) {
-  vec3 c = texture(uImage, at).rgb;
-  return uBrightOnly ? c * smoothstep(0.82, 1.0, dot(c, vec3(0.299, 0.587, 0.114))) : c;
+vec3 bright(vec2 offset) {
+  vec3 c = texture(uImage, vUv + offset * uTexel).rgb;
+  return c * smoothstep(0.82, 1.0, dot(c, vec3(0.299, 0.587, 0.114)));
 }
 void main() {
-  vec3 sum = tap(vUv) * 0.227;
-  sum += (tap(vUv + uStep * 1.38) + tap(vUv - uStep * 1.38)) * 0.316;
-  sum += (tap(vUv + uStep * 3.23) + tap(vUv - uStep * 3.23)) * 0.07;
+  vec3 sum = bright(vec2(0.0)) * 0.2;
+  sum += (bright(vec2(1.2, 1.2)) + bright(vec2(-1.2, 1.2)) + bright(vec2(1.2, -1.2)) +
+          bright(vec2(-1.2, -1.2))) * 0.125;
+  sum += (bright(vec2(2.8, 0.0)) + bright(vec2(-2.8, 0.0)) + bright(vec2(0.0, 2.8)) +
+          bright(vec2(0.0, -2.8))) * 0.075;
   fragColor = vec4(sum, 1.0);
 }
 )";

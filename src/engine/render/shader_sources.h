@@ -14,7 +14,7 @@ extern const char* const kParticleFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 extern const char* const kScreenVertex;
-extern const char* const kBlurFragment;
+extern const char* const kGlowFragment;
 extern const char* const kCompositeFragment;
 
 }  // namespace bt::shaders
