@@ -28,7 +28,8 @@ void BM_TwoPlayerMatch(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove(prefs);
     std::ostringstream sink;
-    bt::Runtime runtime(parsed.options, std::make_unique<bt::HeadlessPlatform>(bt::Vec2{540, 960}, 60), sink, sink);
+    bt::Runtime runtime(parsed.options,
+                        std::make_unique<bt::HeadlessPlatform>(bt::Vec2{540, 960}, 60), sink, sink);
     runtime.begin("Menu");
     std::istringstream script(kMatch);
     const int status = bt::ScriptRunner(runtime, sink, sink).run(script);
@@ -40,7 +41,8 @@ void BM_TwoPlayerMatch(benchmark::State& state) {
     frames += runtime.framesRun();
   }
   std::filesystem::remove(prefs);
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["frames/s"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TwoPlayerMatch)->Unit(benchmark::kMillisecond);
 

@@ -77,14 +77,16 @@ Start startFresh(const char* kind) {
   close(fds[1]);
   std::string said;
   char buffer[64];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(n));
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+    said.append(buffer, std::size_t(n));
   close(fds[0]);
   if (spawned != 0) return {};
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
   Start result;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(said.c_str(), "%lf", &result.seconds) != 1)
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      std::sscanf(said.c_str(), "%lf", &result.seconds) != 1)
     return {};
   result.peakKb = usage.ru_maxrss;
   return result;
@@ -92,7 +94,9 @@ Start startFresh(const char* kind) {
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+  return v.empty()      ? 0
+         : v.size() % 2 ? v[v.size() / 2]
+                        : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // Both starts are taken in turns, so both see the same machine: a busy moment slows a pair, not
@@ -121,7 +125,10 @@ void BM_StartupAgainstEmptyWindow(benchmark::State& state) {
   state.counters["empty_peak_MB"] = static_cast<double>(emptyKb) / 1024;
   state.counters["extra_peak_MB"] = static_cast<double>(gameKb - emptyKb) / 1024;
 }
-BENCHMARK(BM_StartupAgainstEmptyWindow)->Unit(benchmark::kMillisecond)->Iterations(21)->UseManualTime();
+BENCHMARK(BM_StartupAgainstEmptyWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(21)
+    ->UseManualTime();
 
 }  // namespace
 

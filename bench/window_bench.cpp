@@ -34,7 +34,11 @@ void BM_Level01Frame(benchmark::State& state) {
   }
   state.SetLabel(std::string(engine.quality().row().name));
 }
-BENCHMARK(BM_Level01Frame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Repetitions(5)
-    ->ReportAggregatesOnly(true)->MinTime(1.0);
+BENCHMARK(BM_Level01Frame)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->MinTime(1.0);
 
 }  // namespace

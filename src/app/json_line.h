@@ -10,10 +10,10 @@ namespace bt {
 // Builds the one-line JSON objects of the script's print commands.
 class JsonLine {
  public:
-  JsonLine& field(std::string_view key, std::string_view text) {
-    return raw(key, quote(text));
+  JsonLine& field(std::string_view key, std::string_view text) { return raw(key, quote(text)); }
+  JsonLine& field(std::string_view key, const char* text) {
+    return field(key, std::string_view(text));
   }
-  JsonLine& field(std::string_view key, const char* text) { return field(key, std::string_view(text)); }
   JsonLine& field(std::string_view key, long n) { return raw(key, std::to_string(n)); }
   JsonLine& field(std::string_view key, int n) { return raw(key, std::to_string(n)); }
   JsonLine& field(std::string_view key, bool b) { return raw(key, b ? "true" : "false"); }
@@ -40,10 +40,18 @@ class JsonLine {
     std::string q = "\"";
     for (const char c : s) {
       switch (c) {
-        case '"': q += "\\\""; break;
-        case '\\': q += "\\\\"; break;
-        case '\n': q += "\\n"; break;
-        case '\t': q += "\\t"; break;
+        case '"':
+          q += "\\\"";
+          break;
+        case '\\':
+          q += "\\\\";
+          break;
+        case '\n':
+          q += "\\n";
+          break;
+        case '\t':
+          q += "\\t";
+          break;
         default:
           if (static_cast<unsigned char>(c) < 0x20) {
             char esc[8];

@@ -43,50 +43,68 @@ struct ValueOption {
 // returns an empty text when the value was good.
 const std::map<std::string, ValueOption, std::less<>>& valueOptions() {
   static const std::map<std::string, ValueOption, std::less<>> table{
-      {"--size", {"WxH, such as 540x960", [](Options& o, const std::string& v) {
-                    o.size = size(v);
-                    return o.size ? "" : "bad";
-                  }}},
-      {"--script", {"a file, or - for standard input",
-                    [](Options& o, const std::string& v) {
-                      o.script = v;
-                      return v.empty() ? "bad" : "";
-                    }}},
-      {"--seed", {"a whole number from 0", [](Options& o, const std::string& v) {
-                    const auto n = number<std::uint64_t>(v, 0, UINT64_MAX);
-                    o.seed = n;
-                    return n ? "" : "bad";
-                  }}},
-      {"--prefs", {"a file path", [](Options& o, const std::string& v) {
-                     o.prefs = v;
-                     return v.empty() ? "bad" : "";
-                   }}},
-      {"--probe-url", {"an address, or \"\" to switch the check off",
-                       [](Options& o, const std::string& v) {
-                         o.probeUrl = v;
-                         return "";
-                       }}},
-      {"--scene", {"a scene name, such as Level_01", [](Options& o, const std::string& v) {
-                     o.scene = v;
-                     return v.empty() ? "bad" : "";
-                   }}},
-      {"--quality", {"a level from 0 to 4", [](Options& o, const std::string& v) {
-                       o.quality = number<int>(v, 0, 4);
-                       return o.quality ? "" : "bad";
-                     }}},
-      {"--fps", {"frames per second from 1 to 1000", [](Options& o, const std::string& v) {
-                   const auto n = number<int>(v, 1, 1000);
-                   if (n) o.fps = *n;
-                   return n ? "" : "bad";
-                 }}},
-      {"--screenshot", {"a PNG file path", [](Options& o, const std::string& v) {
-                          o.screenshot = v;
-                          return v.empty() ? "bad" : "";
-                        }}},
-      {"--frames", {"a whole number from 1", [](Options& o, const std::string& v) {
-                      o.frames = number<long>(v, 1, 1L << 40);
-                      return o.frames ? "" : "bad";
-                    }}},
+      {"--size",
+       {"WxH, such as 540x960",
+        [](Options& o, const std::string& v) {
+          o.size = size(v);
+          return o.size ? "" : "bad";
+        }}},
+      {"--script",
+       {"a file, or - for standard input",
+        [](Options& o, const std::string& v) {
+          o.script = v;
+          return v.empty() ? "bad" : "";
+        }}},
+      {"--seed",
+       {"a whole number from 0",
+        [](Options& o, const std::string& v) {
+          const auto n = number<std::uint64_t>(v, 0, UINT64_MAX);
+          o.seed = n;
+          return n ? "" : "bad";
+        }}},
+      {"--prefs",
+       {"a file path",
+        [](Options& o, const std::string& v) {
+          o.prefs = v;
+          return v.empty() ? "bad" : "";
+        }}},
+      {"--probe-url",
+       {"an address, or \"\" to switch the check off",
+        [](Options& o, const std::string& v) {
+          o.probeUrl = v;
+          return "";
+        }}},
+      {"--scene",
+       {"a scene name, such as Level_01",
+        [](Options& o, const std::string& v) {
+          o.scene = v;
+          return v.empty() ? "bad" : "";
+        }}},
+      {"--quality",
+       {"a level from 0 to 4",
+        [](Options& o, const std::string& v) {
+          o.quality = number<int>(v, 0, 4);
+          return o.quality ? "" : "bad";
+        }}},
+      {"--fps",
+       {"frames per second from 1 to 1000",
+        [](Options& o, const std::string& v) {
+          const auto n = number<int>(v, 1, 1000);
+          if (n) o.fps = *n;
+          return n ? "" : "bad";
+        }}},
+      {"--screenshot",
+       {"a PNG file path",
+        [](Options& o, const std::string& v) {
+          o.screenshot = v;
+          return v.empty() ? "bad" : "";
+        }}},
+      {"--frames",
+       {"a whole number from 1",
+        [](Options& o, const std::string& v) {
+          o.frames = number<long>(v, 1, 1L << 40);
+          return o.frames ? "" : "bad";
+        }}},
   };
   return table;
 }
@@ -96,10 +114,12 @@ const std::map<std::string, ValueOption, std::less<>>& valueOptions() {
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   Options& o = parsed.options;
-  const std::map<std::string_view, bool Options::*> flags{
-      {"--headless", &Options::headless}, {"--window", &Options::window},
-      {"--fullscreen", &Options::fullscreen}, {"--no-ad-fill", &Options::noAdFill},
-      {"--help", &Options::help}, {"--version", &Options::version}};
+  const std::map<std::string_view, bool Options::*> flags{{"--headless", &Options::headless},
+                                                          {"--window", &Options::window},
+                                                          {"--fullscreen", &Options::fullscreen},
+                                                          {"--no-ad-fill", &Options::noAdFill},
+                                                          {"--help", &Options::help},
+                                                          {"--version", &Options::version}};
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
     if (auto f = flags.find(arg); f != flags.end()) {
@@ -117,7 +137,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
     const std::string& value = args[++k];
     if (!v->second.set(o, value).empty()) {
-      parsed.error = "bad value for " + arg + ": '" + value + "' (expected " + v->second.expected + ")";
+      parsed.error =
+          "bad value for " + arg + ": '" + value + "' (expected " + v->second.expected + ")";
       return parsed;
     }
   }

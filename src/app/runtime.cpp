@@ -30,13 +30,14 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
       err_(err),
       engine_(EngineConfig{&out, &err, options.seed.value_or(0)}),
       platform_(std::move(platform)) {
-  const std::filesystem::path file = options.prefs ? std::filesystem::path(*options.prefs) : defaultPrefsFile();
+  const std::filesystem::path file =
+      options.prefs ? std::filesystem::path(*options.prefs) : defaultPrefsFile();
   engine_.setPreferences(std::make_unique<Preferences>(file, err));
   // The engine takes 0 for "no seed given"; a run asked for with --seed 0 must repeat as well.
   if (options.seed) engine_.random().seed(*options.seed);
   // A player's quality choice survives a restart; --quality overrides it for this run.
-  engine_.quality().setLevel(options.quality.value_or(
-      engine_.prefs().getInt(keys::kDefQual, keys::kDefQualDefault)));
+  engine_.quality().setLevel(
+      options.quality.value_or(engine_.prefs().getInt(keys::kDefQual, keys::kDefQualDefault)));
   if (auto audio = platform_->makeAudio()) engine_.setAudio(std::move(audio));
   engine_.setScreenSize(platform_->screenSize());
   engine_.setPresenter(platform_->presenter());

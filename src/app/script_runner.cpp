@@ -152,11 +152,13 @@ std::string ScriptRunner::tap(int row, int column) {
   Engine& e = runtime_.engine();
   const std::string cell = "a" + std::to_string(row) + std::to_string(column);
   Object* block = e.find(cell, true);
-  if (!block) return "tap " + std::to_string(row) + " " + std::to_string(column) +
-                     ": no cell " + cell + " in scene " + e.scene().name();
+  if (!block)
+    return "tap " + std::to_string(row) + " " + std::to_string(column) + ": no cell " + cell +
+           " in scene " + e.scene().name();
   const Camera* camera = e.mainCamera();
   if (!camera) return "tap: the scene has no main camera";
-  const auto pixel = worldToScreenPoint(*camera, block->transform().worldPosition(), e.screenSize());
+  const auto pixel =
+      worldToScreenPoint(*camera, block->transform().worldPosition(), e.screenSize());
   if (!pixel) return "tap: cell " + cell + " is behind the camera";
   return pressAndRelease(pixel->x, pixel->y);
 }

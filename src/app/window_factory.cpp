@@ -13,7 +13,8 @@ std::unique_ptr<Platform> makeWindowPlatform(const Options& options, std::string
   WindowSettings settings;
   settings.size = options.size.value_or(Vec2{540, 960});
   settings.fullscreen = options.fullscreen;
-  if (const auto cache = userCacheFolder(); !cache.empty()) settings.programCache = cache / "shaders";
+  if (const auto cache = userCacheFolder(); !cache.empty())
+    settings.programCache = cache / "shaders";
   return makeSdlPlatform(settings, whyNot);
 #else
   (void)options;

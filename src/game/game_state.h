@@ -15,8 +15,8 @@ struct BoardRecord {
   std::int32_t scoreX = 0;
   std::int32_t scoreO = 0;
   bool startcpufirst = false;
-  bool prima = true;          // the computer's opening rules are still unused
-  std::int32_t index = 0;     // the computer's last random pick
+  bool prima = true;       // the computer's opening rules are still unused
+  std::int32_t index = 0;  // the computer's last random pick
 };
 
 struct GameSettings {

@@ -1,5 +1,6 @@
-#include "anim/anim_fixture.h"
 #include "engine/anim/particles.h"
+
+#include "anim/anim_fixture.h"
 
 namespace bt {
 namespace {
@@ -11,7 +12,8 @@ Template burst(float life, float childLife = 0) {
     o.setName("Effect");
     o.add<ParticleEmitter>(Emission{.burst = 12, .life = {life, life}, .speed = {1, 2}});
     if (childLife > 0)
-      o.createChild("Trail").add<ParticleEmitter>(Emission{.burst = 3, .life = {childLife, childLife}});
+      o.createChild("Trail").add<ParticleEmitter>(
+          Emission{.burst = 3, .life = {childLife, childLife}});
   };
 }
 
@@ -35,10 +37,12 @@ TEST_F(ParticlesTest, AnEffectLastsAsLongAsItsLongestEmitter) {
 }
 
 TEST_F(ParticlesTest, ALoopingEffectRunsUntilItsSceneEnds) {
-  engine.spawn([](Object& o) {
-    o.setName("Glitter");
-    o.add<ParticleEmitter>(Emission{.rate = 32, .looping = true, .life = {0.25f, 0.25f}});
-  }, {});
+  engine.spawn(
+      [](Object& o) {
+        o.setName("Glitter");
+        o.add<ParticleEmitter>(Emission{.rate = 32, .looping = true, .life = {0.25f, 0.25f}});
+      },
+      {});
   run(320);
   Object* glitter = engine.find("Glitter");
   ASSERT_NE(glitter, nullptr);
@@ -76,11 +80,11 @@ TEST_F(ParticlesTest, ParticlesStartInWorldSpaceAndFallUnderGravity) {
 TEST_F(ParticlesTest, SizeAndColourFollowTheParticlesLife) {
   Object& o = object();
   auto& e = o.add<ParticleEmitter>(Emission{.burst = 1,
-                                           .life = {1, 1},
-                                           .startSize = 2,
-                                           .endSize = 0,
-                                           .startColor = {1, 0, 0, 1},
-                                           .endColor = {0, 0, 1, 0}});
+                                            .life = {1, 1},
+                                            .startSize = 2,
+                                            .endSize = 0,
+                                            .startColor = {1, 0, 0, 1},
+                                            .endColor = {0, 0, 1, 0}});
   run(16);  // the burst comes in the first frame and ages with it: half its life
   ASSERT_EQ(e.particles.size(), 1u);
   EXPECT_FLOAT_EQ(e.particles[0].size, 1);

@@ -210,15 +210,17 @@ TEST(ChooserRestart, UnlocksAndTheSelectedArenaSurviveARestart) {
     std::ofstream f(file);
     f << R"({"format":"blocktoe-prefs","version":1,"values":{"Coins":{"float":1600}}})";
   }
-  const std::vector<std::string> args{"--headless", "--probe-url", "", "--prefs", file.string(),
-                                      "--script", "-"};
-  std::istringstream first("frames 2\nclick VsCpuButton\nframes 60\nclick Map2Button\n"
-                           "click PurchaseYes\nframes 2\n");
+  const std::vector<std::string> args{"--headless",  "--probe-url", "", "--prefs",
+                                      file.string(), "--script",    "-"};
+  std::istringstream first(
+      "frames 2\nclick VsCpuButton\nframes 60\nclick Map2Button\n"
+      "click PurchaseYes\nframes 2\n");
   std::ostringstream out1, err1;
   ASSERT_EQ(runBlocktoe(args, first, out1, err1), 0) << err1.str();
 
-  std::istringstream second("frames 2\nclick VsCpuButton\nframes 60\nprint object SelectedArena\n"
-                            "print object Lock2\nprint object CoinValue\n");
+  std::istringstream second(
+      "frames 2\nclick VsCpuButton\nframes 60\nprint object SelectedArena\n"
+      "print object Lock2\nprint object CoinValue\n");
   std::ostringstream out2, err2;
   ASSERT_EQ(runBlocktoe(args, second, out2, err2), 0) << err2.str();
   const std::string shown = out2.str();

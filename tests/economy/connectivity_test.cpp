@@ -101,13 +101,13 @@ TEST_P(ProbeUrlTest, OptionBeatsEnvironmentBeatsDefaultAndEmptySwitchesOff) {
   EXPECT_EQ(resolveProbeUrl(o, GetParam().environment), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, ProbeUrlTest,
-    ::testing::Values(ProbeSetting{std::nullopt, nullptr, kDefaultProbeUrl},
-                      ProbeSetting{std::nullopt, "http://env/", "http://env/"},
-                      ProbeSetting{std::nullopt, "", ""},
-                      ProbeSetting{"http://option/", "http://env/", "http://option/"},
-                      ProbeSetting{"", "http://env/", ""}));
+INSTANTIATE_TEST_SUITE_P(Sources, ProbeUrlTest,
+                         ::testing::Values(ProbeSetting{std::nullopt, nullptr, kDefaultProbeUrl},
+                                           ProbeSetting{std::nullopt, "http://env/", "http://env/"},
+                                           ProbeSetting{std::nullopt, "", ""},
+                                           ProbeSetting{"http://option/", "http://env/",
+                                                        "http://option/"},
+                                           ProbeSetting{"", "http://env/", ""}));
 
 struct BarCase {
   float progress;
@@ -168,11 +168,11 @@ TEST(Offline, TheDefaultProbeWithoutNetworkEndsOnTheNoConnectionScreen) {
   const auto prefs = std::filesystem::temp_directory_path() /
                      ("blocktoe-offline-probe-" + std::to_string(::getpid()) + ".json");
   std::filesystem::remove(prefs);
-  ASSERT_EQ(runBlocktoe({"--headless", "--prefs", prefs.string(), "--script", "-"}, script, out,
-                        err),
-            0);
+  ASSERT_EQ(
+      runBlocktoe({"--headless", "--prefs", prefs.string(), "--script", "-"}, script, out, err), 0);
   std::filesystem::remove(prefs);
-  if (out.str().find("\"name\":\"Menu\"") != std::string::npos) GTEST_SKIP() << "this machine is online";
+  if (out.str().find("\"name\":\"Menu\"") != std::string::npos)
+    GTEST_SKIP() << "this machine is online";
   EXPECT_NE(out.str().find("Not Connected"), std::string::npos);
   EXPECT_NE(out.str().find("\"name\":\"NoConnections\""), std::string::npos);
   EXPECT_NE(err.str().find("--probe-url \"\" to play offline"), std::string::npos) << err.str();

@@ -68,13 +68,19 @@ struct LogCase {
 // The whole log of one winner screen against the computer, in order: the screen's own lines,
 // the counters as they stood in memory, then the counting of the result.
 const LogCase kLogCases[] = {
-    {"Cross Winner", 0, 0,
+    {"Cross Winner",
+     0,
+     0,
      {"score saved: 4", "score saved: 5", "score saved: 5", "Win Ads Count: 0", "Lose Ads Count: 0",
       "Draw Ads Count: 0", "gamemode 1 e cross winner", "Win Ads Count: 1"}},
-    {"Ai Winner", 7, 0,
+    {"Ai Winner",
+     7,
+     0,
      {"score saved: 4", "Win Ads Count: 0", "Lose Ads Count: 0", "Draw Ads Count: 0",
       "Lose Ads Count: 8", "Lose Ads Count: 8", "ADS FOR LOSE STARTED"}},
-    {"Draw", 0, 9,
+    {"Draw",
+     0,
+     9,
      {"score saved: 4", "Win Ads Count: 0", "Lose Ads Count: 0", "Draw Ads Count: 0",
       "Draw Ads Count: 10", "ADS FOR DRAW STARTED"}},
 };

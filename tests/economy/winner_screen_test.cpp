@@ -17,10 +17,8 @@ struct Outcome {
 };
 
 constexpr Outcome kOutcomes[] = {
-    {"Cross Winner", "win", true},
-    {"Circle Winner", "win", false},
-    {"Ai Winner", "lose", false},
-    {"Draw", "draw", false},
+    {"Cross Winner", "win", true}, {"Circle Winner", "win", false},
+    {"Ai Winner", "lose", false},  {"Draw", "draw", false},
     {"", nullptr, false},
 };
 
@@ -49,7 +47,8 @@ TEST_P(WinnerScreenTest, ShowsOutcomeScoresAndSoundAndCountsOnArenasTwoToFive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllArenas, WinnerScreenTest,
-                         ::testing::Combine(::testing::Range(1, 6), ::testing::ValuesIn(kOutcomes)));
+                         ::testing::Combine(::testing::Range(1, 6),
+                                            ::testing::ValuesIn(kOutcomes)));
 
 struct WayOn {
   const char* control;
@@ -72,7 +71,8 @@ TEST_P(WinnerWayOnTest, ForgetsTheOutcomeAndRemovesTheBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, WinnerWayOnTest,
-                         ::testing::Values(WayOn{"BackButton", "Level_03"}, WayOn{"ExitButton", "Menu"}));
+                         ::testing::Values(WayOn{"BackButton", "Level_03"},
+                                           WayOn{"ExitButton", "Menu"}));
 
 // A hand-edited save may hold the largest count there is; one more win must not overflow it.
 TEST(WinnerScreen, ACountAtItsTopStaysThere) {

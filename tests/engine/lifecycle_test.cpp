@@ -8,7 +8,8 @@ namespace {
 // Records its hooks and delayed calls into one shared list, so the order can be compared whole.
 class Recorder : public Behaviour {
  public:
-  Recorder(std::vector<std::string>& events, std::string tag) : events_(events), tag_(std::move(tag)) {}
+  Recorder(std::vector<std::string>& events, std::string tag)
+      : events_(events), tag_(std::move(tag)) {}
   void awake() override { note("awake"); }
   void onEnable() override { note("onEnable"); }
   void start() override { note("start"); }
@@ -38,8 +39,9 @@ class Recorder : public Behaviour {
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() : engine(EngineConfig{nullptr, nullptr, 1}) {
-    engine.setSceneList({{"One", [this](Scene& s) { recorder = &s.create("R").add<Recorder>(events, "r"); }},
-                         {"Two", [](Scene& s) { s.create("Empty"); }}});
+    engine.setSceneList(
+        {{"One", [this](Scene& s) { recorder = &s.create("R").add<Recorder>(events, "r"); }},
+         {"Two", [](Scene& s) { s.create("Empty"); }}});
     engine.loadScene("One");
     engine.applySceneRequest();
   }

@@ -1,8 +1,9 @@
+#include "engine/physics/raycast.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/components.h"
 #include "engine/core/engine.h"
-#include "engine/physics/raycast.h"
 
 namespace bt {
 namespace {
@@ -61,9 +62,7 @@ TEST_F(RaycastTest, ScreenProjectionPutsPlusXRightAndPlusYUp) {
   EXPECT_FALSE(worldToScreenPoint(cam, {0, 0, -10}, screen));
 }
 
-TEST_F(RaycastTest, MissBesideTheBoxesHitsNothing) {
-  EXPECT_EQ(hitAt({4, 0, 10}), nullptr);
-}
+TEST_F(RaycastTest, MissBesideTheBoxesHitsNothing) { EXPECT_EQ(hitAt({4, 0, 10}), nullptr); }
 
 }  // namespace
 }  // namespace bt

@@ -50,10 +50,24 @@ const LayoutCase kLayouts[] = {
     {"above the centre: +Y is up", {540, 960}, {0, 400}, {200, 100}, {}, {{220, 255}, {320, 305}}},
     {"top left corner", {540, 960}, {110, -110}, {160, 160}, {-1, 1}, {{15, 15}, {95, 95}}},
     {"bottom right corner", {540, 960}, {-60, 60}, {40, 40}, {1, -1}, {{500, 920}, {520, 940}}},
-    {"landscape: the corner stays a corner", {1920, 1080}, {110, -110}, {160, 160}, {-1, 1},
+    {"landscape: the corner stays a corner",
+     {1920, 1080},
+     {110, -110},
+     {160, 160},
+     {-1, 1},
      {{16.875f, 16.875f}, {106.875f, 106.875f}}},
-    {"landscape: centred column", {1920, 1080}, {0, 0}, {1080, 1920}, {}, {{656.25f, 0}, {1263.75f, 1080}}},
-    {"wide phone: right edge anchor", {1080, 2400}, {-100, 0}, {100, 100}, {1, 0}, {{930, 1150}, {1030, 1250}}},
+    {"landscape: centred column",
+     {1920, 1080},
+     {0, 0},
+     {1080, 1920},
+     {},
+     {{656.25f, 0}, {1263.75f, 1080}}},
+    {"wide phone: right edge anchor",
+     {1080, 2400},
+     {-100, 0},
+     {100, 100},
+     {1, 0},
+     {{930, 1150}, {1030, 1250}}},
 };
 
 TEST_F(UiTest, ElementsLandWhereTheirAnchorAndReferencePixelsSay) {
@@ -85,7 +99,6 @@ TEST_F(UiTest, ChildrenFollowTheirParentsPlaceAndScaleAndTheAnchorOfTheTopElemen
   EXPECT_NEAR(rect->center().y, 160, 1e-3);
   EXPECT_NEAR(rect->max.x - rect->min.x, 50, 1e-3);
 }
-
 
 // A label is part of its button: when the button turns a quarter, the label's offset turns with
 // it and the label turns as much; when the button shrinks, so does the label's text.

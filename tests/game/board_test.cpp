@@ -23,28 +23,48 @@ struct EndCase {
 };
 
 const EndCase kEnds[] = {
-    {"CrossRow", {0, 3, 1, 4, 2}, "Cross Winner",
-     {"Player1 ha scelto 1,3", "richiamato Spawn Sparkles", "Disabilitati i comandi", "Cross Winner",
-      "scoreX: 1", "scoreO: 0", "Caso 1"},
-     1, 0, 4},
-    {"CircleColumn", {0, 2, 3, 5, 7, 8}, "Circle Winner",
-     {"Player2 ha scelto 3,3", "richiamato Spawn Sparkles", "Disabilitati i comandi", "Circle Winner",
-      "scoreX: 0", "scoreO: 1", "Caso 2"},
-     0, 1, 5},
+    {"CrossRow",
+     {0, 3, 1, 4, 2},
+     "Cross Winner",
+     {"Player1 ha scelto 1,3", "richiamato Spawn Sparkles", "Disabilitati i comandi",
+      "Cross Winner", "scoreX: 1", "scoreO: 0", "Caso 1"},
+     1,
+     0,
+     4},
+    {"CircleColumn",
+     {0, 2, 3, 5, 7, 8},
+     "Circle Winner",
+     {"Player2 ha scelto 3,3", "richiamato Spawn Sparkles", "Disabilitati i comandi",
+      "Circle Winner", "scoreX: 0", "scoreO: 1", "Caso 2"},
+     0,
+     1,
+     5},
     // One mark completes row 1 and column 3: still one win and one point.
-    {"TwoLinesAtOnce", {0, 3, 1, 4, 5, 6, 8, 7, 2}, "Cross Winner",
-     {"Player1 ha scelto 1,3", "richiamato Spawn Sparkles", "Disabilitati i comandi", "Cross Winner",
-      "scoreX: 1", "scoreO: 0", "Caso 1"},
-     1, 0, 8},
+    {"TwoLinesAtOnce",
+     {0, 3, 1, 4, 5, 6, 8, 7, 2},
+     "Cross Winner",
+     {"Player1 ha scelto 1,3", "richiamato Spawn Sparkles", "Disabilitati i comandi",
+      "Cross Winner", "scoreX: 1", "scoreO: 0", "Caso 1"},
+     1,
+     0,
+     8},
     // The ninth mark, at i = 8, completes column 2: a win, not a draw.
-    {"NinthMarkWins", {4, 0, 5, 3, 6, 2, 7, 8, 1}, "Cross Winner",
-     {"Player1 ha scelto 1,2", "richiamato Spawn Sparkles", "Disabilitati i comandi", "Cross Winner",
-      "scoreX: 1", "scoreO: 0", "Caso 1"},
-     1, 0, 8},
-    {"Draw", {0, 1, 2, 4, 3, 6, 7, 5, 8}, "Draw",
+    {"NinthMarkWins",
+     {4, 0, 5, 3, 6, 2, 7, 8, 1},
+     "Cross Winner",
+     {"Player1 ha scelto 1,2", "richiamato Spawn Sparkles", "Disabilitati i comandi",
+      "Cross Winner", "scoreX: 1", "scoreO: 0", "Caso 1"},
+     1,
+     0,
+     8},
+    {"Draw",
+     {0, 1, 2, 4, 3, 6, 7, 5, 8},
+     "Draw",
      {"Player1 ha scelto 3,3", "scoreX: 0", "scoreO: 0", "startcpufirst False", "Caso 4",
       "Disabilitati i comandi", "Draw"},
-     0, 0, 8},
+     0,
+     0,
+     8},
 };
 
 class MatchEnd : public ::testing::TestWithParam<EndCase> {};
@@ -66,7 +86,8 @@ TEST_P(MatchEnd, EndsOnceWithScoreSavedResultAndControlsOff) {
   EXPECT_EQ(run.engine().prefs().getText(keys::kCurrentWinner, ""), c.winner);
   EXPECT_FALSE(back->interactable);
   for (int k = 0; k < kCellCount; ++k)
-    EXPECT_FALSE(run.engine().find("a" + std::string(kCellNames[k]), true)->get<BoxCollider>()->enabled());
+    EXPECT_FALSE(
+        run.engine().find("a" + std::string(kCellNames[k]), true)->get<BoxCollider>()->enabled());
 
   // The pending turns of the computer and the rest of the end sequence change nothing more.
   run.play("wait 8\n");
@@ -83,17 +104,17 @@ TEST(Turns, TwoPlayerMarksAlternateAndTheLabelStays) {
   // The previous match on this arena was opened by the computer; two players still draw at 8.
   run.state().board(1).startcpufirst = true;
   run.openArena(1, 2);
-  EXPECT_EQ(run.lines(), (Lines{"Ho resettato i valori per una nuova partita", "Disabilitati i comandi",
-                                "Riabilitati i comandi"}));
+  EXPECT_EQ(run.lines(), (Lines{"Ho resettato i valori per una nuova partita",
+                                "Disabilitati i comandi", "Riabilitati i comandi"}));
   EXPECT_FALSE(run.board().startcpufirst);
   run.tap(4);
   run.tap(0);
   EXPECT_EQ(run.lines(),
-            (Lines{"cliccato a22 (Object)tag a22", "Rilevato click del mouse", "Pari, turno del Player1",
-                   "Player1 ha scelto 2,2", "Caso new", "startcpufirst False", "Valore di i: 1",
-                   "cliccato a11 (Object)tag a11", "Rilevato click del mouse", "Dispari e gioco vs Player2",
-                   "gamemode2", "Player2 ha scelto 1,1", "Caso new", "startcpufirst False",
-                   "Valore di i: 2"}));
+            (Lines{"cliccato a22 (Object)tag a22", "Rilevato click del mouse",
+                   "Pari, turno del Player1", "Player1 ha scelto 2,2", "Caso new",
+                   "startcpufirst False", "Valore di i: 1", "cliccato a11 (Object)tag a11",
+                   "Rilevato click del mouse", "Dispari e gioco vs Player2", "gamemode2",
+                   "Player2 ha scelto 1,1", "Caso new", "startcpufirst False", "Valore di i: 2"}));
   EXPECT_EQ(run.cells(), "O...X....");
   // The marks shown are the side's own; the other mark of the cell is gone.
   EXPECT_TRUE(run.engine().find("c22")->get<Renderer>()->enabled());
@@ -103,8 +124,8 @@ TEST(Turns, TwoPlayerMarksAlternateAndTheLabelStays) {
   run.frames(90);
   EXPECT_EQ(run.engine().find("textTurn")->get<Text>()->text, "Your Turn");
   // Both scheduled computer turns came due and did nothing in a two-player match.
-  EXPECT_EQ(run.lines(), (Lines{"Turno del PC", "Indicizzo i 4 vertici 1,1 1,3 3,1 3,3", "Turno del PC",
-                                "Indicizzo i 4 vertici 1,1 1,3 3,1 3,3"}));
+  EXPECT_EQ(run.lines(), (Lines{"Turno del PC", "Indicizzo i 4 vertici 1,1 1,3 3,1 3,3",
+                                "Turno del PC", "Indicizzo i 4 vertici 1,1 1,3 3,1 3,3"}));
   EXPECT_EQ(run.cells(), "O...X....");
 }
 
@@ -115,9 +136,10 @@ TEST(Turns, SecondTapOnATakenCellChangesNothing) {
   run.lines();
   run.tap(0);
   const Lines second = run.lines();
-  EXPECT_EQ(std::count_if(second.begin(), second.end(),
-                          [](const std::string& l) { return l.find("ha scelto") != std::string::npos; }),
-            0);
+  EXPECT_EQ(
+      std::count_if(second.begin(), second.end(),
+                    [](const std::string& l) { return l.find("ha scelto") != std::string::npos; }),
+      0);
   EXPECT_EQ(run.cells(), "X........");
   EXPECT_EQ(run.board().i, 1);
 }
@@ -148,7 +170,8 @@ TEST(Turns, ACallWithoutAnyTapPlacesNothing) {
 TEST(Turns, NoGameModeLeavesTheBoardUntouchable) {
   MatchRun run({"--quality", "0"});
   run.openArena(1, 0);
-  EXPECT_EQ(run.lines(), (Lines{"Ho resettato i valori per una nuova partita", "Disabilitati i comandi"}));
+  EXPECT_EQ(run.lines(),
+            (Lines{"Ho resettato i valori per una nuova partita", "Disabilitati i comandi"}));
   run.tap(4);
   run.frames(300);
   EXPECT_EQ(run.lines(), Lines{});
@@ -203,7 +226,7 @@ struct EndTiming {
 };
 
 const EndTiming kTimings[] = {
-    {1, 0, false, 2.0, 0},  {2, 0, true, 2.0, 0},  {1, 2, false, 4.6, 4.0},
+    {1, 0, false, 2.0, 0},   {2, 0, true, 2.0, 0},   {1, 2, false, 4.6, 4.0},
     {4, 2, false, 4.6, 4.0}, {3, 1, true, 2.6, 2.0}, {5, 4, true, 2.6, 2.0},
 };
 
@@ -228,7 +251,8 @@ TEST_P(EndOfMatch, OpensTheWinnerSceneAfterTheCameraMove) {
                                         run.engine().screenSize());
   run.runtime().platform().injectPointer(PointerPhase::Down, *pixel);
   run.runtime().step();
-  ASSERT_EQ(run.engine().prefs().getText(keys::kCurrentWinner, ""), t.draw ? "Draw" : "Cross Winner");
+  ASSERT_EQ(run.engine().prefs().getText(keys::kCurrentWinner, ""),
+            t.draw ? "Draw" : "Cross Winner");
   const double end = run.now();
   run.runtime().platform().injectPointer(PointerPhase::Up, *pixel);
 
@@ -256,7 +280,8 @@ TEST_P(EndOfMatch, OpensTheWinnerSceneAfterTheCameraMove) {
 
 INSTANTIATE_TEST_SUITE_P(Quality, EndOfMatch, ::testing::ValuesIn(kTimings), [](const auto& info) {
   const EndTiming& t = info.param;
-  return "Arena" + std::to_string(t.arena) + "Quality" + std::to_string(t.quality) + (t.draw ? "Draw" : "Win");
+  return "Arena" + std::to_string(t.arena) + "Quality" + std::to_string(t.quality) +
+         (t.draw ? "Draw" : "Win");
 });
 
 }  // namespace

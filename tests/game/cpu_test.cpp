@@ -16,7 +16,8 @@ constexpr std::string_view kCorners = "Indicizzo i 4 vertici 1,1 1,3 3,1 3,3";
 
 // The lines of a turn that passes the guard, up to the first strategy.
 Lines turnOpening(int i, bool prima, bool centreCrossed) {
-  return {std::string(kTurn), std::string(kCorners), "Dispari e gioco vs PC", "Valore di i: " + std::to_string(i),
+  return {std::string(kTurn),       std::string(kCorners),
+          "Dispari e gioco vs PC",  "Valore di i: " + std::to_string(i),
           prima ? "True" : "False", centreCrossed ? "True" : "False"};
 }
 
@@ -25,7 +26,9 @@ Lines operator+(Lines a, const Lines& b) {
   return a;
 }
 
-Lines playOn(int i) { return {"Caso new", "startcpufirst False", "Valore di i: " + std::to_string(i)}; }
+Lines playOn(int i) {
+  return {"Caso new", "startcpufirst False", "Valore di i: " + std::to_string(i)};
+}
 
 // A position, the computer to move, and what it must do.
 struct Situation {
@@ -39,16 +42,16 @@ struct Situation {
 const Situation kSituations[] = {
     // Crosses threaten 2,3, but the computer's own line comes first.
     {"WinBeforeBlock", "CC.XX...X", 5, "CCCXX...X",
-     turnOpening(5, false, true) +
-         Lines{"PC Scelta mossa migliore per tentare la vittoria...", "esploso elemento: c13 1,3",
-               "indice ha valore: 0", "richiamato Spawn Sparkles", "Disabilitati i comandi", "Ai Winner",
-               "scoreX: 0", "scoreO: 1", "Caso 3"}},
+     turnOpening(5, false, true) + Lines{"PC Scelta mossa migliore per tentare la vittoria...",
+                                         "esploso elemento: c13 1,3", "indice ha valore: 0",
+                                         "richiamato Spawn Sparkles", "Disabilitati i comandi",
+                                         "Ai Winner", "scoreX: 0", "scoreO: 1", "Caso 3"}},
     // 1,3 and 3,1 both win: the first in row-major order.
     {"FirstOfTwoWins", "CC.CXX.X.", 7, "CCCCXX.X.",
-     turnOpening(7, false, true) +
-         Lines{"PC Scelta mossa migliore per tentare la vittoria...", "esploso elemento: c13 1,3",
-               "indice ha valore: 0", "richiamato Spawn Sparkles", "Disabilitati i comandi", "Ai Winner",
-               "scoreX: 0", "scoreO: 1", "Caso 3"}},
+     turnOpening(7, false, true) + Lines{"PC Scelta mossa migliore per tentare la vittoria...",
+                                         "esploso elemento: c13 1,3", "indice ha valore: 0",
+                                         "richiamato Spawn Sparkles", "Disabilitati i comandi",
+                                         "Ai Winner", "scoreX: 0", "scoreO: 1", "Caso 3"}},
     // 1,3 and 3,1 both complete a line of crosses: the computer blocks the first only.
     {"FirstOfTwoThreats", "XX.XC...C", 5, "XXCXC...C",
      turnOpening(5, false, false) +
@@ -57,13 +60,15 @@ const Situation kSituations[] = {
          playOn(6)},
     {"BlockOnTheFirstCell", ".XX.C....", 3, "CXX.C....",
      turnOpening(3, false, false) +
-         Lines{"PC Scelta mossa migliore per tentare la vittoria...", "c11 (Object)", "esploso elemento: c11 1,1",
-               "indice ha valore: 0", "blocco riuscito"} +
+         Lines{"PC Scelta mossa migliore per tentare la vittoria...", "c11 (Object)",
+               "esploso elemento: c11 1,1", "indice ha valore: 0", "blocco riuscito"} +
          playOn(4)},
     {"CentreAfterAnOpeningElsewhere", "X........", 1, "X...C....",
-     turnOpening(1, true, false) + Lines{"Centro libero, scelgo quello", "Valore di i: 1"} + playOn(2)},
+     turnOpening(1, true, false) + Lines{"Centro libero, scelgo quello", "Valore di i: 1"} +
+         playOn(2)},
     {"CentreAfterAnOpeningInACorner", "........X", 1, "....C...X",
-     turnOpening(1, true, false) + Lines{"Centro libero, scelgo quello", "Valore di i: 1"} + playOn(2)},
+     turnOpening(1, true, false) + Lines{"Centro libero, scelgo quello", "Valore di i: 1"} +
+         playOn(2)},
 };
 
 class CpuChoice : public ::testing::TestWithParam<Situation> {};
@@ -107,10 +112,14 @@ TEST_P(CpuOnArena, BlockAndRandomTurnsWriteTheArenaLines) {
   run.board().prima = false;
   run.lines();
   run.logic().PcTurn();
-  Lines block = turnOpening(3, false, false) + Lines{"PC Scelta mossa migliore per tentare la vittoria..."};
-  if (fallbacks) block = block + Lines{"Il PC non puo vincere, prova il blocco", "entrato nel blocca"};
-  block = block + Lines{"c11 (Object)", "esploso elemento: c11 1,1", "indice ha valore: 0", "blocco riuscito"} +
-          playOn(4);
+  Lines block =
+      turnOpening(3, false, false) + Lines{"PC Scelta mossa migliore per tentare la vittoria..."};
+  if (fallbacks)
+    block = block + Lines{"Il PC non puo vincere, prova il blocco", "entrato nel blocca"};
+  block =
+      block +
+      Lines{"c11 (Object)", "esploso elemento: c11 1,1", "indice ha valore: 0", "blocco riuscito"} +
+      playOn(4);
   EXPECT_EQ(run.lines(), block);
   const Vec3 at = run.logic().explosionLocalization;
   EXPECT_EQ(at.x, a.cell11.x);
@@ -122,17 +131,21 @@ TEST_P(CpuOnArena, BlockAndRandomTurnsWriteTheArenaLines) {
   run.board().i = 3;
   run.lines();
   run.logic().PcTurn();
-  Lines random = turnOpening(3, false, false) + Lines{"PC Scelta mossa migliore per tentare la vittoria..."};
-  if (fallbacks) random = random + Lines{"Il PC non puo vincere, prova il blocco", "entrato nel blocca"};
-  random = random + Lines{"Il PC non puo bloccare, scelgo casualmente", "Non è la prima mossa", "False",
-                          "entrato nel random"};
+  Lines random =
+      turnOpening(3, false, false) + Lines{"PC Scelta mossa migliore per tentare la vittoria..."};
+  if (fallbacks)
+    random = random + Lines{"Il PC non puo vincere, prova il blocco", "entrato nel blocca"};
+  random = random + Lines{"Il PC non puo bloccare, scelgo casualmente", "Non è la prima mossa",
+                          "False", "entrato nel random"};
   const Lines got = run.lines();
   ASSERT_GE(got.size(), random.size());
   EXPECT_EQ(Lines(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(random.size())), random);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, CpuOnArena, ::testing::ValuesIn(kArenaCases),
-                         [](const auto& info) { return "Arena" + std::to_string(info.param.arena); });
+                         [](const auto& info) {
+                           return "Arena" + std::to_string(info.param.arena);
+                         });
 
 // The cell blocks stand where the arena table puts them, so taps, explosions and sparkles agree.
 TEST_P(CpuOnArena, CellBlocksStandAtTheArenaPositions) {
@@ -140,7 +153,10 @@ TEST_P(CpuOnArena, CellBlocksStandAtTheArenaPositions) {
   MatchRun run({"--quality", "0"});
   run.openArena(a.arena, 2);
   for (int k = 0; k < kCellCount; ++k) {
-    const Vec3 w = run.engine().find("a" + std::string(kCellNames[static_cast<std::size_t>(k)]))->transform().worldPosition();
+    const Vec3 w = run.engine()
+                       .find("a" + std::string(kCellNames[static_cast<std::size_t>(k)]))
+                       ->transform()
+                       .worldPosition();
     EXPECT_NEAR(w.x, a.cell11.x + 2.0f * static_cast<float>(cellColumn(k) - 1), 1e-3f) << k;
     EXPECT_NEAR(w.y, a.cell11.y - 2.0f * static_cast<float>(cellRow(k) - 1), 1e-3f) << k;
     EXPECT_NEAR(w.z, a.cell11.z, 1e-3f) << k;
@@ -163,11 +179,15 @@ TEST(CpuOpening, CentreOpeningIsAnsweredInACornerEachAboutAQuarter) {
     const Lines got = run.lines();
     const int index = run.board().index;
     ASSERT_TRUE(index >= 0 && index < 4);
-    const std::string label = std::string(kCellLabels[static_cast<std::size_t>(kCornerCells[index])]);
-    const Lines corner{"Centro occupato nella prima mossa, cerco alternativa...", "entrato in IF prima mossa",
-                       "scelta combinazione " + std::to_string(index) + " dei 4 vertici (0, 1, 2, 3)",
-                       "Valore di i: 1", "Ho scelto " + label + " perchè attivo e non selezionato",
-                       "Valore di i: 1"};
+    const std::string label =
+        std::string(kCellLabels[static_cast<std::size_t>(kCornerCells[index])]);
+    const Lines corner{
+        "Centro occupato nella prima mossa, cerco alternativa...",
+        "entrato in IF prima mossa",
+        "scelta combinazione " + std::to_string(index) + " dei 4 vertici (0, 1, 2, 3)",
+        "Valore di i: 1",
+        "Ho scelto " + label + " perchè attivo e non selezionato",
+        "Valore di i: 1"};
     EXPECT_EQ(got, turnOpening(1, true, true) + corner + playOn(2));
     std::string expected = "....X....";
     expected[static_cast<std::size_t>(kCornerCells[index])] = 'C';
@@ -204,7 +224,9 @@ TEST(CpuRandom, TakesEachFreeCellAboutEquallyOften) {
     for (int k : kFree)
       if (after[static_cast<std::size_t>(k)] == 'C') taken = k;
     ASSERT_NE(taken, -1) << after;
-    EXPECT_EQ(countOf(got, "PC ha scelto " + std::string(kCellLabels[static_cast<std::size_t>(taken)])), 1);
+    EXPECT_EQ(
+        countOf(got, "PC ha scelto " + std::string(kCellLabels[static_cast<std::size_t>(taken)])),
+        1);
     ++chosen[taken];
   }
   for (int k : kFree) {
@@ -277,8 +299,9 @@ TEST(Opener, ADrawDuringTheMatchDoesNotChangeItsOpening) {
 TEST(Opener, PlayerOneOpensAtOnce) {
   MatchRun run({"--quality", "0"});
   run.openArena(3, 1, true);
-  EXPECT_EQ(run.lines(), (Lines{"Ho resettato i valori per una nuova partita", "Disabilitati i comandi",
-                                "AI Starting First True", "Valore di i: 0", "Riabilitati i comandi"}));
+  EXPECT_EQ(run.lines(),
+            (Lines{"Ho resettato i valori per una nuova partita", "Disabilitati i comandi",
+                   "AI Starting First True", "Valore di i: 0", "Riabilitati i comandi"}));
   EXPECT_EQ(run.engine().find("textTurn")->get<Text>()->text, "Your Turn");
   EXPECT_FALSE(run.board().startcpufirst);
   EXPECT_TRUE(run.engine().find("a11")->get<BoxCollider>()->enabled());
@@ -290,8 +313,8 @@ TEST(Opener, ComputerOpensAfterItsWaitAtARandomCell) {
   for (int arena = 1; arena <= 5; ++arena) {
     run.openArena(arena, 1, false);
     const double opened = run.now();
-    EXPECT_EQ(run.lines(), (Lines{"Ho resettato i valori per una nuova partita", "Disabilitati i comandi",
-                                  "AI Starting First False"}));
+    EXPECT_EQ(run.lines(), (Lines{"Ho resettato i valori per una nuova partita",
+                                  "Disabilitati i comandi", "AI Starting First False"}));
     EXPECT_EQ(run.engine().find("textTurn")->get<Text>()->text, "A.I. Turn");
     // A tap during the wait reaches no cell.
     run.tap(4);
@@ -389,7 +412,8 @@ TEST(Pacing, AQuickAnswerMakesTheComputerAnswerSooner) {
   const std::string board = run.cells();
   run.play("wait 1\n");
   const Lines later = run.lines();
-  EXPECT_EQ(Lines(later.begin(), later.begin() + 2), (Lines{std::string(kTurn), std::string(kCorners)}));
+  EXPECT_EQ(Lines(later.begin(), later.begin() + 2),
+            (Lines{std::string(kTurn), std::string(kCorners)}));
   EXPECT_EQ(run.cells(), board);
 }
 
@@ -428,7 +452,8 @@ TEST_P(AfterTheEnd, PendingComputerTurnsPlaceNothing) {
   EXPECT_EQ(run.cells(), e.board);
   const Lines got = run.lines();
   for (std::size_t k = 0; k < 6; k += 2)
-    EXPECT_EQ(Lines(got.begin() + static_cast<std::ptrdiff_t>(k), got.begin() + static_cast<std::ptrdiff_t>(k + 2)),
+    EXPECT_EQ(Lines(got.begin() + static_cast<std::ptrdiff_t>(k),
+                    got.begin() + static_cast<std::ptrdiff_t>(k + 2)),
               (Lines{std::string(kTurn), std::string(kCorners)}));
 }
 

@@ -96,9 +96,12 @@ TEST(Sparkle, RunsBetweenTheEndsOfTheWinningLineAndBack) {
     run.open("Level_03");
     run.frame();
     BoardRecord& board = run.state().board(3);
-    for (int k : c.cross) if (k >= 0) board.xb[static_cast<std::size_t>(k)] = true;
-    for (int k : c.circle) if (k >= 0) board.cb[static_cast<std::size_t>(k)] = true;
-    for (int k : c.cpu) if (k >= 0) board.xpc[static_cast<std::size_t>(k)] = true;
+    for (int k : c.cross)
+      if (k >= 0) board.xb[static_cast<std::size_t>(k)] = true;
+    for (int k : c.circle)
+      if (k >= 0) board.cb[static_cast<std::size_t>(k)] = true;
+    for (int k : c.cpu)
+      if (k >= 0) board.xpc[static_cast<std::size_t>(k)] = true;
     run.logic().SpawnSparkles();
     Object* sparkle = run.engine().findWithTag("sparkles");
     ASSERT_NE(sparkle, nullptr);

@@ -8,8 +8,10 @@
 namespace bt {
 namespace {
 
-constexpr std::array<const char*, 9> kBottomFirst{"a31", "a32", "a33", "a21", "a22", "a23", "a11", "a12", "a13"};
-constexpr std::array<float, 9> kRestY{-27.8f, -27.8f, -27.8f, -17.8f, -17.8f, -17.8f, -7.8f, -7.8f, -7.8f};
+constexpr std::array<const char*, 9> kBottomFirst{"a31", "a32", "a33", "a21", "a22",
+                                                  "a23", "a11", "a12", "a13"};
+constexpr std::array<float, 9> kRestY{-27.8f, -27.8f, -27.8f, -17.8f, -17.8f,
+                                      -17.8f, -7.8f,  -7.8f,  -7.8f};
 
 float y(Object& o) { return o.transform().localPosition().y; }
 
@@ -36,7 +38,8 @@ TEST_P(IntroTest, CellsDropInBottomRowFirstAndTheLabelRisesAtTheEnd) {
   for (std::size_t k = 0; k < kBottomFirst.size(); ++k) {
     const double lands = 0.6 + 0.1 * static_cast<double>(k) + 0.5;
     run.runUntilGameTime(start, lands - 0.05);
-    EXPECT_GT(std::abs(y(run.find(kBottomFirst[k])) - kRestY[k]), 0.01f) << kBottomFirst[k] << " early";
+    EXPECT_GT(std::abs(y(run.find(kBottomFirst[k])) - kRestY[k]), 0.01f)
+        << kBottomFirst[k] << " early";
     run.runUntilGameTime(start, lands);
     EXPECT_NEAR(y(run.find(kBottomFirst[k])), kRestY[k], 1e-3f) << kBottomFirst[k];
   }
@@ -56,7 +59,8 @@ TEST(Intro, DustRisesNearTheBoardAndTheCameraShakesAtTheArenasMoment) {
     Vec3 dust;
     double shake;
   };
-  constexpr Case kCases[] = {{1, {528, 122, 183}, 1.0}, {2, {17, 3, -135}, 0.7}, {5, {-4, 3.7f, -1.2f}, 0.8}};
+  constexpr Case kCases[] = {
+      {1, {528, 122, 183}, 1.0}, {2, {17, 3, -135}, 0.7}, {5, {-4, 3.7f, -1.2f}, 0.8}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.arena);
     fx::ArenaRun run(3);
@@ -100,10 +104,12 @@ TEST(Victory, ElementsDropInOneAfterTheOtherAndTheResultKeepsPulsing) {
     timeline.push_back({d.begins - 0.02, d.name, false});
     timeline.push_back({d.begins + 0.5, d.name, true});
   }
-  std::sort(timeline.begin(), timeline.end(), [](const Check& a, const Check& b) { return a.at < b.at; });
+  std::sort(timeline.begin(), timeline.end(),
+            [](const Check& a, const Check& b) { return a.at < b.at; });
   for (const Check& c : timeline) {
     run.runUntilGameTime(start, c.at);
-    EXPECT_NEAR(y(run.find(c.name)), c.landed ? rest[c.name] : 1000, 1e-3f) << c.name << " at " << c.at;
+    EXPECT_NEAR(y(run.find(c.name)), c.landed ? rest[c.name] : 1000, 1e-3f)
+        << c.name << " at " << c.at;
   }
 }
 
@@ -114,10 +120,12 @@ TEST(Victory, TheResultTextPulsesOnAndOn) {
   run.frame();
   const double start = run.engine().time().now();
   // It shrinks to 0.9 of its size from 1.5 s to 2.5 s, grows back by 3.5 s, and so on.
-  constexpr std::pair<double, float> kPulse[] = {{1.49, 1}, {2.5, 0.9f}, {3.5, 1}, {4.5, 0.9f}, {8.5, 0.9f}};
+  constexpr std::pair<double, float> kPulse[] = {
+      {1.49, 1}, {2.5, 0.9f}, {3.5, 1}, {4.5, 0.9f}, {8.5, 0.9f}};
   for (auto [at, factor] : kPulse) {
     run.runUntilGameTime(start, at);
-    EXPECT_NEAR(run.find("TextWinner").transform().localScale().x, size * factor, 2e-3f) << "at " << at;
+    EXPECT_NEAR(run.find("TextWinner").transform().localScale().x, size * factor, 2e-3f)
+        << "at " << at;
   }
 }
 

@@ -2,7 +2,6 @@
 // A whole run of the game on the headless platform, driven by script lines, with direct access
 // to the engine, the run's GameState and the arena controller of the open scene.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,9 +25,9 @@ namespace bt::matchtest {
 
 inline std::filesystem::path freshPrefsFile() {
   static std::atomic<int> counter{0};
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("blocktoe-match-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter++) + ".json");
+  const auto file =
+      std::filesystem::temp_directory_path() /
+      ("blocktoe-match-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".json");
   std::filesystem::remove(file);
   return file;
 }
@@ -128,7 +127,8 @@ class MatchRun {
  private:
   std::vector<std::string> withDefaults(std::vector<std::string> args) {
     args.insert(args.begin(), {"--headless", "--probe-url", "", "--prefs", prefsFile_.string()});
-    if (std::find(args.begin(), args.end(), "--seed") == args.end()) args.insert(args.end(), {"--seed", "7"});
+    if (std::find(args.begin(), args.end(), "--seed") == args.end())
+      args.insert(args.end(), {"--seed", "7"});
     return args;
   }
 

@@ -1,11 +1,10 @@
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "app/runtime.h"
-
 #include "engine/ui/layout.h"
 #include "game/menu_fixture.h"
 #include "game/settings/AnimMainMenu.h"
@@ -25,22 +24,14 @@ struct Sample {
 // title. Before their delays the elements wait where they were put at once; the fly-in from the
 // right is linear, so its middle is exact.
 const Sample kMenuEntry[] = {
-    {"Vs2PButton", 0.25, 565, 810},
-    {"VsCpuButton", 0.25, 565, 683},
-    {"SettingsButton", 0.25, 565, 546},
-    {"QuitButton", 0.25, 565, 448},
-    {"RulesButton", 0.25, 565, 448},
-    {"Title", 0.25, 6, -737},
-    {"Vs2PButton", 0.85, 565 * 0.5f, NAN},
-    {"VsCpuButton", 0.85, 565 * (1 - 0.25f / 0.7f), NAN},
-    {"RulesButton", 0.85, 565, NAN},
-    {"Title", 0.95, 6, -737},
-    {"Vs2PButton", 1.6, 0, 250},
-    {"VsCpuButton", 1.6, 0, 50},
-    {"SettingsButton", 1.6, 0, -320},
-    {"QuitButton", 1.7, 180, -510},
-    {"RulesButton", 1.7, -180, -510},
-    {"Title", 2.7, 0, 540},
+    {"Vs2PButton", 0.25, 565, 810},        {"VsCpuButton", 0.25, 565, 683},
+    {"SettingsButton", 0.25, 565, 546},    {"QuitButton", 0.25, 565, 448},
+    {"RulesButton", 0.25, 565, 448},       {"Title", 0.25, 6, -737},
+    {"Vs2PButton", 0.85, 565 * 0.5f, NAN}, {"VsCpuButton", 0.85, 565 * (1 - 0.25f / 0.7f), NAN},
+    {"RulesButton", 0.85, 565, NAN},       {"Title", 0.95, 6, -737},
+    {"Vs2PButton", 1.6, 0, 250},           {"VsCpuButton", 1.6, 0, 50},
+    {"SettingsButton", 1.6, 0, -320},      {"QuitButton", 1.7, 180, -510},
+    {"RulesButton", 1.7, -180, -510},      {"Title", 2.7, 0, 540},
 };
 
 TEST_F(MainMenuTest, EntryTimelineReachesEachKeyPlaceAtItsTime) {
@@ -136,8 +127,9 @@ TEST_F(MainMenuTest, ScriptedModeClickReachesTheChooserAfterTheSpin) {
                                       ("blocktoe-mode-" + std::to_string(::getpid()) + ".json");
   std::istringstream script("frames 2\nclick VsCpuButton\nframes 30\nprint scene\n");
   std::ostringstream out, err;
-  const int status = runBlocktoe(
-      {"--headless", "--probe-url", "", "--prefs", prefs.string(), "--script", "-"}, script, out, err);
+  const int status =
+      runBlocktoe({"--headless", "--probe-url", "", "--prefs", prefs.string(), "--script", "-"},
+                  script, out, err);
   std::filesystem::remove(prefs);
   ASSERT_EQ(status, 0) << err.str();
   EXPECT_NE(out.str().find("\"name\":\"LevelSelect\""), std::string::npos) << out.str();

@@ -1,7 +1,7 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "app/runtime.h"
 #include "game/menu_fixture.h"
@@ -93,9 +93,8 @@ class SoundAcrossRuns : public ::testing::Test {
   std::string run(const std::string& script) {
     std::istringstream in(script);
     std::ostringstream out, err;
-    const int status = runBlocktoe({"--headless", "--probe-url", "", "--prefs", file.string(),
-                                    "--script", "-"},
-                                   in, out, err);
+    const int status = runBlocktoe(
+        {"--headless", "--probe-url", "", "--prefs", file.string(), "--script", "-"}, in, out, err);
     EXPECT_EQ(status, 0) << err.str();
     return out.str();
   }
@@ -105,8 +104,9 @@ class SoundAcrossRuns : public ::testing::Test {
 
 TEST_F(SoundAcrossRuns, SoundSwitchedOffStaysOffAtTheNextStart) {
   std::filesystem::remove(file);
-  const std::string first = run("frames 2\nclick SettingsButton\nframes 2\nclick SoundButton\n"
-                                "frames 1\n");
+  const std::string first =
+      run("frames 2\nclick SettingsButton\nframes 2\nclick SoundButton\n"
+          "frames 1\n");
   EXPECT_NE(first.find("Volume Attivato"), std::string::npos);
   const std::string second = run("frames 2\nload SettingsMenu\nframes 1\nprint prefs\n");
   EXPECT_NE(second.find("Volume Disattivato"), std::string::npos);

@@ -2,7 +2,6 @@
 // One run of the game on the headless platform for the match's effects and animations: script
 // lines drive it, the engine and the run's state are at hand for looking inside.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,10 +20,11 @@ namespace bt::fx {
 class ArenaRun {
  public:
   explicit ArenaRun(int quality, int fps = 60)
-      : prefsFile_(std::filesystem::temp_directory_path() /
-                   ("blocktoe-fx-" + std::to_string(::getpid()) + "-" + std::to_string(next()) + ".json")),
-        runtime_(options(quality, prefsFile_), std::make_unique<HeadlessPlatform>(Vec2{540, 960}, fps), out_,
-                 err_) {
+      : prefsFile_(
+            std::filesystem::temp_directory_path() /
+            ("blocktoe-fx-" + std::to_string(::getpid()) + "-" + std::to_string(next()) + ".json")),
+        runtime_(options(quality, prefsFile_),
+                 std::make_unique<HeadlessPlatform>(Vec2{540, 960}, fps), out_, err_) {
     engine().log().keepLines(true);
   }
   ~ArenaRun() {

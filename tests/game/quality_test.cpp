@@ -7,8 +7,8 @@ namespace {
 
 using GraphicsOptionsTest = MenuFixture;
 
-constexpr const char* kLevelButtons[] = {"VeryLowButton", "LowButton", "MediumButton",
-                                         "HighButton", "UltraButton"};
+constexpr const char* kLevelButtons[] = {"VeryLowButton", "LowButton", "MediumButton", "HighButton",
+                                         "UltraButton"};
 
 struct LevelCase {
   int level;
@@ -18,19 +18,24 @@ struct LevelCase {
 };
 
 const LevelCase kLevels[] = {
-    {0, "VeryLowButton",
+    {0,
+     "VeryLowButton",
      {"POST PROCESSING EFFECTS: OFF", "EXPLOSIONS EFFECTS: OFF", "FPS: 25", "SHADOW: NO",
       "ANTI ALIASING: NO"}},
-    {1, "LowButton",
+    {1,
+     "LowButton",
      {"POST PROCESSING EFFECTS: OFF", "EXPLOSIONS EFFECTS: ON", "FPS: 30", "SHADOW: 30%",
       "ANTI ALIASING: NO"}},
-    {2, "MediumButton",
+    {2,
+     "MediumButton",
      {"POST PROCESSING EFFECTS: ON", "EXPLOSIONS EFFECTS: ON", "FPS: 60", "SHADOW: 80%",
       "ANTI ALIASING: NO"}},
-    {3, "HighButton",
+    {3,
+     "HighButton",
      {"POST PROCESSING EFFECTS: ON", "EXPLOSIONS EFFECTS: ON", "FPS: 60", "SHADOW: 100%",
       "ANTI ALIASING: 2x Multi Sampling"}},
-    {4, "UltraButton",
+    {4,
+     "UltraButton",
      {"POST PROCESSING EFFECTS: ON", "EXPLOSIONS EFFECTS: ON", "FPS: 60", "SHADOW: 100%",
       "ANTI ALIASING: 4x Multi Sampling"}},
 };

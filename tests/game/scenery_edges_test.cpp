@@ -43,9 +43,12 @@ TEST(TouchCameraEdges, ASecondFingerFreezesTheTurnAndOneFingerLeftTurnsOnFromIts
 
   // While two fingers are down, and in the frame the second one lifts, the first one's motion
   // turns nothing.
-  fingers(run, {finger(0, {250, 500}, TouchPhase::Moved), finger(1, {400, 700}, TouchPhase::Began)});
-  fingers(run, {finger(0, {300, 500}, TouchPhase::Moved), finger(1, {420, 720}, TouchPhase::Moved)});
-  fingers(run, {finger(0, {340, 500}, TouchPhase::Moved), finger(1, {420, 720}, TouchPhase::Ended)});
+  fingers(run,
+          {finger(0, {250, 500}, TouchPhase::Moved), finger(1, {400, 700}, TouchPhase::Began)});
+  fingers(run,
+          {finger(0, {300, 500}, TouchPhase::Moved), finger(1, {420, 720}, TouchPhase::Moved)});
+  fingers(run,
+          {finger(0, {340, 500}, TouchPhase::Moved), finger(1, {420, 720}, TouchPhase::Ended)});
   EXPECT_NEAR(pitch(), 1, 1e-4f);
   EXPECT_EQ(eye.transform().localEuler().y, 0);
 
@@ -69,7 +72,8 @@ TEST(TouchCameraEdges, WhenTheFirstFingerLiftsAndAnotherStaysTheDragStartsOverWi
   fingers(run, {finger(0, {100, 500}, TouchPhase::Began)});
   fingers(run, {finger(0, {196, 500}, TouchPhase::Moved)});
   ASSERT_NEAR(eye.transform().localEuler().x, 1, 1e-4f);
-  fingers(run, {finger(0, {196, 500}, TouchPhase::Stationary), finger(1, {500, 800}, TouchPhase::Began)});
+  fingers(run, {finger(0, {196, 500}, TouchPhase::Stationary),
+                finger(1, {500, 800}, TouchPhase::Began)});
   fingers(run, {finger(1, {500, 800}, TouchPhase::Stationary)});
   EXPECT_NEAR(eye.transform().localEuler().x, 1, 1e-4f) << "the gap between the fingers is no drag";
   EXPECT_NEAR(eye.transform().localEuler().y, 0, 1e-4f);
@@ -130,7 +134,8 @@ TEST(RotationCameraTouchEdges, WhenOneOfTwoFingersLiftsTheOtherBecomesTheReferen
     fingers(run, lift);
     const Touch left = lift[static_cast<std::size_t>(1 - lifted)];
     const Vec3 settled = rig.cam->transform().localEuler();
-    for (int k = 0; k < 5; ++k) fingers(run, {finger(left.id, left.position, TouchPhase::Stationary)});
+    for (int k = 0; k < 5; ++k)
+      fingers(run, {finger(left.id, left.position, TouchPhase::Stationary)});
     EXPECT_EQ(rig.cam->transform().localEuler(), settled);
 
     fingers(run, {finger(left.id, left.position + Vec2{40, 0}, TouchPhase::Moved)});
@@ -175,7 +180,8 @@ TEST(ExplodingEffectEdges, TapsBeforeTheDelayAreIgnoredAndTheFirstTapAfterItExpl
     };
     for (int frame = 1; frame <= 60; ++frame) {
       // Above the board: the press reaches the scene, not a cell or a control.
-      if (std::ranges::find(c.taps, frame) != c.taps.end()) run.engine().input().pointerPress({270, 250});
+      if (std::ranges::find(c.taps, frame) != c.taps.end())
+        run.engine().input().pointerPress({270, 250});
       run.frame();
       ASSERT_EQ(bursts, c.burstFrame && frame >= c.burstFrame ? 1 : 0) << "after frame " << frame;
     }
@@ -235,7 +241,7 @@ TEST(RotatingShuttleEdges, TheShuttleGoesInTheFrameItsWorldXReaches20000) {
   dock.transform().setLocalPosition({19000, 0, 0});
   Object& shuttle = dock.createChild("EdgeShuttle");
   shuttle.transform().setLocalPosition({999.6f, 0, 0});
-  shuttle.transform().setLocalEuler({0, 0, -90});  // its own up along world +X
+  shuttle.transform().setLocalEuler({0, 0, -90});           // its own up along world +X
   shuttle.add<RotatingShuttle>(&shuttle).speedforward = 1;  // 0.25 a frame
   run.frame();
   Object* still = run.engine().find("EdgeDock/EdgeShuttle");

@@ -14,8 +14,8 @@ TEST(QualityZero, EveryObjectStaysWhereTheScenePutItAndNothingIsLogged) {
     fx::ArenaRun run(0);
     run.open(scene);
     std::map<Object*, std::pair<Vec3, Vec3>> placed;
-    const std::vector<std::string> movers{"Train", "Balloon", "Clouds", "Windmill", "Beacon",
-                                          "Penguin", "Shuttle", "Moon", "Satellite"};
+    const std::vector<std::string> movers{"Train",   "Balloon", "Clouds", "Windmill", "Beacon",
+                                          "Penguin", "Shuttle", "Moon",   "Satellite"};
     run.engine().forEachObject([&](Object& o) {
       const Object* top = &o;
       while (top->parent()) top = top->parent();

@@ -23,15 +23,71 @@ struct SavedSettings {
 };
 
 const SavedSettings kSaved[] = {
-    {"FirstRun", {}, {}, {}, true, {"mappa 1", "Quality 2", "Volume Attivato", "NewGame Yes"}, 2, false, false},
-    {"Saved", 8, 0, 0, false, {"mappa 4", "Quality 0", "Volume Disattivato", "NewGame Yes"}, 8, true, false},
-    {"LastArena", 10, 4, 1, true, {"mappa 5", "Quality 4", "Volume Attivato", "NewGame Yes"}, 10, false, false},
+    {"FirstRun",
+     {},
+     {},
+     {},
+     true,
+     {"mappa 1", "Quality 2", "Volume Attivato", "NewGame Yes"},
+     2,
+     false,
+     false},
+    {"Saved",
+     8,
+     0,
+     0,
+     false,
+     {"mappa 4", "Quality 0", "Volume Disattivato", "NewGame Yes"},
+     8,
+     true,
+     false},
+    {"LastArena",
+     10,
+     4,
+     1,
+     true,
+     {"mappa 5", "Quality 4", "Volume Attivato", "NewGame Yes"},
+     10,
+     false,
+     false},
     // A sound switch that is neither on nor off leaves the sound as it was.
-    {"OddSoundSwitchKeepsPaused", {}, {}, 5, true, {"mappa 1", "Quality 2", "NewGame Yes"}, 2, true, false},
-    {"OddSoundSwitchKeepsPlaying", {}, {}, 5, false, {"mappa 1", "Quality 2", "NewGame Yes"}, 2, false, false},
+    {"OddSoundSwitchKeepsPaused",
+     {},
+     {},
+     5,
+     true,
+     {"mappa 1", "Quality 2", "NewGame Yes"},
+     2,
+     true,
+     false},
+    {"OddSoundSwitchKeepsPlaying",
+     {},
+     {},
+     5,
+     false,
+     {"mappa 1", "Quality 2", "NewGame Yes"},
+     2,
+     false,
+     false},
     // The loading screen opens the scene at `mappa`: 7 would be a winner screen, 40 no scene.
-    {"WinnerScenePosition", 7, {}, {}, false, {"mappa 1", "Quality 2", "Volume Attivato", "NewGame Yes"}, 2, false, true},
-    {"NoSuchScene", 40, {}, {}, false, {"mappa 1", "Quality 2", "Volume Attivato", "NewGame Yes"}, 2, false, true},
+    {"WinnerScenePosition",
+     7,
+     {},
+     {},
+     false,
+     {"mappa 1", "Quality 2", "Volume Attivato", "NewGame Yes"},
+     2,
+     false,
+     true},
+    {"NoSuchScene",
+     40,
+     {},
+     {},
+     false,
+     {"mappa 1", "Quality 2", "Volume Attivato", "NewGame Yes"},
+     2,
+     false,
+     true},
 };
 
 class MenuStart : public ::testing::TestWithParam<SavedSettings> {};
@@ -69,8 +125,8 @@ TEST(MenuChoices, ModesAndTheNewGameFlag) {
       "call GameSettings SetContinueGame\n"
       "call GameSettings SetNewGame\n"
       "call GameSettings SetContinueGame\n");
-  EXPECT_EQ(run.lines(), (Lines{"GameMode Vs CPU", "GameMode Vs 2 Players", "NewGame No", "NewGame Yes",
-                                "NewGame No"}));
+  EXPECT_EQ(run.lines(), (Lines{"GameMode Vs CPU", "GameMode Vs 2 Players", "NewGame No",
+                                "NewGame Yes", "NewGame No"}));
   EXPECT_EQ(run.state().settings.gameMode, 2);
   EXPECT_EQ(run.engine().prefs().getText(keys::kNewGame, ""), "No");
 }
@@ -96,7 +152,8 @@ TEST(MenuChoices, NewResetGameRecordsAndOpensTheMenuAfresh) {
   run.play("call GameSettings SetNewResetGame\nframes 1\n");
   EXPECT_EQ(run.sceneName(), "Menu");
   // The settings object of the fresh menu loads again; the game mode of the run stays.
-  EXPECT_EQ(run.lines(), (Lines{"NewGame Yes", "mappa 1", "Quality 2", "Volume Attivato", "NewGame Yes"}));
+  EXPECT_EQ(run.lines(),
+            (Lines{"NewGame Yes", "mappa 1", "Quality 2", "Volume Attivato", "NewGame Yes"}));
   EXPECT_EQ(run.state().settings.gameMode, 1);
 }
 

@@ -1,5 +1,6 @@
-#include "anim/anim_fixture.h"
 #include "engine/physics/body.h"
+
+#include "anim/anim_fixture.h"
 
 namespace bt {
 namespace {

@@ -1,8 +1,9 @@
+#include "engine/render/frame_scene.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/particles.h"
 #include "engine/core/engine.h"
-#include "engine/render/frame_scene.h"
 #include "engine/ui/widgets.h"
 
 namespace bt {

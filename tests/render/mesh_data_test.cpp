@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/render/mesh_data.h"
+
+#include <gtest/gtest.h>
 
 namespace bt {
 namespace {
@@ -13,9 +13,9 @@ struct ShapeCase {
 };
 
 constexpr ShapeCase kShapes[] = {
-    {MeshShape::Box, "Box", true},          {MeshShape::Cross, "Cross", false},
-    {MeshShape::Torus, "Torus", false},     {MeshShape::Plane, "Plane", false},
-    {MeshShape::Sphere, "Sphere", true},    {MeshShape::Cylinder, "Cylinder", true},
+    {MeshShape::Box, "Box", true},       {MeshShape::Cross, "Cross", false},
+    {MeshShape::Torus, "Torus", false},  {MeshShape::Plane, "Plane", false},
+    {MeshShape::Sphere, "Sphere", true}, {MeshShape::Cylinder, "Cylinder", true},
     {MeshShape::Cone, "Cone", true},
 };
 
@@ -57,7 +57,8 @@ TEST(Mesh, CoarseSpheresFitAndFaceOutwardsToo) {
 }
 
 TEST(Mesh, PlaneFacesUpAndTorusRingsTheOriginInTheScreenPlane) {
-  for (const MeshVertex& v : buildMesh(MeshShape::Plane).vertices) EXPECT_EQ(v.normal, (Vec3{0, 1, 0}));
+  for (const MeshVertex& v : buildMesh(MeshShape::Plane).vertices)
+    EXPECT_EQ(v.normal, (Vec3{0, 1, 0}));
   // The ring mark faces the camera (which looks along +Z): its hole is around the Z axis.
   for (const MeshVertex& v : buildMesh(MeshShape::Torus).vertices) {
     EXPECT_GT(std::hypot(v.position.x, v.position.y), 0.2f);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/platform/sdl/pointer_tracker.h"
+
+#include <gtest/gtest.h>
 
 namespace bt {
 namespace {

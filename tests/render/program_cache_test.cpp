@@ -1,3 +1,5 @@
+#include "engine/render/program_cache.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -5,8 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-
-#include "engine/render/program_cache.h"
 
 namespace bt {
 namespace {
@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 class ProgramCacheTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("blocktoe-programs-" + std::to_string(::getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        fs::temp_directory_path() / ("blocktoe-programs-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -96,7 +96,8 @@ TEST_F(ProgramCacheTest, AFolderThatCannotBeMadeCostsNothingButTheCache) {
   const ProgramCache blocked(dir_ / "taken", "driver");
   blocked.keep("k", binary_);
   EXPECT_FALSE(blocked.find("k"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "taken"), {}), 1) << "a temporary file was left";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "taken"), {}), 1)
+      << "a temporary file was left";
 }
 
 }  // namespace

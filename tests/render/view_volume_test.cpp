@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/render/view_volume.h"
+
+#include <gtest/gtest.h>
 
 namespace bt {
 namespace {
@@ -14,7 +14,9 @@ Mat4 columns(Vec3 x, Vec3 y, Vec3 z, Vec3 at) {
   return m;
 }
 
-Mat4 placed(Vec3 at, float scale) { return columns({scale, 0, 0}, {0, scale, 0}, {0, 0, scale}, at); }
+Mat4 placed(Vec3 at, float scale) {
+  return columns({scale, 0, 0}, {0, scale, 0}, {0, 0, scale}, at);
+}
 
 struct SightCase {
   const char* name;
@@ -34,7 +36,8 @@ const SightCase kCases[] = {
     {"OutsideButBigEnoughToReachIn", false, placed({20, 0, -10}, 30), true},
     // A parent's uneven scale under a turn skews the axes: the far corner reaches 9.98 units
     // from the centre, further than √3/2 of the longest axis (8.7).
-    {"SkewedCornerReachingIn", true, columns({10, 0, 0}, {9.9f, 1, 0}, {0, 0, 1}, {-10.5f, 0, 0}), true},
+    {"SkewedCornerReachingIn", true, columns({10, 0, 0}, {9.9f, 1, 0}, {0, 0, 1}, {-10.5f, 0, 0}),
+     true},
     {"SkewedButOut", true, columns({10, 0, 0}, {9.9f, 1, 0}, {0, 0, 1}, {-11.5f, 0, 0}), false},
 };
 

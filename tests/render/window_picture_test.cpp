@@ -1,8 +1,8 @@
 // Plays "Level_01" in a real window on the off-screen video driver and checks the screenshot the
 // way a player would look at it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -59,17 +59,18 @@ struct WindowRun {
   std::string err;
 };
 
-WindowRun runWindow(const fs::path& dir, const std::string& size, int quality, const fs::path& png) {
+WindowRun runWindow(const fs::path& dir, const std::string& size, int quality,
+                    const fs::path& png) {
   const fs::path script = dir / "script.txt", err = dir / "stderr.txt";
   std::ofstream(script) << kScript;
   std::ostringstream command;
   // The GL driver's own allocations outlive the process's checks; the game's are checked by
   // every other test.
   command << "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-          << "XDG_CACHE_HOME='" << (dir / "cache").string() << "' '" << BLOCKTOE_BINARY << "' --window --probe-url '' --seed 7 --prefs '"
-          << (dir / "prefs.json").string() << "' --size " << size << " --quality " << quality
-          << " --script '" << script.string() << "' --screenshot '" << png.string() << "' >/dev/null 2>'"
-          << err.string() << "'";
+          << "XDG_CACHE_HOME='" << (dir / "cache").string() << "' '" << BLOCKTOE_BINARY
+          << "' --window --probe-url '' --seed 7 --prefs '" << (dir / "prefs.json").string()
+          << "' --size " << size << " --quality " << quality << " --script '" << script.string()
+          << "' --screenshot '" << png.string() << "' >/dev/null 2>'" << err.string() << "'";
   WindowRun run;
   const int raw = std::system(command.str().c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -85,9 +86,10 @@ std::array<Vec2, 9> cellPixels(Vec2 screen, int quality) {
   options.quality = quality;
   options.probeUrl = "";
   options.seed = 7;
-  options.prefs = (fs::temp_directory_path() / ("blocktoe-render-cells-" + std::to_string(::getpid()) + "-" +
-                                                   std::to_string(quality) + ".json"))
-                      .string();
+  options.prefs =
+      (fs::temp_directory_path() / ("blocktoe-render-cells-" + std::to_string(::getpid()) + "-" +
+                                    std::to_string(quality) + ".json"))
+          .string();
   std::ostringstream out, err;
   Runtime runtime(options, std::make_unique<HeadlessPlatform>(screen, 60), out, err);
   EXPECT_TRUE(runtime.begin("Menu"));
@@ -114,7 +116,8 @@ std::array<Vec2, 9> cellPixels(Vec2 screen, int quality) {
 // The hue of a material's colour, whatever the light does to its brightness.
 bool looksLike(std::array<float, 3> pixel, Color material) {
   const float pl = std::sqrt(pixel[0] * pixel[0] + pixel[1] * pixel[1] + pixel[2] * pixel[2]);
-  const float ml = std::sqrt(material.r * material.r + material.g * material.g + material.b * material.b);
+  const float ml =
+      std::sqrt(material.r * material.r + material.g * material.g + material.b * material.b);
   if (pl < 0.15f) return false;  // in the dark nothing looks like anything
   const float m[3] = {material.r / ml, material.g / ml, material.b / ml};
   float d = 0;
@@ -152,14 +155,15 @@ void expectBoardWithCrossAtTopLeft(const fs::path& png, const Case& c) {
     const auto seen = pic.mean(at, 2);
     const Color expected = k == 0 ? theme.cross.color : theme.block.color;
     EXPECT_TRUE(looksLike(seen, expected))
-        << "cell " << k / 3 + 1 << "," << k % 3 + 1 << " at (" << at.x << ", " << at.y << ") shows ("
-        << seen[0] << ", " << seen[1] << ", " << seen[2] << ")"
+        << "cell " << k / 3 + 1 << "," << k % 3 + 1 << " at (" << at.x << ", " << at.y
+        << ") shows (" << seen[0] << ", " << seen[1] << ", " << seen[2] << ")"
         << (k == 0 ? ", not the cross" : ", not its block");
   }
 }
 
 fs::path freshFolder(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("blocktoe-render-" + std::to_string(::getpid()) + "-" + name);
+  const fs::path dir =
+      fs::temp_directory_path() / ("blocktoe-render-" + std::to_string(::getpid()) + "-" + name);
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -190,7 +194,8 @@ TEST(WindowProgramCache, AProgramTheDriverRefusesIsBuiltAgainAndKeptAfresh) {
   const fs::path dir = freshFolder("programs");
   const fs::path png = dir / "frame.png", kept = dir / "cache" / "blocktoe" / "shaders";
   const WindowRun first = runWindow(dir, c.size, c.quality, png);
-  if (noWindowHere(first)) GTEST_SKIP() << "no off-screen GL ES context on this machine: " << first.err;
+  if (noWindowHere(first))
+    GTEST_SKIP() << "no off-screen GL ES context on this machine: " << first.err;
   ASSERT_EQ(first.status, 0) << first.err;
   if (!fs::exists(kept)) GTEST_SKIP() << "this GL driver hands out no program binaries";
 
@@ -215,14 +220,18 @@ TEST(WindowProgramCache, AProgramTheDriverRefusesIsBuiltAgainAndKeptAfresh) {
     char format[4] = {};
     f.seekg(kFormatAt);
     f.read(format, sizeof format);
-    EXPECT_NE(std::memcmp(format, kForeign, sizeof format), 0) << entry.path() << " was not kept afresh";
+    EXPECT_NE(std::memcmp(format, kForeign, sizeof format), 0)
+        << entry.path() << " was not kept afresh";
   }
   fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quality, WindowPicture,
-                         testing::Values(Case{0, "432x768", 432, 768}, Case{2, "540x960", 540, 960}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.quality); });
+                         testing::Values(Case{0, "432x768", 432, 768},
+                                         Case{2, "540x960", 540, 960}),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.quality);
+                         });
 
 }  // namespace
 }  // namespace bt

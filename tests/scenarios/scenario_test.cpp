@@ -1,7 +1,6 @@
 // Scripted play through the program's own entry point: whole matches compared line by line with
 // their expected logs, and the command-line contract that outside drivers rely on.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -40,8 +39,9 @@ struct RunResult {
 // One run of the program with a fresh saved-preferences file.
 class Program {
  public:
-  Program() : prefs_(fs::temp_directory_path() / ("blocktoe-scenario-" + std::to_string(::getpid()) + "-" +
-                                                  std::to_string(next_++) + ".json")) {
+  Program()
+      : prefs_(fs::temp_directory_path() / ("blocktoe-scenario-" + std::to_string(::getpid()) +
+                                            "-" + std::to_string(next_++) + ".json")) {
     fs::remove(prefs_);
   }
   ~Program() {
@@ -56,7 +56,8 @@ class Program {
   }
   // A script from standard input, headless, with the check of the network off.
   RunResult play(const std::string& script, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"--headless", "--probe-url", "", "--prefs", prefs_.string(), "--script", "-"};
+    std::vector<std::string> args{"--headless",    "--probe-url", "", "--prefs",
+                                  prefs_.string(), "--script",    "-"};
     args.insert(args.end(), extra.begin(), extra.end());
     return run(args, script);
   }
@@ -71,8 +72,8 @@ const fs::path kScenarios = BLOCKTOE_SCENARIOS;
 
 TEST(Scenario, TwoPlayerMatchToTheWinnerScreen) {
   Program program;
-  const RunResult r =
-      program.play(readFile(kScenarios / "two_player_match.txt"), {"--quality", "0", "--seed", "1"});
+  const RunResult r = program.play(readFile(kScenarios / "two_player_match.txt"),
+                                   {"--quality", "0", "--seed", "1"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, readFile(kScenarios / "two_player_match.log"));
@@ -101,7 +102,8 @@ class CpuScenario : public ::testing::TestWithParam<int> {};
 TEST_P(CpuScenario, MatchAgainstTheComputer) {
   const int arena = GetParam();
   Program program;
-  const std::string script = replaceAll(readFile(kScenarios / "cpu_match.txt"), "{N}", std::to_string(arena));
+  const std::string script =
+      replaceAll(readFile(kScenarios / "cpu_match.txt"), "{N}", std::to_string(arena));
   const RunResult r = program.play(script, {"--quality", "0", "--seed", "1"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, expectedCpuLog(arena));
@@ -129,20 +131,43 @@ const BadRun kBadRuns[] = {
     {"UnknownScene", {"--scene", "Nowhere"}, "", "no scene named 'Nowhere'"},
     {"UnknownCommand", {}, "frames 1\njump 3\n", "script line 2: unknown command 'jump'"},
     {"MissingArgument", {}, "# a comment\n\ntap 1\n", "script line 3: expected 'tap ROW COLUMN'"},
-    {"CellOffTheBoard", {}, "load Level_01\ntap 4 1\n", "script line 2: tap needs a row and a column from 1 to 3"},
+    {"CellOffTheBoard",
+     {},
+     "load Level_01\ntap 4 1\n",
+     "script line 2: tap needs a row and a column from 1 to 3"},
     {"TapOutsideAnArena", {}, "tap 1 1\n", "script line 1: tap 1 1: no cell a11 in scene Menu"},
     {"NegativeFrames", {}, "frames -1\n", "script line 1: bad number in 'frames N'"},
     {"EndlessWait", {}, "wait inf\n", "script line 1: bad number in 'wait SECONDS'"},
     {"PointNowhere", {}, "point nan 10\n", "script line 1: bad number in 'point X Y'"},
-    {"EndlessDrag", {}, "drag 1 1 5 5 inf\n", "script line 1: bad number in 'drag X1 Y1 X2 Y2 SECONDS'"},
-    {"ClickAbsent", {}, "click NoSuchButton\n", "script line 1: click: no object 'NoSuchButton' in scene Menu"},
-    {"ClickNoControl", {}, "click GameSettings\n", "script line 1: click: 'GameSettings' is not a control"},
-    {"UnknownOperation", {}, "call GameSettings Fly\n",
+    {"EndlessDrag",
+     {},
+     "drag 1 1 5 5 inf\n",
+     "script line 1: bad number in 'drag X1 Y1 X2 Y2 SECONDS'"},
+    {"ClickAbsent",
+     {},
+     "click NoSuchButton\n",
+     "script line 1: click: no object 'NoSuchButton' in scene Menu"},
+    {"ClickNoControl",
+     {},
+     "click GameSettings\n",
+     "script line 1: click: 'GameSettings' is not a control"},
+    {"UnknownOperation",
+     {},
+     "call GameSettings Fly\n",
      "script line 1: call: no behaviour of 'GameSettings' has an operation Fly"},
     {"LoadUnknown", {}, "load Level_09\n", "script line 1: load: no scene named 'Level_09'"},
-    {"PrintBoardOutsideAnArena", {}, "print board\n", "script line 1: print board: scene Menu is not an arena"},
-    {"PrintWhat", {}, "print everything\n", "script line 1: expected 'print scene|board|prefs|object NAME'"},
-    {"PrintAbsentObject", {}, "print object Ghost\n", "script line 1: print object: no object 'Ghost' in scene Menu"},
+    {"PrintBoardOutsideAnArena",
+     {},
+     "print board\n",
+     "script line 1: print board: scene Menu is not an arena"},
+    {"PrintWhat",
+     {},
+     "print everything\n",
+     "script line 1: expected 'print scene|board|prefs|object NAME'"},
+    {"PrintAbsentObject",
+     {},
+     "print object Ghost\n",
+     "script line 1: print object: no object 'Ghost' in scene Menu"},
 };
 
 class CommandLine : public ::testing::TestWithParam<BadRun> {};
@@ -161,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Bad, CommandLine, ::testing::ValuesIn(kBadRuns),
 TEST(CommandLineFiles, AMissingOrFolderScriptIsAnError) {
   Program program;
   for (const fs::path& script : {fs::path(kScenarios / "no_such_script.txt"), kScenarios}) {
-    const RunResult r =
-        program.run({"--headless", "--probe-url", "", "--prefs", program.prefsFile(), "--script", script.string()});
+    const RunResult r = program.run({"--headless", "--probe-url", "", "--prefs",
+                                     program.prefsFile(), "--script", script.string()});
     EXPECT_EQ(r.status, 2) << script;
     EXPECT_NE(r.err.find(script.string()), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
@@ -171,9 +196,12 @@ TEST(CommandLineFiles, AMissingOrFolderScriptIsAnError) {
 
 TEST(CommandLineFiles, LinesBeforeABadOneHaveRun) {
   Program program;
-  const RunResult r = program.play("call GameSettings GameMode_2P\nprint scene\nbogus\nprint scene\n");
+  const RunResult r =
+      program.play("call GameSettings GameMode_2P\nprint scene\nbogus\nprint scene\n");
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.out, "GameMode Vs 2 Players\n# scene {\"name\":\"Menu\",\"index\":0,\"timeScale\":1,\"quality\":2}\n");
+  EXPECT_EQ(r.out,
+            "GameMode Vs 2 Players\n# scene "
+            "{\"name\":\"Menu\",\"index\":0,\"timeScale\":1,\"quality\":2}\n");
 }
 
 TEST(PrintFormats, SceneObjectAndPrefs) {
@@ -196,15 +224,17 @@ TEST(PrintFormats, SceneObjectAndPrefs) {
   std::vector<std::string> prints;
   for (std::string line; std::getline(out, line);)
     if (line.starts_with("# ")) prints.push_back(line);
-  EXPECT_EQ(prints, (std::vector<std::string>{
-                        "# prefs {}",
-                        R"(# object {"name":"GameSettings","active":true,"local":[0,0,0],"scale":[1,1,1],"text":null})",
-                        R"(# scene {"name":"Level_03","index":6,"timeScale":1,"quality":0})",
-                        R"(# object {"name":"a22","active":true,"local":[0,-17.8,0],"scale":[9,9,9],"text":null})",
-                        R"(# object {"name":"textTurn","active":true,"local":[0,640,0],"scale":[1,1,1],"text":"Your Turn"})",
-                        R"(# object {"name":"a22","active":false,"local":[0,-17.8,0],"scale":[9,9,9],"text":null})",
-                        "# prefs {}",
-                    }));
+  EXPECT_EQ(
+      prints,
+      (std::vector<std::string>{
+          "# prefs {}",
+          R"(# object {"name":"GameSettings","active":true,"local":[0,0,0],"scale":[1,1,1],"text":null})",
+          R"(# scene {"name":"Level_03","index":6,"timeScale":1,"quality":0})",
+          R"(# object {"name":"a22","active":true,"local":[0,-17.8,0],"scale":[9,9,9],"text":null})",
+          R"(# object {"name":"textTurn","active":true,"local":[0,640,0],"scale":[1,1,1],"text":"Your Turn"})",
+          R"(# object {"name":"a22","active":false,"local":[0,-17.8,0],"scale":[9,9,9],"text":null})",
+          "# prefs {}",
+      }));
 }
 
 // A run asked for with a seed repeats, whatever the seed, 0 included.

@@ -1,8 +1,8 @@
+#include "engine/services/sound_synth.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "engine/services/sound_synth.h"
 
 namespace bt {
 namespace {

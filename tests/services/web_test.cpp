@@ -1,10 +1,11 @@
+#include "engine/services/web.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
 #include "engine/core/engine.h"
-#include "engine/services/web.h"
 #include "services/local_server.h"
 
 namespace bt {

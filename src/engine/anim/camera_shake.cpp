@@ -10,8 +10,8 @@
 namespace bt {
 
 void CameraShake::shakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut) {
-  shakes_.push_back({magnitude, roughness, std::max(0.0f, fadeIn), std::max(0.0f, fadeOut),
-                     nextSeed_ += 37.3f});
+  shakes_.push_back(
+      {magnitude, roughness, std::max(0.0f, fadeIn), std::max(0.0f, fadeOut), nextSeed_ += 37.3f});
 }
 
 // Smooth value noise in -1 … 1: hashed lattice values blended with a quintic curve.
@@ -51,8 +51,9 @@ void CameraShake::advance(Engine& engine) {
     const float out = s.fadeOut > 0 ? 1.0f - std::clamp((s.age - s.fadeIn) / s.fadeOut, 0.0f, 1.0f)
                                     : (s.age >= s.fadeIn ? 0.0f : 1.0f);
     const float amount = s.magnitude * std::min(in, out);
-    sum = sum + Vec3{noise(s.seed + s.tick), noise(s.seed + 100 + s.tick),
-                     noise(s.seed + 200 + s.tick)} * amount;
+    sum = sum +
+          Vec3{noise(s.seed + s.tick), noise(s.seed + 100 + s.tick), noise(s.seed + 200 + s.tick)} *
+              amount;
   }
   std::erase_if(shakes_, [](const Shake& s) { return s.age >= s.fadeIn + s.fadeOut; });
   if (!camera_) return;

@@ -10,7 +10,8 @@ namespace bt {
 namespace {
 
 Color mix(Color a, Color b, float k) {
-  return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k};
+  return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k,
+          a.a + (b.a - a.a) * k};
 }
 
 // A unit vector inside the cone of half-angle `spread` degrees around `axis`.
@@ -25,7 +26,9 @@ Vec3 coneDirection(Vec3 axis, float spread, Random& random) {
   return axis * c + u * (s * std::cos(phi)) + v * (s * std::sin(phi));
 }
 
-float pick(FloatRange r, Random& random) { return r.max > r.min ? random.range(r.min, r.max) : r.min; }
+float pick(FloatRange r, Random& random) {
+  return r.max > r.min ? random.range(r.min, r.max) : r.min;
+}
 
 }  // namespace
 

@@ -15,7 +15,7 @@ struct Particle {
   Vec3 velocity;
   float size = 0.2f;  // world units
   float age = 0;
-  float life = 1;     // seconds of game time
+  float life = 1;  // seconds of game time
   Color color;
 };
 
@@ -25,18 +25,18 @@ struct FloatRange {
 
 // What an emitter throws out, as plain data: zero-initialised fields mean "none".
 struct Emission {
-  int burst = 0;             // particles at the first frame
-  float rate = 0;            // particles per second after that
-  float duration = 0;        // seconds the rate runs; ignored when looping
-  bool looping = false;      // emits until its object is destroyed
-  FloatRange life{1, 1};     // seconds of game time
-  FloatRange speed{};        // world units per second
-  Vec3 direction{0, 1, 0};   // in the emitter's own frame
-  float spread = 180;        // half-angle of the cone around `direction`, degrees; 180: all round
-  float radius = 0;          // particles start this far around the emitter at most
-  float gravity = 0;         // pull towards world -Y, units per second squared
-  float drag = 0;            // share of the speed lost per second
-  float startSize = 0.2f;    // size over life: from start to end
+  int burst = 0;            // particles at the first frame
+  float rate = 0;           // particles per second after that
+  float duration = 0;       // seconds the rate runs; ignored when looping
+  bool looping = false;     // emits until its object is destroyed
+  FloatRange life{1, 1};    // seconds of game time
+  FloatRange speed{};       // world units per second
+  Vec3 direction{0, 1, 0};  // in the emitter's own frame
+  float spread = 180;       // half-angle of the cone around `direction`, degrees; 180: all round
+  float radius = 0;         // particles start this far around the emitter at most
+  float gravity = 0;        // pull towards world -Y, units per second squared
+  float drag = 0;           // share of the speed lost per second
+  float startSize = 0.2f;   // size over life: from start to end
   float endSize = 0.2f;
   Color startColor{1, 1, 1, 1};  // colour over life: from start to end
   Color endColor{1, 1, 1, 0};

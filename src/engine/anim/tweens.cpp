@@ -42,8 +42,18 @@ Tweens::Handle Tweens::moveLocal(Object& o, Axis axis, float target, float secon
 }
 
 Tweens::Handle Tweens::rotateZ(Object& o, float degrees, float seconds) {
-  return add({0, &o, Kind::RotateZ, Axis::Z, {0, 0, degrees}, {}, seconds, 0, Ease::Linear, false,
-              false, 0});
+  return add({0,
+              &o,
+              Kind::RotateZ,
+              Axis::Z,
+              {0, 0, degrees},
+              {},
+              seconds,
+              0,
+              Ease::Linear,
+              false,
+              false,
+              0});
 }
 
 Tweens::Handle Tweens::scale(Object& o, Vec3 target, float seconds) {
@@ -53,9 +63,12 @@ Tweens::Handle Tweens::scale(Object& o, Vec3 target, float seconds) {
 Vec3 Tweens::read(const Tween& t) {
   const Transform& tr = t.object->transform();
   switch (t.kind) {
-    case Kind::Move: return tr.localPosition();
-    case Kind::RotateZ: return tr.localEuler();
-    case Kind::Scale: break;
+    case Kind::Move:
+      return tr.localPosition();
+    case Kind::RotateZ:
+      return tr.localEuler();
+    case Kind::Scale:
+      break;
   }
   return tr.localScale();
 }
@@ -64,14 +77,18 @@ void Tweens::write(const Tween& t, Vec3 value) {
   Transform& tr = t.object->transform();
   const int a = static_cast<int>(t.axis);
   switch (t.kind) {
-    case Kind::Move: tr.setLocalAxis(a, value[a]); return;
+    case Kind::Move:
+      tr.setLocalAxis(a, value[a]);
+      return;
     case Kind::RotateZ: {
       Vec3 e = tr.localEuler();
       e.z = value.z;
       tr.setLocalEuler(e);
       return;
     }
-    case Kind::Scale: tr.setLocalScale(value); return;
+    case Kind::Scale:
+      tr.setLocalScale(value);
+      return;
   }
 }
 
@@ -118,7 +135,8 @@ void Tweens::objectDestroyed(Object& o) {
 }
 
 bool Tweens::animating(const Object& o) const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.object == &o; });
+  return std::any_of(tweens_.begin(), tweens_.end(),
+                     [&](const Tween& t) { return t.object == &o; });
 }
 
 }  // namespace bt

@@ -19,9 +19,9 @@ enum class MeshShape { Box, Cross, Torus, Plane, Sphere, Cylinder, Cone };
 
 struct Material {
   Color color;
-  float emission = 0;      // 0 lit only, 1 glows at its full colour
+  float emission = 0;  // 0 lit only, 1 glows at its full colour
   float shininess = 16;
-  bool unlit = false;      // sky domes, signs
+  bool unlit = false;  // sky domes, signs
   bool transparent = false;
 };
 
@@ -56,7 +56,9 @@ class Camera : public Component {
   float orthographicSize = 5;
   // View matrix for a right-handed clip convention: the camera's +Z becomes view -Z.
   Mat4 view() const;
-  Mat4 projection(float aspect) const { return Mat4::perspective(fovY, aspect, nearPlane, farPlane); }
+  Mat4 projection(float aspect) const {
+    return Mat4::perspective(fovY, aspect, nearPlane, farPlane);
+  }
 };
 
 // The scene's sky: a vertical gradient (or a named generated texture) around the camera, turned

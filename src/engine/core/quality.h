@@ -26,7 +26,9 @@ struct QualitySettings {
   int targetFrameRate = -1;  // -1: no cap beyond the vertical sync
   int vSyncCount = 1;        // 0: off, 1: every refresh, 2: every other refresh
   const QualityRow& row() const { return kQualityLevels[static_cast<std::size_t>(level)]; }
-  void setLevel(int l) { level = l < 0 ? 0 : l >= int(kQualityLevels.size()) ? int(kQualityLevels.size()) - 1 : l; }
+  void setLevel(int l) {
+    level = l < 0 ? 0 : l >= int(kQualityLevels.size()) ? int(kQualityLevels.size()) - 1 : l;
+  }
 };
 
 }  // namespace bt

@@ -14,7 +14,9 @@ class Random {
     if (maxExclusive <= min) return min;
     return std::uniform_int_distribution<int>(min, maxExclusive - 1)(gen_);
   }
-  float range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(gen_); }
+  float range(float min, float max) {
+    return std::uniform_real_distribution<float>(min, max)(gen_);
+  }
 
  private:
   std::mt19937_64 gen_;

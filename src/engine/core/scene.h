@@ -17,7 +17,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 // The objects of one loaded scene. Leaving the scene destroys all of them.
 class Scene {
  public:
-  Scene(Engine& engine, std::string name, int index) : engine_(engine), name_(std::move(name)), index_(index) {}
+  Scene(Engine& engine, std::string name, int index)
+      : engine_(engine), name_(std::move(name)), index_(index) {}
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;

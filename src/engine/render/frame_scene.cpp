@@ -53,7 +53,8 @@ void collectFrameScene(const Engine& engine, FrameScene& out) {
       if (!o.activeSelf() || !canvas->enabled()) return;
       // Few canvases: an insertion keeps equal orders in scene order without a sort buffer.
       auto at = out.canvases.end();
-      while (at != out.canvases.begin() && (*(at - 1))->get<Canvas>()->sortOrder > canvas->sortOrder)
+      while (at != out.canvases.begin() &&
+             (*(at - 1))->get<Canvas>()->sortOrder > canvas->sortOrder)
         --at;
       out.canvases.insert(at, &o);
       return;

@@ -74,9 +74,9 @@ void GlRenderer::present(Engine& engine) {
 
 bool GlRenderer::drawShadows(const QualityRow& quality, LitFrame& lit) {
   if (quality.shadowMapFraction <= 0 || !scene_.light) return false;
-  const int size = std::clamp(
-      static_cast<int>(std::lround(kFullShadowMapSize * quality.shadowMapFraction)), 256,
-      kFullShadowMapSize);
+  const int size =
+      std::clamp(static_cast<int>(std::lround(kFullShadowMapSize * quality.shadowMapFraction)), 256,
+                 kFullShadowMapSize);
   if (!shadowMap_.ensure(size)) return false;
   const Vec3 forward = normalize(scene_.cameraWorld.transformVector({0, 0, 1}));
   const Vec3 focus = lit.eye + forward * kShadowFocusAhead;
@@ -95,7 +95,8 @@ bool GlRenderer::drawShadows(const QualityRow& quality, LitFrame& lit) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    meshes_.drawDepth(casters_, lit.shadowMatrix, projection.m[1][1] * 0.5f * static_cast<float>(size));
+    meshes_.drawDepth(casters_, lit.shadowMatrix,
+                      projection.m[1][1] * 0.5f * static_cast<float>(size));
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
   lit.shadowMap = shadowMap_.texture();

@@ -22,7 +22,9 @@ constexpr SphereDetail kSphereDetails[] = {{10, 8, 5}, {22, 12, 8}};
 // Inverse transpose of the model's 3 × 3 part, so normals stay normal under uneven scales. That
 // is the cofactor matrix over the determinant; the cyclic indices give the cofactors' signs.
 std::array<float, 9> normalMatrix(const Mat4& m) {
-  const auto at = [&](int row, int col) { return m.m[static_cast<std::size_t>(col % 3)][static_cast<std::size_t>(row % 3)]; };
+  const auto at = [&](int row, int col) {
+    return m.m[static_cast<std::size_t>(col % 3)][static_cast<std::size_t>(row % 3)];
+  };
   float cof[3][3];
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c)
@@ -45,15 +47,13 @@ bool MeshPass::init(const ProgramCache& programs, std::string& whyNot) {
     coarseSpheres_[k] = GpuMesh(buildSphere(kSphereDetails[k].segments, kSphereDetails[k].rings));
   if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, programs, whyNot)) return false;
   if (!depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, programs, whyNot)) return false;
-  u_ = {lit_.uniform("uModel"),          lit_.uniform("uNormalMatrix"),
-        lit_.uniform("uViewProjection"), lit_.uniform("uShadowMatrix"),
-        lit_.uniform("uColor"),          lit_.uniform("uEmission"),
-        lit_.uniform("uShininess"),      lit_.uniform("uUnlit"),
-        lit_.uniform("uLightDirection"), lit_.uniform("uLightColor"),
-        lit_.uniform("uAmbient"),        lit_.uniform("uEye"),
-        lit_.uniform("uFogColor"),       lit_.uniform("uFogDensity"),
-        lit_.uniform("uShadowMap"),      lit_.uniform("uShadows"),
-        lit_.uniform("uShadowTexel")};
+  u_ = {
+      lit_.uniform("uModel"),        lit_.uniform("uNormalMatrix"), lit_.uniform("uViewProjection"),
+      lit_.uniform("uShadowMatrix"), lit_.uniform("uColor"),        lit_.uniform("uEmission"),
+      lit_.uniform("uShininess"),    lit_.uniform("uUnlit"),        lit_.uniform("uLightDirection"),
+      lit_.uniform("uLightColor"),   lit_.uniform("uAmbient"),      lit_.uniform("uEye"),
+      lit_.uniform("uFogColor"),     lit_.uniform("uFogDensity"),   lit_.uniform("uShadowMap"),
+      lit_.uniform("uShadows"),      lit_.uniform("uShadowTexel")};
   depthModel_ = depth_.uniform("uLightModel");
   return true;
 }
@@ -62,7 +62,8 @@ const GpuMesh& MeshPass::meshFor(const DrawItem& item, const Mat4& vp, float pix
   const GpuMesh& full = meshes_[static_cast<std::size_t>(item.renderer->shape)];
   if (item.renderer->shape != MeshShape::Sphere) return full;
   const Mat4& m = item.model;
-  const float w = vp.m[0][3] * m.m[3][0] + vp.m[1][3] * m.m[3][1] + vp.m[2][3] * m.m[3][2] + vp.m[3][3];
+  const float w =
+      vp.m[0][3] * m.m[3][0] + vp.m[1][3] * m.m[3][1] + vp.m[2][3] * m.m[3][2] + vp.m[3][3];
   if (w <= 0) return full;
   float radius = 0;
   for (std::size_t c = 0; c < 3; ++c)

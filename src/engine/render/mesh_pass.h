@@ -41,7 +41,7 @@ class MeshPass {
   const GpuMesh& meshFor(const DrawItem& item, const Mat4& viewProjection,
                          float pixelsPerUnit) const;
 
-  std::array<GpuMesh, 7> meshes_;  // by MeshShape
+  std::array<GpuMesh, 7> meshes_;         // by MeshShape
   std::array<GpuMesh, 2> coarseSpheres_;  // by kSphereDetails
   ShaderProgram lit_, depth_;
   struct {

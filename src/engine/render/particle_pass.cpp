@@ -17,11 +17,12 @@ ParticlePass::~ParticlePass() {
 }
 
 bool ParticlePass::init(const ProgramCache& programs, std::string& whyNot) {
-  if (!program_.build(shaders::kParticleVertex, shaders::kParticleFragment, programs, whyNot)) return false;
+  if (!program_.build(shaders::kParticleVertex, shaders::kParticleFragment, programs, whyNot))
+    return false;
   viewProjection_ = program_.uniform("uViewProjection");
   right_ = program_.uniform("uRight");
   up_ = program_.uniform("uUp");
-  static constexpr float kCorners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f,
+  static constexpr float kCorners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f,  0.5f,
                                        -0.5f, -0.5f, 0.5f, 0.5f,  -0.5f, 0.5f};
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &corners_);

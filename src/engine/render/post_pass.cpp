@@ -16,7 +16,8 @@ PostPass::~PostPass() {
 
 bool PostPass::init(const ProgramCache& programs, std::string& whyNot) {
   if (!glow_.build(shaders::kScreenVertex, shaders::kGlowFragment, programs, whyNot)) return false;
-  if (!composite_.build(shaders::kScreenVertex, shaders::kCompositeFragment, programs, whyNot)) return false;
+  if (!composite_.build(shaders::kScreenVertex, shaders::kCompositeFragment, programs, whyNot))
+    return false;
   glowTexel_ = glow_.uniform("uTexel");
   for (const ShaderProgram* p : {&glow_, &composite_}) {
     p->use();

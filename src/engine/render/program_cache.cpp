@@ -43,7 +43,8 @@ T take(const char* at) {
 
 }  // namespace
 
-std::string ProgramCache::key(std::string_view vertexSource, std::string_view fragmentSource) const {
+std::string ProgramCache::key(std::string_view vertexSource,
+                              std::string_view fragmentSource) const {
   std::uint64_t h = fnv1a(driver_);
   h = fnv1a({"\0", 1}, h);
   h = fnv1a(vertexSource, h);

@@ -17,7 +17,8 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
   glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
   std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1));
   glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-  error = (kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + std::string(log.data());
+  error = (kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
+          std::string(log.data());
   glDeleteShader(shader);
   return 0;
 }

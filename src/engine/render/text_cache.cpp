@@ -23,7 +23,8 @@ int awayFromPowerOfTwo(int side) { return (side & (side - 1)) == 0 ? side + 1 : 
 
 std::size_t TextCache::Hash::operator()(const KeyView& k) const {
   std::size_t h = std::hash<std::string_view>{}(k.text);
-  for (int v : {k.pixelSize, k.wrapWidth, k.centred}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+  for (int v : {k.pixelSize, k.wrapWidth, k.centred})
+    h = h * 1000003u ^ static_cast<std::size_t>(v);
   return h;
 }
 
@@ -55,15 +56,15 @@ TextTexture TextCache::render(std::string_view text, int pixelSize, int wrapWidt
   }
   TTF_SetFontWrappedAlign(font_, centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
   scratch_.assign(text);
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font_, scratch_.c_str(),
-                                                       SDL_Color{255, 255, 255, 255},
-                                                       static_cast<Uint32>(std::max(0, wrapWidth)));
+  SDL_Surface* glyphs =
+      TTF_RenderUTF8_Blended_Wrapped(font_, scratch_.c_str(), SDL_Color{255, 255, 255, 255},
+                                     static_cast<Uint32>(std::max(0, wrapWidth)));
   if (!glyphs) return {};
-  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, awayFromPowerOfTwo(glyphs->w),
-                                                     awayFromPowerOfTwo(glyphs->h), 32,
-                                                     SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(
+      0, awayFromPowerOfTwo(glyphs->w), awayFromPowerOfTwo(glyphs->h), 32, SDL_PIXELFORMAT_RGBA32);
   if (rgba) {
-    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);  // copied as they are, the rest stays clear
+    SDL_SetSurfaceBlendMode(glyphs,
+                            SDL_BLENDMODE_NONE);  // copied as they are, the rest stays clear
     SDL_FillRect(rgba, nullptr, 0);
     if (SDL_BlitSurface(glyphs, nullptr, rgba, nullptr) != 0) {
       SDL_FreeSurface(rgba);

@@ -19,9 +19,8 @@ struct SpriteShape {
   Mode mode;
 };
 // Sprites are drawn as shapes; a name not listed here is drawn as a rounded panel.
-constexpr SpriteShape kSpriteShapes[] = {
-    {"", kFlat}, {"flat", kFlat}, {"rounded", kRounded}, {"circle", kDisc}, {"coin", kDisc},
-    {"dot", kDisc}};
+constexpr SpriteShape kSpriteShapes[] = {{"", kFlat},       {"flat", kFlat}, {"rounded", kRounded},
+                                         {"circle", kDisc}, {"coin", kDisc}, {"dot", kDisc}};
 
 Mode spriteMode(std::string_view sprite) {
   for (const SpriteShape& s : kSpriteShapes)
@@ -81,7 +80,8 @@ void UiPass::drawQuad(const Quad& q) {
   Mat4 m = Mat4::identity();
   m.m[0] = {cs * size.x * sx, -sn * size.x * sy, 0, 0};
   m.m[1] = {sn * size.y * sx, cs * size.y * sy, 0, 0};
-  const Vec2 origin{c.x - 0.5f * (cs * size.x + sn * size.y), c.y - 0.5f * (-sn * size.x + cs * size.y)};
+  const Vec2 origin{c.x - 0.5f * (cs * size.x + sn * size.y),
+                    c.y - 0.5f * (-sn * size.x + cs * size.y)};
   m.m[3] = {origin.x * sx - 1, origin.y * sy + 1, 0, 1};
   setUniform(transform_, m);
   setUniform(color_, q.color);
@@ -120,7 +120,11 @@ void UiPass::drawElement(const Object& o) {
     if (text->align == TextAlign::Left) left = px.min.x;
     if (text->align == TextAlign::Right) left = px.max.x - extent.x;
     const float top = px.center().y - extent.y * 0.5f;
-    drawQuad({{{left, top}, {left + extent.x, top + extent.y}}, degrees, text->color, kTexture, 1,
+    drawQuad({{{left, top}, {left + extent.x, top + extent.y}},
+              degrees,
+              text->color,
+              kTexture,
+              1,
               t->texture});
   }
 }

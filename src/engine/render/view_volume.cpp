@@ -26,7 +26,9 @@ ViewVolume::ViewVolume(const Mat4& vp) {
 
 bool ViewVolume::mayShow(const Mat4& model) const {
   const Vec3 centre = model.translation();
-  const auto axis = [&](std::size_t c) { return Vec3{model.m[c][0], model.m[c][1], model.m[c][2]}; };
+  const auto axis = [&](std::size_t c) {
+    return Vec3{model.m[c][0], model.m[c][1], model.m[c][2]};
+  };
   const Vec3 x = axis(0), y = axis(1), z = axis(2);
   // The cube's farthest corner; a parent's uneven scale can skew the axes, so all four
   // diagonals count.

@@ -31,9 +31,7 @@ std::string countdownText(double secondsLeft) {
 
 double HouseAds::now() const { return engine_.time().realNow(); }
 
-bool HouseAds::ready(double at) const {
-  return initialised_ && fill_ && !overlay_ && now() >= at;
-}
+bool HouseAds::ready(double at) const { return initialised_ && fill_ && !overlay_ && now() >= at; }
 
 void HouseAds::initialise() {
   if (initialised_) return;

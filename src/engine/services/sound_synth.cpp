@@ -33,9 +33,12 @@ class Noise {
 
 float wave(Wave w, float phase) {
   switch (w) {
-    case Wave::Square: return std::sin(phase) >= 0 ? 0.6f : -0.6f;
-    case Wave::Triangle: return 2.0f / 3.14159265f * std::asin(std::sin(phase));
-    case Wave::Sine: break;
+    case Wave::Square:
+      return std::sin(phase) >= 0 ? 0.6f : -0.6f;
+    case Wave::Triangle:
+      return 2.0f / 3.14159265f * std::asin(std::sin(phase));
+    case Wave::Sine:
+      break;
   }
   return std::sin(phase);
 }
@@ -106,20 +109,25 @@ std::vector<float> melody(int rate, float seconds, const Note* notes, std::size_
 }
 
 std::vector<float> win(int rate) {
-  static constexpr Note kNotes[] = {{523.25f, 0.0f, 0.13f}, {659.25f, 0.12f, 0.13f},
-                                    {783.99f, 0.24f, 0.13f}, {1046.5f, 0.36f, 0.5f},
+  static constexpr Note kNotes[] = {{523.25f, 0.0f, 0.13f},
+                                    {659.25f, 0.12f, 0.13f},
+                                    {783.99f, 0.24f, 0.13f},
+                                    {1046.5f, 0.36f, 0.5f},
                                     {783.99f, 0.36f, 0.5f}};
   return melody(rate, 0.9f, kNotes, std::size(kNotes), Wave::Square, 0.3f);
 }
 
 std::vector<float> lose(int rate) {
-  static constexpr Note kNotes[] = {
-      {392.0f, 0.0f, 0.28f}, {369.99f, 0.28f, 0.28f}, {349.23f, 0.56f, 0.28f}, {329.63f, 0.84f, 0.7f}};
+  static constexpr Note kNotes[] = {{392.0f, 0.0f, 0.28f},
+                                    {369.99f, 0.28f, 0.28f},
+                                    {349.23f, 0.56f, 0.28f},
+                                    {329.63f, 0.84f, 0.7f}};
   return melody(rate, 1.6f, kNotes, std::size(kNotes), Wave::Triangle, 0.55f);
 }
 
 std::vector<float> draw(int rate) {
-  static constexpr Note kNotes[] = {{440.0f, 0.0f, 0.25f}, {440.0f, 0.3f, 0.45f}, {554.37f, 0.3f, 0.45f}};
+  static constexpr Note kNotes[] = {
+      {440.0f, 0.0f, 0.25f}, {440.0f, 0.3f, 0.45f}, {554.37f, 0.3f, 0.45f}};
   return melody(rate, 0.8f, kNotes, std::size(kNotes), Wave::Sine, 0.4f);
 }
 
@@ -151,8 +159,8 @@ struct Recipe {
   std::vector<float> (*make)(int rate);
 };
 
-constexpr Recipe kRecipes[] = {{"impact", impact}, {"explosion", explosion}, {"win", win},
-                               {"lose", lose},     {"draw", draw},           {"click", click},
+constexpr Recipe kRecipes[] = {{"impact", impact},       {"explosion", explosion}, {"win", win},
+                               {"lose", lose},           {"draw", draw},           {"click", click},
                                {"menu-music", menuMusic}};
 static_assert(std::size(kRecipes) == kClipNames.size());
 

@@ -19,7 +19,8 @@ bool curlReady() {
 std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto& body = *static_cast<std::string*>(user);
   const std::size_t bytes = size * count;
-  body.append(data, std::min(bytes, WebService::kMaxBody - std::min(body.size(), WebService::kMaxBody)));
+  body.append(data,
+              std::min(bytes, WebService::kMaxBody - std::min(body.size(), WebService::kMaxBody)));
   return bytes;
 }
 

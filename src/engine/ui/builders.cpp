@@ -40,8 +40,7 @@ Button& button(Object& parent, std::string name, ElementSpec at, std::string lab
   Object& o = element(parent, std::move(name), at);
   o.add<Image>(color, std::move(sprite));
   Button& b = o.add<Button>();
-  if (!label.empty())
-    text(o, "Label", {{0, 0}, at.size}, std::move(label), at.size.y * 0.45f);
+  if (!label.empty()) text(o, "Label", {{0, 0}, at.size}, std::move(label), at.size.y * 0.45f);
   return b;
 }
 

@@ -50,11 +50,16 @@ Button::State Button::state() const {
 Color Button::tint() const {
   const Color base = [&] {
     switch (state()) {
-      case State::Disabled: return colors.disabled;
-      case State::Pressed: return colors.pressed;
-      case State::Highlighted: return colors.highlighted;
-      case State::Selected: return colors.selected;
-      case State::Normal: break;
+      case State::Disabled:
+        return colors.disabled;
+      case State::Pressed:
+        return colors.pressed;
+      case State::Highlighted:
+        return colors.highlighted;
+      case State::Selected:
+        return colors.selected;
+      case State::Normal:
+        break;
     }
     return colors.normal;
   }();

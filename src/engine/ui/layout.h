@@ -10,7 +10,9 @@ class Object;
 struct ScreenRect {
   Vec2 min;  // top left, pixels
   Vec2 max;  // bottom right
-  bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
   Vec2 center() const { return (min + max) * 0.5f; }
 };
 

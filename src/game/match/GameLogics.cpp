@@ -115,9 +115,12 @@ bool GameLogics::cellFree(int cell) const {
 
 std::array<bool, 9>& GameLogics::flags(Side side) {
   switch (side) {
-    case Side::Player1: return board_.xb;
-    case Side::Player2: return board_.cb;
-    case Side::Cpu: break;
+    case Side::Player1:
+      return board_.xb;
+    case Side::Player2:
+      return board_.cb;
+    case Side::Cpu:
+      break;
   }
   return board_.xpc;
 }

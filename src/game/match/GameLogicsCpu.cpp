@@ -74,7 +74,8 @@ void GameLogics::CpuBestMove() {
     if (board_.xb[static_cast<std::size_t>(cell)] || !completesLine(board_.xpc, cell)) continue;
     elementoscelto = c_[static_cast<std::size_t>(cell)];
     takeCellForCpu(cell);
-    log.line("esploso elemento: " + (elementoscelto ? elementoscelto->name() : "") + " " + label(cell));
+    log.line("esploso elemento: " + (elementoscelto ? elementoscelto->name() : "") + " " +
+             label(cell));
     log.line("indice ha valore: " + std::to_string(board_.index));
     explosionLocalization = arena_.cellPosition(cell);
     ExplodeCPU();
@@ -93,7 +94,8 @@ void GameLogics::Blocca() {
     elementoscelto = c_[static_cast<std::size_t>(cell)];
     if (cell == 0 && elementoscelto) log.line(elementoscelto->textForm());
     takeCellForCpu(cell);
-    log.line("esploso elemento: " + (elementoscelto ? elementoscelto->name() : "") + " " + label(cell));
+    log.line("esploso elemento: " + (elementoscelto ? elementoscelto->name() : "") + " " +
+             label(cell));
     log.line("indice ha valore: " + std::to_string(board_.index));
     if (cell == 0) log.line("blocco riuscito");
     explosionLocalization = arena_.cellPosition(cell);
@@ -117,7 +119,8 @@ void GameLogics::Random() {
     board_.index = engine().random().range(0, kCellCount);
     log.line(std::to_string(board_.index));
     elementoscelto = c_[static_cast<std::size_t>(board_.index)];
-    log.line("elementoscelto " + (elementoscelto ? elementoscelto->textForm() : std::string("null")));
+    log.line("elementoscelto " +
+             (elementoscelto ? elementoscelto->textForm() : std::string("null")));
     for (int cell = 0; cell < kCellCount; ++cell) {
       if (elementoscelto != c_[static_cast<std::size_t>(cell)] || !cellFree(cell)) continue;
       log.line("PC ha scelto " + label(cell));

@@ -13,7 +13,8 @@ void explode(GameLogics& g, const Template& effect) {
   g.countdown = g.delay - g.engine().time().deltaTime();
   if (g.countdown > 0) return;
   if (g.timeManager) g.timeManager->DoSlowmotion();
-  if (effect) g.engine().spawn(effect, g.explosionLocalization, g.object().transform().localEuler());
+  if (effect)
+    g.engine().spawn(effect, g.explosionLocalization, g.object().transform().localEuler());
   g.engine().cameraShake().shakeOnce(4, 4, 0.1f, 1);
 }
 
@@ -36,8 +37,16 @@ void GameLogics::SpawnSparkles() {
   Object* sparkle = engine().findWithTag("sparkles");
   if (!sparkle) return;
   constexpr float kRunSeconds = 1.0f;
-  engine().tweens().moveLocal(*sparkle, Axis::X, to.x, kRunSeconds).ease(Ease::InOutExpo).pingPong();
-  engine().tweens().moveLocal(*sparkle, Axis::Y, to.y, kRunSeconds).ease(Ease::InOutExpo).pingPong();
+  engine()
+      .tweens()
+      .moveLocal(*sparkle, Axis::X, to.x, kRunSeconds)
+      .ease(Ease::InOutExpo)
+      .pingPong();
+  engine()
+      .tweens()
+      .moveLocal(*sparkle, Axis::Y, to.y, kRunSeconds)
+      .ease(Ease::InOutExpo)
+      .pingPong();
 }
 
 }  // namespace bt

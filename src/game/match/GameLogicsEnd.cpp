@@ -91,7 +91,9 @@ void GameLogics::CameraOnWall() {
   }
   const float wait = winner == "Draw" ? kCameraWaitAfterDraw : kCameraWaitAfterWin;
   if (cameraHolder)
-    engine().tweens().moveLocal(*cameraHolder, Axis::Z, arena_.cameraTargetZ, kCameraMoveSeconds)
+    engine()
+        .tweens()
+        .moveLocal(*cameraHolder, Axis::Z, arena_.cameraTargetZ, kCameraMoveSeconds)
         .after(wait)
         .ease(Ease::OutQuad);
   invoke("GoToWinnerScene", wait + kCameraMoveSeconds);

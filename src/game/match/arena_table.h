@@ -19,7 +19,8 @@ struct ArenaRules {
   bool logsFallbacks;            // writes the two lines between the computer's strategies
 
   constexpr Vec3 cellPosition(int cell) const {
-    return {columnX[static_cast<std::size_t>(cell % 3)], rowY[static_cast<std::size_t>(cell / 3)], z};
+    return {columnX[static_cast<std::size_t>(cell % 3)], rowY[static_cast<std::size_t>(cell / 3)],
+            z};
   }
 };
 

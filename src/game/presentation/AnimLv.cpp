@@ -74,7 +74,8 @@ void AnimLv::start() {
 }
 
 void AnimLv::MakeFog() {
-  if (FogImpactMobile) engine().spawn(FogImpactMobile, coordinateFog, object().transform().localEuler());
+  if (FogImpactMobile)
+    engine().spawn(FogImpactMobile, coordinateFog, object().transform().localEuler());
 }
 
 void AnimLv::MoveBlock() {
@@ -83,8 +84,12 @@ void AnimLv::MoveBlock() {
     Transform& label = firstMoveText->transform();
     const float t = label.localPosition().y;
     label.setLocalAxis(1, kLabelHidden);
-    tweens.moveLocal(*firstMoveText, Axis::Y, t, kLabelReturnSeconds).after(kFirstImpact).ease(type);
-    tweens.moveLocal(*firstMoveText, Axis::Y, t + kLabelRise, kLabelRiseSeconds).after(kLabelRiseAfter).ease(type);
+    tweens.moveLocal(*firstMoveText, Axis::Y, t, kLabelReturnSeconds)
+        .after(kFirstImpact)
+        .ease(type);
+    tweens.moveLocal(*firstMoveText, Axis::Y, t + kLabelRise, kLabelRiseSeconds)
+        .after(kLabelRiseAfter)
+        .ease(type);
   }
   if (palings) {
     palings->transform().setLocalAxis(1, kOutOfSight);
@@ -95,7 +100,8 @@ void AnimLv::MoveBlock() {
   invoke("ImpactSFX", kFirstImpact);
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     const CellDrop& drop = kCellDrops[k];
-    if (blocks[k]) tweens.moveLocal(*blocks[k], Axis::Y, drop.restY, kDropSeconds).after(drop.begins).ease(type);
+    if (blocks[k])
+      tweens.moveLocal(*blocks[k], Axis::Y, drop.restY, kDropSeconds).after(drop.begins).ease(type);
     invoke("ImpactSFX", drop.begins);
   }
   invoke("CameraShake", kIntroRows[static_cast<std::size_t>(arena_ - 1)].shakeAfter);

@@ -45,7 +45,10 @@ void AnimLvWin::start() {
     if (!o) continue;
     const float restY = o->transform().localPosition().y;
     o->transform().setLocalAxis(1, kAbove);
-    e.tweens().moveLocal(*o, Axis::Y, restY, kDropSeconds).after(d.begins).ease(eases[static_cast<int>(d.ease)]);
+    e.tweens()
+        .moveLocal(*o, Axis::Y, restY, kDropSeconds)
+        .after(d.begins)
+        .ease(eases[static_cast<int>(d.ease)]);
   }
   if (textWin)
     e.tweens()

@@ -11,7 +11,7 @@ class Object;
 // axis; held away, the finger keeps the camera turning until the limit.
 class RotationCameraTouch : public Behaviour {
  public:
-  static constexpr float kLimit = 65;    // of rotX and rotY
+  static constexpr float kLimit = 65;  // of rotX and rotY
   static constexpr float kAngleScale = 0.25f;
 
   Touch initTouch{0, {}, {}, TouchPhase::Began};

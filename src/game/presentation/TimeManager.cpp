@@ -19,7 +19,8 @@ void TimeManager::DoSlowmotion() {
 
 void TimeManager::update() {
   Time& t = engine().time();
-  const float scale = std::clamp(t.timeScale() + t.unscaledDeltaTime() / slowdownLength, 0.0f, 1.0f);
+  const float scale =
+      std::clamp(t.timeScale() + t.unscaledDeltaTime() / slowdownLength, 0.0f, 1.0f);
   t.setTimeScale(scale);
   // The physics step follows the clock back to normal; left at the slow value, every per-step
   // behaviour would run twenty times too often for the rest of the run.

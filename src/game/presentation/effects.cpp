@@ -41,7 +41,7 @@ Template explosion(Color hot, Color cool) {
                                         .endSize = 1.6f,
                                         .startColor = {0.35f, 0.33f, 0.32f, 0.8f},
                                         .endColor = {0.6f, 0.6f, 0.6f, 0}},
-                                false);
+                               false);
     Object& flash = o.createChild("Flash");
     flash.transform().setLocalScale({1.6f, 1.6f, 1.6f});
     flash.add<Renderer>(MeshShape::Sphere, Material{hot, 1, 16, true, true}).castShadows = false;

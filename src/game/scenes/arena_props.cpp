@@ -24,7 +24,9 @@ namespace bt {
 
 namespace {
 
-constexpr Material paint(Color c, float emission = 0) { return {c, emission, 16, emission > 0, false}; }
+constexpr Material paint(Color c, float emission = 0) {
+  return {c, emission, 16, emission > 0, false};
+}
 
 struct Part {
   const char* name;
@@ -87,7 +89,11 @@ void windmill(Scene& scene, Vec3 at, Color wood) {
   Object& blades = mill.createChild("Propeller");
   blades.transform().setLocalPosition({0, 10, -0.6f});
   for (int k = 0; k < 4; ++k)
-    place(blades, {"Blade", MeshShape::Box, {}, {0.5f, 7, 0.1f}, paint({0.9f, 0.9f, 0.85f, 1}),
+    place(blades, {"Blade",
+                   MeshShape::Box,
+                   {},
+                   {0.5f, 7, 0.1f},
+                   paint({0.9f, 0.9f, 0.85f, 1}),
                    {0, 0, static_cast<float>(k) * 45}});
   mill.add<Rotating>(Spin::Propeller, &blades).speed = 10;
 }
@@ -96,11 +102,17 @@ void classic(Scene& scene, const Site& s) { clouds(scene, s, 22); }
 
 void skull(Scene& scene, const Site& s) {
   Object& beacon = root(scene, "Beacon", {s.board.x + 12, s.ground, s.board.z + 18});
-  place(beacon, {"Post", MeshShape::Cylinder, {0, 3, 0}, {0.8f, 6, 0.8f}, paint({0.2f, 0.18f, 0.2f, 1})});
+  place(beacon,
+        {"Post", MeshShape::Cylinder, {0, 3, 0}, {0.8f, 6, 0.8f}, paint({0.2f, 0.18f, 0.2f, 1})});
   Object& lamp = beacon.createChild("Lamp");
   lamp.transform().setLocalPosition({0, 6.4f, 0});
   place(lamp, {"Bulb", MeshShape::Sphere, {}, {1.2f, 1.2f, 1.2f}, paint({0.6f, 1, 0.4f, 1}, 1)});
-  place(lamp, {"Beam", MeshShape::Cone, {0, 0, 3}, {1.2f, 4, 1.2f}, paint({0.5f, 1, 0.3f, 1}, 1), {90, 0, 0}});
+  place(lamp, {"Beam",
+               MeshShape::Cone,
+               {0, 0, 3},
+               {1.2f, 4, 1.2f},
+               paint({0.5f, 1, 0.3f, 1}, 1),
+               {90, 0, 0}});
   beacon.add<Rotating>(Spin::Light, &lamp).speed = 1;
 
   Object& keg = root(scene, "PowderKeg", {s.board.x - 5.5f, s.ground + 0.7f, s.board.z - 2});
@@ -110,19 +122,28 @@ void skull(Scene& scene, const Site& s) {
 
 void western(Scene& scene, const Site& s) {
   // The train enters from the left just out of sight and leaves far to the right.
-  Object& train = root(scene, "Train", {s.board.x - 45, s.ground + 1.2f, s.board.z + 70}, {0, 90, 0});
+  Object& train =
+      root(scene, "Train", {s.board.x - 45, s.ground + 1.2f, s.board.z + 70}, {0, 90, 0});
   constexpr Material kIron = paint({0.15f, 0.15f, 0.17f, 1});
-  place(train, {"Boiler", MeshShape::Cylinder, {0, 0.6f, 1.5f}, {1.6f, 4, 1.6f}, kIron, {90, 0, 0}});
-  place(train, {"Cab", MeshShape::Box, {0, 1, -1.2f}, {2.2f, 2.6f, 2}, paint({0.6f, 0.1f, 0.08f, 1})});
-  place(train, {"Chimney", MeshShape::Cone, {0, 2.2f, 2.8f}, {0.8f, 1.2f, 0.8f}, kIron, {180, 0, 0}});
+  place(train,
+        {"Boiler", MeshShape::Cylinder, {0, 0.6f, 1.5f}, {1.6f, 4, 1.6f}, kIron, {90, 0, 0}});
+  place(train,
+        {"Cab", MeshShape::Box, {0, 1, -1.2f}, {2.2f, 2.6f, 2}, paint({0.6f, 0.1f, 0.08f, 1})});
+  place(train,
+        {"Chimney", MeshShape::Cone, {0, 2.2f, 2.8f}, {0.8f, 1.2f, 0.8f}, kIron, {180, 0, 0}});
   for (int k = 1; k <= 3; ++k)
-    place(train, {"Wagon", MeshShape::Box, {0, 0.8f, -1.2f - 4.2f * static_cast<float>(k)}, {2.2f, 2, 3.6f},
+    place(train, {"Wagon",
+                  MeshShape::Box,
+                  {0, 0.8f, -1.2f - 4.2f * static_cast<float>(k)},
+                  {2.2f, 2, 3.6f},
                   paint({0.5f, 0.35f, 0.2f, 1})});
   train.add<MovimentoTreno>(&train);
 
   Object& balloon = root(scene, "Balloon", {s.board.x - 40, s.ground + 15, s.board.z + 90});
   place(balloon, {"Envelope", MeshShape::Sphere, {}, {8, 9, 8}, paint({0.9f, 0.3f, 0.2f, 1})});
-  place(balloon, {"Basket", MeshShape::Box, {0, -6.5f, 0}, {1.6f, 1.4f, 1.6f}, paint({0.5f, 0.35f, 0.2f, 1})});
+  place(
+      balloon,
+      {"Basket", MeshShape::Box, {0, -6.5f, 0}, {1.6f, 1.4f, 1.6f}, paint({0.5f, 0.35f, 0.2f, 1})});
   // Light and draggy: it rises at about 10 units a second and drifts at half that.
   balloon.add<Body>(0.002f, 0.5f);
   balloon.add<BaloonForce>();
@@ -133,9 +154,15 @@ void western(Scene& scene, const Site& s) {
 
 void winter(Scene& scene, const Site& s) {
   Object& penguin = root(scene, "Penguin", {s.board.x + 5.5f, s.ground, s.board.z + 2});
-  place(penguin, {"Body", MeshShape::Sphere, {0, 1, 0}, {1.2f, 1.8f, 1.1f}, paint({0.1f, 0.1f, 0.14f, 1})});
-  place(penguin, {"Belly", MeshShape::Sphere, {0, 0.9f, -0.3f}, {0.9f, 1.4f, 0.7f}, paint({1, 1, 1, 1})});
-  place(penguin, {"Beak", MeshShape::Cone, {0, 1.6f, -0.65f}, {0.25f, 0.4f, 0.25f}, paint({1, 0.6f, 0.1f, 1}),
+  place(penguin,
+        {"Body", MeshShape::Sphere, {0, 1, 0}, {1.2f, 1.8f, 1.1f}, paint({0.1f, 0.1f, 0.14f, 1})});
+  place(penguin,
+        {"Belly", MeshShape::Sphere, {0, 0.9f, -0.3f}, {0.9f, 1.4f, 0.7f}, paint({1, 1, 1, 1})});
+  place(penguin, {"Beak",
+                  MeshShape::Cone,
+                  {0, 1.6f, -0.65f},
+                  {0.25f, 0.4f, 0.25f},
+                  paint({1, 0.6f, 0.1f, 1}),
                   {-90, 0, 0}});
   penguin.add<Rotating>(Spin::Penguin, &penguin).speed = 20;
   clouds(scene, s, 26);
@@ -156,12 +183,18 @@ Object& findSky(Scene& scene) {
 }
 
 void space(Scene& scene, const Site& s) {
-  Object& shuttle = root(scene, "Shuttle", {s.board.x - 20, s.board.y, s.board.z + 60}, {0, 0, -60});
+  Object& shuttle =
+      root(scene, "Shuttle", {s.board.x - 20, s.board.y, s.board.z + 60}, {0, 0, -60});
   constexpr Material kHull = paint({0.92f, 0.92f, 0.95f, 1});
   place(shuttle, {"Hull", MeshShape::Cylinder, {}, {1.2f, 6, 1.2f}, kHull});
   place(shuttle, {"Nose", MeshShape::Cone, {0, 3.8f, 0}, {1.2f, 1.6f, 1.2f}, kHull});
-  place(shuttle, {"Wings", MeshShape::Box, {0, -2, 0}, {4, 1.2f, 0.2f}, paint({0.3f, 0.3f, 0.35f, 1})});
-  place(shuttle, {"Flame", MeshShape::Cone, {0, -3.6f, 0}, {0.8f, 1.4f, 0.8f}, paint({1, 0.6f, 0.2f, 1}, 1),
+  place(shuttle,
+        {"Wings", MeshShape::Box, {0, -2, 0}, {4, 1.2f, 0.2f}, paint({0.3f, 0.3f, 0.35f, 1})});
+  place(shuttle, {"Flame",
+                  MeshShape::Cone,
+                  {0, -3.6f, 0},
+                  {0.8f, 1.4f, 0.8f},
+                  paint({1, 0.6f, 0.2f, 1}, 1),
                   {180, 0, 0}});
   RotatingShuttle& flight = shuttle.add<RotatingShuttle>(&shuttle);
   flight.speed = 1;
@@ -170,11 +203,15 @@ void space(Scene& scene, const Site& s) {
   Object& moon = root(scene, "Moon", {s.board.x + 25, s.board.y + 30, s.board.z + 120});
   place(moon, {"Surface", MeshShape::Sphere, {}, {15, 15, 15}, paint({0.8f, 0.8f, 0.75f, 1})});
   for (int k = 0; k < 3; ++k)
-    place(moon, {"Crater", MeshShape::Sphere, {static_cast<float>(k - 1) * 5, 2.0f - k * 2.5f, -6.2f},
-                 {3, 3, 1.5f}, paint({0.55f, 0.55f, 0.52f, 1})});
+    place(moon, {"Crater",
+                 MeshShape::Sphere,
+                 {static_cast<float>(k - 1) * 5, 2.0f - k * 2.5f, -6.2f},
+                 {3, 3, 1.5f},
+                 paint({0.55f, 0.55f, 0.52f, 1})});
   moon.add<Rotating>(Spin::MoonLight, &moon).speed = 10;
 
-  Object& satellite = root(scene, "Satellite", {s.board.x - 14, s.board.y + 8, s.board.z + 40}, {0, 90, 0});
+  Object& satellite =
+      root(scene, "Satellite", {s.board.x - 14, s.board.y + 8, s.board.z + 40}, {0, 90, 0});
   place(satellite, {"Core", MeshShape::Box, {}, {1, 1, 1.4f}, paint({0.8f, 0.7f, 0.3f, 1})});
   place(satellite, {"Panels", MeshShape::Box, {}, {6, 0.1f, 1}, paint({0.15f, 0.2f, 0.5f, 1})});
   satellite.add<Body>(1.0f, 0.5f);

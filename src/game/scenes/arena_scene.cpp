@@ -59,8 +59,8 @@ void buildBoard(Scene& scene, const ArenaRules& arena, const ArenaTheme& theme) 
 Text& buildHud(Scene& scene, Back& back) {
   Object& canvas = ui::canvas(scene);
   Text& turn = ui::text(canvas, "textTurn", {{0, 640}, {900, 140}}, "", 96, style::kTurnLabel);
-  Button& backButton = ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}},
-                                  "<", style::kBackButton);
+  Button& backButton =
+      ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<", style::kBackButton);
   backButton.bind(back, "GoToMainMenu");
   backButton.backControl = true;
   return turn;

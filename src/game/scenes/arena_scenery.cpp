@@ -14,35 +14,105 @@ constexpr Material lit(Color c, float shininess = 16) { return {c, 0, shininess,
 // Palette order: wood, leaves, stone, accent, light, dark, metal, glow.
 const std::array<ArenaTheme, 5> kThemes{{
     // classic: a sunny meadow with a wooden board
-    {lit({0.93f, 0.74f, 0.42f, 1}), lit({0.86f, 0.13f, 0.12f, 1}, 40), lit({0.12f, 0.33f, 0.9f, 1}, 40),
-     lit({0.45f, 0.28f, 0.15f, 1}), lit({0.36f, 0.66f, 0.28f, 1}, 4), lit({0.95f, 0.95f, 0.92f, 1}),
-     {0.22f, 0.48f, 0.92f, 1}, {0.72f, 0.86f, 1.0f, 1}, {0.72f, 0.86f, 1.0f, 1}, 0.006f, "",
-     {{{0.42f, 0.27f, 0.14f, 1}, {0.2f, 0.55f, 0.18f, 1}, {0.6f, 0.6f, 0.58f, 1}, {0.95f, 0.35f, 0.55f, 1},
-       {1, 0.95f, 0.4f, 1}, {0.15f, 0.35f, 0.12f, 1}, {0.6f, 0.62f, 0.66f, 1}, {1, 0.9f, 0.5f, 1}}}},
+    {lit({0.93f, 0.74f, 0.42f, 1}),
+     lit({0.86f, 0.13f, 0.12f, 1}, 40),
+     lit({0.12f, 0.33f, 0.9f, 1}, 40),
+     lit({0.45f, 0.28f, 0.15f, 1}),
+     lit({0.36f, 0.66f, 0.28f, 1}, 4),
+     lit({0.95f, 0.95f, 0.92f, 1}),
+     {0.22f, 0.48f, 0.92f, 1},
+     {0.72f, 0.86f, 1.0f, 1},
+     {0.72f, 0.86f, 1.0f, 1},
+     0.006f,
+     "",
+     {{{0.42f, 0.27f, 0.14f, 1},
+       {0.2f, 0.55f, 0.18f, 1},
+       {0.6f, 0.6f, 0.58f, 1},
+       {0.95f, 0.35f, 0.55f, 1},
+       {1, 0.95f, 0.4f, 1},
+       {0.15f, 0.35f, 0.12f, 1},
+       {0.6f, 0.62f, 0.66f, 1},
+       {1, 0.9f, 0.5f, 1}}}},
     // skull: a graveyard at dusk
-    {lit({0.78f, 0.75f, 0.68f, 1}), lit({0.92f, 0.22f, 0.08f, 1}, 40), lit({0.45f, 0.92f, 0.28f, 1}, 40),
-     lit({0.22f, 0.2f, 0.22f, 1}), lit({0.2f, 0.17f, 0.19f, 1}, 4), lit({0.32f, 0.29f, 0.31f, 1}),
-     {0.08f, 0.04f, 0.14f, 1}, {0.42f, 0.18f, 0.32f, 1}, {0.3f, 0.13f, 0.25f, 1}, 0.018f, "",
-     {{{0.25f, 0.2f, 0.17f, 1}, {0.18f, 0.22f, 0.12f, 1}, {0.48f, 0.47f, 0.5f, 1}, {0.95f, 0.45f, 0.05f, 1},
-       {0.85f, 0.82f, 0.72f, 1}, {0.08f, 0.07f, 0.09f, 1}, {0.35f, 0.35f, 0.38f, 1}, {0.6f, 1, 0.4f, 1}}}},
+    {lit({0.78f, 0.75f, 0.68f, 1}),
+     lit({0.92f, 0.22f, 0.08f, 1}, 40),
+     lit({0.45f, 0.92f, 0.28f, 1}, 40),
+     lit({0.22f, 0.2f, 0.22f, 1}),
+     lit({0.2f, 0.17f, 0.19f, 1}, 4),
+     lit({0.32f, 0.29f, 0.31f, 1}),
+     {0.08f, 0.04f, 0.14f, 1},
+     {0.42f, 0.18f, 0.32f, 1},
+     {0.3f, 0.13f, 0.25f, 1},
+     0.018f,
+     "",
+     {{{0.25f, 0.2f, 0.17f, 1},
+       {0.18f, 0.22f, 0.12f, 1},
+       {0.48f, 0.47f, 0.5f, 1},
+       {0.95f, 0.45f, 0.05f, 1},
+       {0.85f, 0.82f, 0.72f, 1},
+       {0.08f, 0.07f, 0.09f, 1},
+       {0.35f, 0.35f, 0.38f, 1},
+       {0.6f, 1, 0.4f, 1}}}},
     // western: desert sand under a hot sky
-    {lit({0.82f, 0.56f, 0.3f, 1}), lit({0.72f, 0.1f, 0.08f, 1}, 40), lit({0.1f, 0.3f, 0.62f, 1}, 40),
-     lit({0.5f, 0.3f, 0.15f, 1}), lit({0.88f, 0.68f, 0.42f, 1}, 4), lit({0.55f, 0.34f, 0.18f, 1}),
-     {0.3f, 0.55f, 0.92f, 1}, {0.98f, 0.84f, 0.58f, 1}, {0.95f, 0.8f, 0.6f, 1}, 0.01f, "",
-     {{{0.5f, 0.32f, 0.17f, 1}, {0.3f, 0.55f, 0.22f, 1}, {0.72f, 0.52f, 0.36f, 1}, {0.85f, 0.2f, 0.1f, 1},
-       {0.95f, 0.9f, 0.8f, 1}, {0.2f, 0.14f, 0.1f, 1}, {0.38f, 0.36f, 0.36f, 1}, {1, 0.85f, 0.4f, 1}}}},
+    {lit({0.82f, 0.56f, 0.3f, 1}),
+     lit({0.72f, 0.1f, 0.08f, 1}, 40),
+     lit({0.1f, 0.3f, 0.62f, 1}, 40),
+     lit({0.5f, 0.3f, 0.15f, 1}),
+     lit({0.88f, 0.68f, 0.42f, 1}, 4),
+     lit({0.55f, 0.34f, 0.18f, 1}),
+     {0.3f, 0.55f, 0.92f, 1},
+     {0.98f, 0.84f, 0.58f, 1},
+     {0.95f, 0.8f, 0.6f, 1},
+     0.01f,
+     "",
+     {{{0.5f, 0.32f, 0.17f, 1},
+       {0.3f, 0.55f, 0.22f, 1},
+       {0.72f, 0.52f, 0.36f, 1},
+       {0.85f, 0.2f, 0.1f, 1},
+       {0.95f, 0.9f, 0.8f, 1},
+       {0.2f, 0.14f, 0.1f, 1},
+       {0.38f, 0.36f, 0.36f, 1},
+       {1, 0.85f, 0.4f, 1}}}},
     // winter: snow, ice and pines
-    {lit({0.84f, 0.93f, 1.0f, 1}, 60), lit({0.82f, 0.1f, 0.3f, 1}, 40), lit({0.1f, 0.48f, 0.85f, 1}, 40),
-     lit({0.55f, 0.68f, 0.82f, 1}), lit({0.94f, 0.96f, 1.0f, 1}, 8), lit({0.48f, 0.36f, 0.3f, 1}),
-     {0.42f, 0.6f, 0.88f, 1}, {0.9f, 0.95f, 1.0f, 1}, {0.9f, 0.95f, 1.0f, 1}, 0.014f, "",
-     {{{0.4f, 0.28f, 0.2f, 1}, {0.12f, 0.36f, 0.26f, 1}, {0.62f, 0.66f, 0.72f, 1}, {1, 0.55f, 0.1f, 1},
-       {0.97f, 0.98f, 1, 1}, {0.12f, 0.12f, 0.15f, 1}, {0.65f, 0.85f, 0.98f, 1}, {1, 0.95f, 0.7f, 1}}}},
+    {lit({0.84f, 0.93f, 1.0f, 1}, 60),
+     lit({0.82f, 0.1f, 0.3f, 1}, 40),
+     lit({0.1f, 0.48f, 0.85f, 1}, 40),
+     lit({0.55f, 0.68f, 0.82f, 1}),
+     lit({0.94f, 0.96f, 1.0f, 1}, 8),
+     lit({0.48f, 0.36f, 0.3f, 1}),
+     {0.42f, 0.6f, 0.88f, 1},
+     {0.9f, 0.95f, 1.0f, 1},
+     {0.9f, 0.95f, 1.0f, 1},
+     0.014f,
+     "",
+     {{{0.4f, 0.28f, 0.2f, 1},
+       {0.12f, 0.36f, 0.26f, 1},
+       {0.62f, 0.66f, 0.72f, 1},
+       {1, 0.55f, 0.1f, 1},
+       {0.97f, 0.98f, 1, 1},
+       {0.12f, 0.12f, 0.15f, 1},
+       {0.65f, 0.85f, 0.98f, 1},
+       {1, 0.95f, 0.7f, 1}}}},
     // space: a grey moonscape under the stars
-    {lit({0.5f, 0.55f, 0.66f, 1}, 60), lit({1.0f, 0.42f, 0.18f, 1}, 40), lit({0.2f, 0.88f, 1.0f, 1}, 40),
-     lit({0.25f, 0.27f, 0.32f, 1}), lit({0.42f, 0.4f, 0.44f, 1}, 4), lit({0.55f, 0.57f, 0.65f, 1}),
-     {0.0f, 0.0f, 0.04f, 1}, {0.1f, 0.06f, 0.24f, 1}, {0.05f, 0.03f, 0.12f, 1}, 0.0f, "stars",
-     {{{0.3f, 0.3f, 0.34f, 1}, {0.5f, 0.3f, 0.7f, 1}, {0.34f, 0.33f, 0.36f, 1}, {0.85f, 0.5f, 0.25f, 1},
-       {0.85f, 0.86f, 0.9f, 1}, {0.16f, 0.15f, 0.18f, 1}, {0.7f, 0.72f, 0.78f, 1}, {1, 0.2f, 0.15f, 1}}}},
+    {lit({0.5f, 0.55f, 0.66f, 1}, 60),
+     lit({1.0f, 0.42f, 0.18f, 1}, 40),
+     lit({0.2f, 0.88f, 1.0f, 1}, 40),
+     lit({0.25f, 0.27f, 0.32f, 1}),
+     lit({0.42f, 0.4f, 0.44f, 1}, 4),
+     lit({0.55f, 0.57f, 0.65f, 1}),
+     {0.0f, 0.0f, 0.04f, 1},
+     {0.1f, 0.06f, 0.24f, 1},
+     {0.05f, 0.03f, 0.12f, 1},
+     0.0f,
+     "stars",
+     {{{0.3f, 0.3f, 0.34f, 1},
+       {0.5f, 0.3f, 0.7f, 1},
+       {0.34f, 0.33f, 0.36f, 1},
+       {0.85f, 0.5f, 0.25f, 1},
+       {0.85f, 0.86f, 0.9f, 1},
+       {0.16f, 0.15f, 0.18f, 1},
+       {0.7f, 0.72f, 0.78f, 1},
+       {1, 0.2f, 0.15f, 1}}}},
 }};
 
 // One piece of a prop, in the prop's own units: a shape, where it sits, its size and turn.
@@ -68,25 +138,29 @@ constexpr PropPart kFlower[] = {{S::Cylinder, {0, 0.3f, 0}, {0.06f, 0.6f, 0.06f}
 constexpr PropPart kHill[] = {{S::Sphere, {0, 0, 0}, {1, 0.45f, 1}, P::Leaves}};
 constexpr PropPart kRock[] = {{S::Sphere, {0, 0.2f, 0}, {1.2f, 0.7f, 1}, P::Stone},
                               {S::Sphere, {0.5f, 0.15f, 0.2f}, {0.7f, 0.45f, 0.6f}, P::Stone}};
-constexpr PropPart kTombstone[] = {{S::Box, {0, 0.6f, 0}, {0.9f, 1.2f, 0.22f}, P::Stone},
-                                   {S::Cylinder, {0, 1.2f, 0}, {0.9f, 0.22f, 0.9f}, P::Stone, {90, 0, 0}},
-                                   {S::Box, {0, 0.05f, -0.3f}, {1.1f, 0.1f, 0.5f}, P::Dark}};
+constexpr PropPart kTombstone[] = {
+    {S::Box, {0, 0.6f, 0}, {0.9f, 1.2f, 0.22f}, P::Stone},
+    {S::Cylinder, {0, 1.2f, 0}, {0.9f, 0.22f, 0.9f}, P::Stone, {90, 0, 0}},
+    {S::Box, {0, 0.05f, -0.3f}, {1.1f, 0.1f, 0.5f}, P::Dark}};
 constexpr PropPart kGraveCross[] = {{S::Box, {0, 0.8f, 0}, {0.18f, 1.6f, 0.18f}, P::Wood},
                                     {S::Box, {0, 1.15f, 0}, {0.8f, 0.18f, 0.18f}, P::Wood}};
-constexpr PropPart kDeadTree[] = {{S::Cylinder, {0, 1.5f, 0}, {0.3f, 3, 0.3f}, P::Wood},
-                                  {S::Cylinder, {0.45f, 2.4f, 0}, {0.14f, 1.2f, 0.14f}, P::Wood, {0, 0, -40}},
-                                  {S::Cylinder, {-0.4f, 2.8f, 0}, {0.12f, 1, 0.12f}, P::Wood, {0, 0, 45}},
-                                  {S::Cylinder, {0.2f, 3.3f, 0}, {0.1f, 0.8f, 0.1f}, P::Wood, {0, 0, -20}}};
-constexpr PropPart kPumpkin[] = {{S::Sphere, {0, 0.3f, 0}, {0.8f, 0.6f, 0.8f}, P::Accent},
-                                 {S::Cylinder, {0, 0.65f, 0}, {0.08f, 0.2f, 0.08f}, P::Leaves},
-                                 {S::Sphere, {-0.15f, 0.35f, -0.36f}, {0.12f, 0.12f, 0.05f}, P::Glow},
-                                 {S::Sphere, {0.15f, 0.35f, -0.36f}, {0.12f, 0.12f, 0.05f}, P::Glow}};
-constexpr PropPart kCactus[] = {{S::Cylinder, {0, 1.2f, 0}, {0.5f, 2.4f, 0.5f}, P::Leaves},
-                                {S::Sphere, {0, 2.4f, 0}, {0.5f, 0.4f, 0.5f}, P::Leaves},
-                                {S::Cylinder, {0.45f, 1.2f, 0}, {0.28f, 0.6f, 0.28f}, P::Leaves, {0, 0, 90}},
-                                {S::Cylinder, {0.72f, 1.6f, 0}, {0.28f, 0.9f, 0.28f}, P::Leaves},
-                                {S::Cylinder, {-0.4f, 1.5f, 0}, {0.25f, 0.5f, 0.25f}, P::Leaves, {0, 0, 90}},
-                                {S::Cylinder, {-0.62f, 1.85f, 0}, {0.25f, 0.7f, 0.25f}, P::Leaves}};
+constexpr PropPart kDeadTree[] = {
+    {S::Cylinder, {0, 1.5f, 0}, {0.3f, 3, 0.3f}, P::Wood},
+    {S::Cylinder, {0.45f, 2.4f, 0}, {0.14f, 1.2f, 0.14f}, P::Wood, {0, 0, -40}},
+    {S::Cylinder, {-0.4f, 2.8f, 0}, {0.12f, 1, 0.12f}, P::Wood, {0, 0, 45}},
+    {S::Cylinder, {0.2f, 3.3f, 0}, {0.1f, 0.8f, 0.1f}, P::Wood, {0, 0, -20}}};
+constexpr PropPart kPumpkin[] = {
+    {S::Sphere, {0, 0.3f, 0}, {0.8f, 0.6f, 0.8f}, P::Accent},
+    {S::Cylinder, {0, 0.65f, 0}, {0.08f, 0.2f, 0.08f}, P::Leaves},
+    {S::Sphere, {-0.15f, 0.35f, -0.36f}, {0.12f, 0.12f, 0.05f}, P::Glow},
+    {S::Sphere, {0.15f, 0.35f, -0.36f}, {0.12f, 0.12f, 0.05f}, P::Glow}};
+constexpr PropPart kCactus[] = {
+    {S::Cylinder, {0, 1.2f, 0}, {0.5f, 2.4f, 0.5f}, P::Leaves},
+    {S::Sphere, {0, 2.4f, 0}, {0.5f, 0.4f, 0.5f}, P::Leaves},
+    {S::Cylinder, {0.45f, 1.2f, 0}, {0.28f, 0.6f, 0.28f}, P::Leaves, {0, 0, 90}},
+    {S::Cylinder, {0.72f, 1.6f, 0}, {0.28f, 0.9f, 0.28f}, P::Leaves},
+    {S::Cylinder, {-0.4f, 1.5f, 0}, {0.25f, 0.5f, 0.25f}, P::Leaves, {0, 0, 90}},
+    {S::Cylinder, {-0.62f, 1.85f, 0}, {0.25f, 0.7f, 0.25f}, P::Leaves}};
 constexpr PropPart kWaterTower[] = {
     {S::Cylinder, {0.9f, 1.6f, 0.9f}, {0.18f, 3.2f, 0.18f}, P::Wood},
     {S::Cylinder, {-0.9f, 1.6f, 0.9f}, {0.18f, 3.2f, 0.18f}, P::Wood},
@@ -106,25 +180,29 @@ constexpr PropPart kPine[] = {{S::Cylinder, {0, 0.4f, 0}, {0.3f, 0.8f, 0.3f}, P:
                               {S::Cone, {0, 2.4f, 0}, {1.7f, 1.5f, 1.7f}, P::Leaves},
                               {S::Cone, {0, 3.2f, 0}, {1.1f, 1.2f, 1.1f}, P::Leaves},
                               {S::Cone, {0, 3.65f, 0}, {0.55f, 0.5f, 0.55f}, P::Light}};
-constexpr PropPart kSnowman[] = {{S::Sphere, {0, 0.6f, 0}, {1.3f, 1.2f, 1.3f}, P::Light},
-                                 {S::Sphere, {0, 1.55f, 0}, {0.9f, 0.9f, 0.9f}, P::Light},
-                                 {S::Sphere, {0, 2.25f, 0}, {0.65f, 0.65f, 0.65f}, P::Light},
-                                 {S::Cone, {0, 2.25f, -0.45f}, {0.14f, 0.4f, 0.14f}, P::Accent, {-90, 0, 0}},
-                                 {S::Cylinder, {0, 2.62f, 0}, {0.6f, 0.06f, 0.6f}, P::Dark},
-                                 {S::Cylinder, {0, 2.82f, 0}, {0.4f, 0.4f, 0.4f}, P::Dark},
-                                 {S::Sphere, {0, 1.6f, -0.44f}, {0.1f, 0.1f, 0.1f}, P::Dark},
-                                 {S::Sphere, {0, 1.3f, -0.5f}, {0.1f, 0.1f, 0.1f}, P::Dark}};
-constexpr PropPart kIce[] = {{S::Box, {0, 0.45f, 0}, {1.4f, 0.9f, 1.2f}, P::Metal, {0, 20, 0}},
-                             {S::Box, {0.6f, 0.3f, 0.6f}, {0.8f, 0.6f, 0.8f}, P::Metal, {0, -15, 0}}};
+constexpr PropPart kSnowman[] = {
+    {S::Sphere, {0, 0.6f, 0}, {1.3f, 1.2f, 1.3f}, P::Light},
+    {S::Sphere, {0, 1.55f, 0}, {0.9f, 0.9f, 0.9f}, P::Light},
+    {S::Sphere, {0, 2.25f, 0}, {0.65f, 0.65f, 0.65f}, P::Light},
+    {S::Cone, {0, 2.25f, -0.45f}, {0.14f, 0.4f, 0.14f}, P::Accent, {-90, 0, 0}},
+    {S::Cylinder, {0, 2.62f, 0}, {0.6f, 0.06f, 0.6f}, P::Dark},
+    {S::Cylinder, {0, 2.82f, 0}, {0.4f, 0.4f, 0.4f}, P::Dark},
+    {S::Sphere, {0, 1.6f, -0.44f}, {0.1f, 0.1f, 0.1f}, P::Dark},
+    {S::Sphere, {0, 1.3f, -0.5f}, {0.1f, 0.1f, 0.1f}, P::Dark}};
+constexpr PropPart kIce[] = {
+    {S::Box, {0, 0.45f, 0}, {1.4f, 0.9f, 1.2f}, P::Metal, {0, 20, 0}},
+    {S::Box, {0.6f, 0.3f, 0.6f}, {0.8f, 0.6f, 0.8f}, P::Metal, {0, -15, 0}}};
 constexpr PropPart kIcePond[] = {{S::Cylinder, {0, 0.02f, 0}, {1, 0.04f, 1}, P::Metal}};
-constexpr PropPart kCrater[] = {{S::Cylinder, {0, 0.02f, 0}, {1, 0.04f, 1}, P::Dark},
-                                {S::Torus, {0, 0.05f, 0}, {1.4f, 1.4f, 0.5f}, P::Stone, {90, 0, 0}}};
+constexpr PropPart kCrater[] = {
+    {S::Cylinder, {0, 0.02f, 0}, {1, 0.04f, 1}, P::Dark},
+    {S::Torus, {0, 0.05f, 0}, {1.4f, 1.4f, 0.5f}, P::Stone, {90, 0, 0}}};
 constexpr PropPart kPlanet[] = {{S::Sphere, {0, 0, 0}, {1, 1, 1}, P::Leaves},
                                 {S::Torus, {0, 0, 0}, {2.2f, 2.2f, 0.12f}, P::Accent, {70, 0, 20}}};
-constexpr PropPart kAntenna[] = {{S::Cylinder, {0, 2, 0}, {0.16f, 4, 0.16f}, P::Metal},
-                                 {S::Box, {0, 0.15f, 0}, {1.2f, 0.3f, 1.2f}, P::Dark},
-                                 {S::Sphere, {0, 4, -0.2f}, {1.6f, 0.35f, 1.6f}, P::Metal, {-35, 0, 0}},
-                                 {S::Sphere, {0, 4.5f, 0}, {0.25f, 0.25f, 0.25f}, P::Glow}};
+constexpr PropPart kAntenna[] = {
+    {S::Cylinder, {0, 2, 0}, {0.16f, 4, 0.16f}, P::Metal},
+    {S::Box, {0, 0.15f, 0}, {1.2f, 0.3f, 1.2f}, P::Dark},
+    {S::Sphere, {0, 4, -0.2f}, {1.6f, 0.35f, 1.6f}, P::Metal, {-35, 0, 0}},
+    {S::Sphere, {0, 4.5f, 0}, {0.25f, 0.25f, 0.25f}, P::Glow}};
 constexpr PropPart kBeacon[] = {{S::Cylinder, {0, 0.4f, 0}, {0.5f, 0.8f, 0.5f}, P::Metal},
                                 {S::Sphere, {0, 0.9f, 0}, {0.35f, 0.35f, 0.35f}, P::Glow}};
 
@@ -143,41 +221,43 @@ struct Placement {
   Vec3 step{};
 };
 
-constexpr Placement kClassicProps[] = {
-    {kTree, {-7.5f, 0, 8}, 1.2f, 0},         {kTree, {8.5f, 0, 12}, 1.4f, 40},
-    {kTree, {-13, 0, 20}, 1.6f, 80},         {kTree, {15, 0, 24}, 1.5f, 10},
-    {kBush, {-5.5f, 0, 4.5f}, 1, 0},          {kBush, {6, 0, 5}, 0.9f, 30},
-    {kFlower, {-4.2f, 0, 3.6f}, 1, 0, 5, {-0.7f, 0, 0.5f}},
-    {kFlower, {4.4f, 0, 3.8f}, 1, 0, 5, {0.7f, 0, 0.45f}},
-    {kRock, {3, 0, 9}, 1, 20},                {kHill, {-30, -4, 70}, 40, 0},
-    {kHill, {25, -6, 80}, 50, 0},             {kHill, {0, -8, 110}, 60, 0}};
+constexpr Placement kClassicProps[] = {{kTree, {-7.5f, 0, 8}, 1.2f, 0},
+                                       {kTree, {8.5f, 0, 12}, 1.4f, 40},
+                                       {kTree, {-13, 0, 20}, 1.6f, 80},
+                                       {kTree, {15, 0, 24}, 1.5f, 10},
+                                       {kBush, {-5.5f, 0, 4.5f}, 1, 0},
+                                       {kBush, {6, 0, 5}, 0.9f, 30},
+                                       {kFlower, {-4.2f, 0, 3.6f}, 1, 0, 5, {-0.7f, 0, 0.5f}},
+                                       {kFlower, {4.4f, 0, 3.8f}, 1, 0, 5, {0.7f, 0, 0.45f}},
+                                       {kRock, {3, 0, 9}, 1, 20},
+                                       {kHill, {-30, -4, 70}, 40, 0},
+                                       {kHill, {25, -6, 80}, 50, 0},
+                                       {kHill, {0, -8, 110}, 60, 0}};
 constexpr Placement kSkullProps[] = {
-    {kTombstone, {-6.5f, 0, 6}, 1.1f, 10},   {kTombstone, {-9, 0, 10}, 1.2f, -15},
-    {kTombstone, {7, 0, 7}, 1.1f, -10},       {kTombstone, {5.5f, 0, 12}, 1.3f, 5},
-    {kGraveCross, {-4.5f, 0, 9}, 1.2f, 0},    {kGraveCross, {9.5f, 0, 14}, 1.4f, 20},
-    {kDeadTree, {-11, 0, 16}, 1.6f, 30},      {kDeadTree, {13, 0, 22}, 1.9f, 160},
-    {kDeadTree, {-3, 0, 26}, 2.2f, 90},       {kPumpkin, {-5, 0, 3.6f}, 1, 15},
-    {kPumpkin, {4.8f, 0, 4}, 0.8f, -20},      {kRock, {2.5f, 0, 14}, 1.3f, 0}};
+    {kTombstone, {-6.5f, 0, 6}, 1.1f, 10}, {kTombstone, {-9, 0, 10}, 1.2f, -15},
+    {kTombstone, {7, 0, 7}, 1.1f, -10},    {kTombstone, {5.5f, 0, 12}, 1.3f, 5},
+    {kGraveCross, {-4.5f, 0, 9}, 1.2f, 0}, {kGraveCross, {9.5f, 0, 14}, 1.4f, 20},
+    {kDeadTree, {-11, 0, 16}, 1.6f, 30},   {kDeadTree, {13, 0, 22}, 1.9f, 160},
+    {kDeadTree, {-3, 0, 26}, 2.2f, 90},    {kPumpkin, {-5, 0, 3.6f}, 1, 15},
+    {kPumpkin, {4.8f, 0, 4}, 0.8f, -20},   {kRock, {2.5f, 0, 14}, 1.3f, 0}};
 constexpr Placement kWesternProps[] = {
-    {kCactus, {-7, 0, 8}, 1.3f, 0},           {kCactus, {8, 0, 10}, 1.1f, 200},
-    {kCactus, {-12, 0, 18}, 1.6f, 60},        {kCactus, {4, 0, 22}, 1.4f, 120},
-    {kWaterTower, {-8, 0, 30}, 1.5f, 15},     {kSaloonSign, {5.5f, 0, 5}, 1, -15},
-    {kRails, {0, 0, 40}, 1, 0},               {kRailSleeper, {-40, 0, 40}, 1, 0, 81, {1, 0, 0}},
-    {kRock, {-4.5f, 0, 4}, 0.8f, 0},          {kRock, {12, 0, 16}, 2.2f, 40},
-    {kHill, {-40, -10, 120}, 60, 0},          {kHill, {35, -14, 140}, 70, 0}};
+    {kCactus, {-7, 0, 8}, 1.3f, 0},       {kCactus, {8, 0, 10}, 1.1f, 200},
+    {kCactus, {-12, 0, 18}, 1.6f, 60},    {kCactus, {4, 0, 22}, 1.4f, 120},
+    {kWaterTower, {-8, 0, 30}, 1.5f, 15}, {kSaloonSign, {5.5f, 0, 5}, 1, -15},
+    {kRails, {0, 0, 40}, 1, 0},           {kRailSleeper, {-40, 0, 40}, 1, 0, 81, {1, 0, 0}},
+    {kRock, {-4.5f, 0, 4}, 0.8f, 0},      {kRock, {12, 0, 16}, 2.2f, 40},
+    {kHill, {-40, -10, 120}, 60, 0},      {kHill, {35, -14, 140}, 70, 0}};
 constexpr Placement kWinterProps[] = {
-    {kPine, {-7, 0, 7}, 1.3f, 0},             {kPine, {-10, 0, 13}, 1.7f, 30},
-    {kPine, {9, 0, 9}, 1.5f, 10},             {kPine, {12, 0, 18}, 2, 50},
-    {kPine, {-4, 0, 22}, 2.2f, 70},           {kPine, {5, 0, 28}, 2.4f, 0},
-    {kSnowman, {-5, 0, 4}, 1, 160},           {kIce, {7.5f, 0, 4.5f}, 1, 0},
-    {kIcePond, {3, 0, 10}, 4, 0},             {kHill, {-35, -6, 90}, 50, 0},
-    {kHill, {30, -8, 100}, 55, 0}};
+    {kPine, {-7, 0, 7}, 1.3f, 0},   {kPine, {-10, 0, 13}, 1.7f, 30}, {kPine, {9, 0, 9}, 1.5f, 10},
+    {kPine, {12, 0, 18}, 2, 50},    {kPine, {-4, 0, 22}, 2.2f, 70},  {kPine, {5, 0, 28}, 2.4f, 0},
+    {kSnowman, {-5, 0, 4}, 1, 160}, {kIce, {7.5f, 0, 4.5f}, 1, 0},   {kIcePond, {3, 0, 10}, 4, 0},
+    {kHill, {-35, -6, 90}, 50, 0},  {kHill, {30, -8, 100}, 55, 0}};
 constexpr Placement kSpaceProps[] = {
-    {kCrater, {-7, 0, 7}, 2.2f, 0},           {kCrater, {6, 0, 12}, 3, 0},
-    {kCrater, {-3, 0, 20}, 4, 0},             {kCrater, {11, 0, 5}, 1.5f, 0},
-    {kAntenna, {-8.5f, 0, 12}, 1.4f, 25},     {kBeacon, {-5, 0, 3.5f}, 1, 0},
-    {kBeacon, {5, 0, 3.5f}, 1, 0},            {kRock, {8, 0, 18}, 1.8f, 30},
-    {kRock, {-12, 0, 24}, 2.5f, 0},           {kPlanet, {-28, 30, 110}, 16, 0}};
+    {kCrater, {-7, 0, 7}, 2.2f, 0},       {kCrater, {6, 0, 12}, 3, 0},
+    {kCrater, {-3, 0, 20}, 4, 0},         {kCrater, {11, 0, 5}, 1.5f, 0},
+    {kAntenna, {-8.5f, 0, 12}, 1.4f, 25}, {kBeacon, {-5, 0, 3.5f}, 1, 0},
+    {kBeacon, {5, 0, 3.5f}, 1, 0},        {kRock, {8, 0, 18}, 1.8f, 30},
+    {kRock, {-12, 0, 24}, 2.5f, 0},       {kPlanet, {-28, 30, 110}, 16, 0}};
 
 constexpr std::array<std::span<const Placement>, 5> kProps{
     kClassicProps, kSkullProps, kWesternProps, kWinterProps, kSpaceProps};
@@ -203,7 +283,8 @@ void buildFence(Scene& scene, Vec3 board, float bottom, const Material& wood) {
   constexpr float kFenceRestY = 847.3849f;
   constexpr float kFenceFrameScale = 0.01f;
   Object& frame = scene.create("FenceFrame");
-  frame.transform().setLocalPosition({board.x, bottom - kFenceRestY * kFenceFrameScale, board.z + 2.5f});
+  frame.transform().setLocalPosition(
+      {board.x, bottom - kFenceRestY * kFenceFrameScale, board.z + 2.5f});
   frame.transform().setLocalScale(Vec3{1, 1, 1} * kFenceFrameScale);
   Object& palings = frame.createChild("Palings");
   palings.transform().setLocalPosition({0, kFenceRestY, 0});

@@ -112,12 +112,13 @@ void buildLevelSelect(Scene& scene, GameState& state) {
   chooser.scrollbar = &scrollbar;
 
   ui::text(canvas, "ArenaLabel", {{-60, -480}, {300, 90}}, "ARENA", 60);
-  chooser.defaultLVL = &ui::text(canvas, "SelectedArena", {{120, -480}, {120, 90}}, "", 70, style::kTitle);
+  chooser.defaultLVL =
+      &ui::text(canvas, "SelectedArena", {{120, -480}, {120, 90}}, "", 70, style::kTitle);
 
   auto& loader = scene.create("LevelLoader").add<LevelLoader>(state);
   ui::button(canvas, "PlayButton", {{0, -640}, {560, 160}}, "PLAY").bind(loader, "LoadLevel");
-  Button& backButton = ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}},
-                                  "<", style::kBackButton);
+  Button& backButton =
+      ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<", style::kBackButton);
   backButton.bind(chooser, "GoToMenuAfterMapChooser");
   backButton.backControl = true;
   buildWalletDisplay(canvas, state);

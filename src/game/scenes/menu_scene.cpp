@@ -35,7 +35,8 @@ Object& buildDecor(Engine& engine, Object& canvas) {
   Object& decor = canvas.createChild("MenuDecor");
   decor.add<UiRect>(Canvas::kReference);
   for (const DecorMark& m : kDecor) {
-    Text& t = ui::text(decor, m.glyph, {m.at, {m.size, m.size}}, m.glyph, m.size, style::kDecoration);
+    Text& t =
+        ui::text(decor, m.glyph, {m.at, {m.size, m.size}}, m.glyph, m.size, style::kDecoration);
     t.object().transform().setLocalEuler({0, 0, m.tilt});
     engine.tweens().rotateZ(t.object(), -m.tilt, 6).ease(Ease::InOutSine).pingPong();
   }
@@ -45,9 +46,11 @@ Object& buildDecor(Engine& engine, Object& canvas) {
 Object& buildRulesPanel(Object& canvas, Button*& close) {
   // Short lines: each one fits the box's width on one line.
   static constexpr const char* kRules[] = {
-      "Take turns to place a mark.", "Three marks in a row,",   "a column or a diagonal",
-      "win the match.",              "Nine marks and no row:", "the match is a draw.",
-      "Wins against the CPU",        "earn coins, and coins",  "unlock new arenas.",
+      "Take turns to place a mark.", "Three marks in a row,",
+      "a column or a diagonal",      "win the match.",
+      "Nine marks and no row:",      "the match is a draw.",
+      "Wins against the CPU",        "earn coins, and coins",
+      "unlock new arenas.",
   };
   const auto [panel, box] = menu_parts::modal(canvas, "RulesPanel", {{0, -40}, {960, 1240}});
   ui::text(*box, "RulesTitle", {{0, 480}, {880, 150}}, "RULES", 110, style::kTitle);
@@ -56,8 +59,8 @@ Object& buildRulesPanel(Object& canvas, Button*& close) {
     ui::text(*box, "RulesLine", {{0, y}, {900, 80}}, line, 50, style::kSoftText);
     y -= 80;
   }
-  close = &ui::button(*box, "CloseRulesButton", {{0, -470}, {460, 140}}, "CLOSE",
-                      style::kQuietButton);
+  close =
+      &ui::button(*box, "CloseRulesButton", {{0, -470}, {460, 140}}, "CLOSE", style::kQuietButton);
   return *panel;
 }
 
@@ -100,8 +103,8 @@ void buildMenu(Scene& scene, GameState& state) {
   vsCpu.bind(menu, "PlayGameAfterSpin");
   anim.vscpu = &vsCpu.object();
 
-  Toggle& fresh =
-      ui::toggle(canvas, "NewGameButton", {{-175, -130}, {340, 110}}, "NEW", 1, style::kChoiceButton);
+  Toggle& fresh = ui::toggle(canvas, "NewGameButton", {{-175, -130}, {340, 110}}, "NEW", 1,
+                             style::kChoiceButton);
   fresh.object().get<Button>()->bind(defaults, "StartNewGame");
   fresh.object().get<Button>()->bind(newGame, "SetNewGame");
   Toggle& resume = ui::toggle(canvas, "ContinueButton", {{175, -130}, {340, 110}}, "CONTINUE", 1,
@@ -126,8 +129,8 @@ void buildMenu(Scene& scene, GameState& state) {
   quit.bind(menu, "QuitGame");
   anim.quit = &quit.object();
 
-  Button& credits = ui::button(canvas, "CreditsButton", {{0, -760}, {300, 90}}, "CREDITS",
-                               style::kQuietButton);
+  Button& credits =
+      ui::button(canvas, "CreditsButton", {{0, -760}, {300, 90}}, "CREDITS", style::kQuietButton);
   credits.bind(menu, "CreditsMenu");
   menu.text = &ui::text(canvas, "CreditsText", {{0, -850}, {800, 70}}, "", 44, style::kSoftText);
 

@@ -74,8 +74,8 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
 
   Object& canvas = ui::canvas(scene);
   ui::background(canvas, "Background", style::kMenuBackground);
-  Button& backButton = ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<",
-                                  style::kBackButton);
+  Button& backButton =
+      ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<", style::kBackButton);
   backButton.bind(back, "GoToMainMenu");
   backButton.backControl = true;
   anim.backBtn = &backButton.object();

@@ -1,8 +1,8 @@
 #include "engine/core/components.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
-#include "game/presentation/AnimLvWin.h"
 #include "game/match/WhoStartFirstRandomScript.h"
+#include "game/presentation/AnimLvWin.h"
 #include "game/results/AdsLogic.h"
 #include "game/results/EarnMoneyButton.h"
 #include "game/results/WinnerUIScript.h"
@@ -40,15 +40,15 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
   Button& again = ui::button(canvas, "BackButton", {{-220, -500}, {380, 150}}, "AGAIN");
   again.bind(script, "RemoveBannerAds");
   again.bind(script, "StartNewGame");
-  Button& exit = ui::button(canvas, "ExitButton", {{220, -500}, {380, 150}}, "MENU",
-                            style::kQuietButton);
+  Button& exit =
+      ui::button(canvas, "ExitButton", {{220, -500}, {380, 150}}, "MENU", style::kQuietButton);
   exit.bind(script, "RemoveBannerAds");
   exit.bind(script, "ExitMainMenu");
 
   auto& earn = scene.create("EarnMoney").add<EarnMoneyButton>();
   earn.adsLogic = &rewards;
-  Button& watch = ui::button(canvas, "EarnButton", {{0, -720}, {640, 130}}, "WATCH AD +150",
-                             style::kAdsButton);
+  Button& watch =
+      ui::button(canvas, "EarnButton", {{0, -720}, {640, 130}}, "WATCH AD +150", style::kAdsButton);
   watch.bind(earn, "WatchForReward");
   earn.earnButton = &watch.object();
   earn.earnButton->setActive(false);

@@ -25,7 +25,8 @@ int LevelLoader::arenaScene() {
   for (const ArenaRules& a : kArenas)
     if (m == 2 * a.number) return m;
   // A selection from a hand-edited or older save may name any scene; only arenas are opened here.
-  engine().diagnostic("selected arena " + std::to_string(m) + " is not an arena position; opening arena 1");
+  engine().diagnostic("selected arena " + std::to_string(m) +
+                      " is not an arena position; opening arena 1");
   return 2 * kArenas[0].number;
 }
 

@@ -30,7 +30,8 @@ void PPforQuality::update() {
   const bool known = currentQuality >= 0 && currentQuality < int(std::size(kFollow));
   const Follow& f = kFollow[known ? currentQuality : 2];
   if (PostProcessing)
-    if (auto* volume = PostProcessing->get<PostProcessVolume>()) volume->setEnabled(f.postProcessing);
+    if (auto* volume = PostProcessing->get<PostProcessVolume>())
+      volume->setEnabled(f.postProcessing);
   engine().quality().targetFrameRate = f.frameCap;
   if (particlesystem) particlesystem->setActive(f.effects);
   if (Animation) Animation->setActive(f.effects);

@@ -13,11 +13,11 @@ inline constexpr int kSoundOnDefault = 1;
 inline constexpr std::string_view kNewGame = "NewGame";              // text
 inline constexpr std::string_view kCurrentWinner = "currentWinner";  // text
 inline constexpr std::string_view kScoreSaved = "Score Saved";
-inline constexpr std::string_view kCoins = "Coins";            // float
-inline constexpr std::string_view kGold = "Goldss";            // float
-inline constexpr std::string_view kWinCount = "Win Count";     // float
-inline constexpr std::string_view kLoseCount = "Lose Count";   // float
-inline constexpr std::string_view kDrawCount = "Draw Count";   // float
+inline constexpr std::string_view kCoins = "Coins";           // float
+inline constexpr std::string_view kGold = "Goldss";           // float
+inline constexpr std::string_view kWinCount = "Win Count";    // float
+inline constexpr std::string_view kLoseCount = "Lose Count";  // float
+inline constexpr std::string_view kDrawCount = "Draw Count";  // float
 inline constexpr std::string_view kUnlockMap[] = {"unlockMap2", "unlockMap3", "unlockMap4",
                                                   "unlockMap5"};
 

@@ -1,12 +1,12 @@
 #pragma once
+#include <SDL2/SDL_mixer.h>
+
 #include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <SDL2/SDL_mixer.h>
 
 #include "engine/services/audio.h"
 
@@ -38,7 +38,7 @@ class MixerAudio : public AudioService {
   int channelOf(VoiceId voice) const;
 
   struct Clip {
-    std::vector<Sint16> pcm;  // interleaved stereo at the device rate
+    std::vector<Sint16> pcm;     // interleaved stereo at the device rate
     Mix_Chunk* chunk = nullptr;  // null for a name the synthesizer does not know
   };
   using Bank = std::map<std::string, Clip, std::less<>>;

@@ -6,7 +6,8 @@ namespace bt {
 
 void PointerTracker::touch(int id, PointerPhase phase, Vec2 pixel, Input& input) {
   auto& touches = input.touchList();
-  auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == id; });
+  auto it =
+      std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == id; });
   if (phase == PointerPhase::Down) {
     if (it == touches.end())
       touches.push_back({id, pixel, {}, TouchPhase::Began});

@@ -45,9 +45,9 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  p->window_ = SDL_CreateWindow("Blocktoe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                static_cast<int>(settings.size.x),
-                                static_cast<int>(settings.size.y), flags);
+  p->window_ =
+      SDL_CreateWindow("Blocktoe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       static_cast<int>(settings.size.x), static_cast<int>(settings.size.y), flags);
   if (!p->window_) {
     whyNot = std::string("window: ") + SDL_GetError();
     return nullptr;
@@ -58,8 +58,8 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
     return nullptr;
   }
   SDL_Window* window = p->window_;
-  p->renderer_ = std::make_unique<GlRenderer>([window] { SDL_GL_SwapWindow(window); },
-                                              settings.programCache);
+  p->renderer_ =
+      std::make_unique<GlRenderer>([window] { SDL_GL_SwapWindow(window); }, settings.programCache);
   if (!p->renderer_->init(whyNot)) {
     whyNot = "renderer: " + whyNot;
     return nullptr;
@@ -87,7 +87,9 @@ void SdlWindowPlatform::measureSurface() {
 
 void SdlWindowPlatform::handle(const SDL_Event& e, Input& input, bool& open) {
   switch (e.type) {
-    case SDL_QUIT: open = false; break;
+    case SDL_QUIT:
+      open = false;
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -104,8 +106,8 @@ void SdlWindowPlatform::handle(const SDL_Event& e, Input& input, bool& open) {
       const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                                  : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                           : PointerPhase::Move;
-      pointer_.finger(e.tfinger.fingerId, phase,
-                      {e.tfinger.x * screen_.x, e.tfinger.y * screen_.y}, input);
+      pointer_.finger(e.tfinger.fingerId, phase, {e.tfinger.x * screen_.x, e.tfinger.y * screen_.y},
+                      input);
       break;
     }
     case SDL_KEYDOWN:
@@ -115,7 +117,8 @@ void SdlWindowPlatform::handle(const SDL_Event& e, Input& input, bool& open) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measureSurface();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
