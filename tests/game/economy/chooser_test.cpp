@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "app/runtime.h"
-#include "economy/game_fixture.h"
 #include "engine/ui/scroll_strip.h"
 #include "game/economy/Swipe_Menu_Level.h"
 #include "game/economy/snap_points.h"
+#include "support/game_fixture.h"
 
 namespace bt {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "app/runtime.h"
 #include "engine/ui/layout.h"
-#include "game/menu_fixture.h"
 #include "game/settings/AnimMainMenu.h"
+#include "support/menu_fixture.h"
 
 namespace bt::test {
 namespace {

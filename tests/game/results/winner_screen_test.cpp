@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "economy/game_fixture.h"
 #include "game/results/WinnerUIScript.h"
+#include "support/game_fixture.h"
 
 namespace bt {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/presentation/RotatingShuttle.h"
 #include "game/presentation/RotationCameraTouch.h"
 #include "game/presentation/TouchCamera.h"
-#include "game/presentation_fixture.h"
+#include "support/presentation_fixture.h"
 
 namespace bt {
 namespace {

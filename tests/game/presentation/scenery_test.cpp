@@ -1,7 +1,7 @@
 #include <map>
 
 #include "game/presentation/RotationCameraTouch.h"
-#include "game/presentation_fixture.h"
+#include "support/presentation_fixture.h"
 
 namespace bt {
 namespace {

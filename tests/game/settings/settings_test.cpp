@@ -5,7 +5,7 @@
 
 #include "engine/services/audio.h"
 #include "game/settings/pref_keys.h"
-#include "match_fixture.h"
+#include "support/match_fixture.h"
 
 namespace bt::matchtest {
 namespace {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/runtime.h"
-#include "game/menu_fixture.h"
+#include "support/menu_fixture.h"
 
 namespace bt::test {
 namespace {

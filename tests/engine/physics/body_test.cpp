@@ -1,6 +1,6 @@
 #include "engine/physics/body.h"
 
-#include "anim/anim_fixture.h"
+#include "support/anim_fixture.h"
 
 namespace bt {
 namespace {

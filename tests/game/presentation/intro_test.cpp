@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/services/audio.h"
-#include "game/presentation_fixture.h"
+#include "support/presentation_fixture.h"
 
 namespace bt {
 namespace {

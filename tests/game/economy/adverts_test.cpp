@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "economy/game_fixture.h"
 #include "engine/services/house_ads.h"
+#include "support/game_fixture.h"
 
 namespace bt {
 namespace {

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "game/match/arena_table.h"
-#include "game/presentation_fixture.h"
+#include "support/presentation_fixture.h"
 
 namespace bt {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match_fixture.h"
+#include "support/match_fixture.h"
 
 namespace bt::matchtest {
 namespace {

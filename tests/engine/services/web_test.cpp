@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/core/engine.h"
-#include "services/local_server.h"
+#include "support/local_server.h"
 
 namespace bt {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "app/probe_url.h"
 #include "app/runtime.h"
-#include "economy/game_fixture.h"
 #include "engine/services/web.h"
 #include "engine/ui/widgets.h"
 #include "game/settings/LevelLoader.h"
-#include "services/local_server.h"
+#include "support/game_fixture.h"
+#include "support/local_server.h"
 
 namespace bt {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/anim/particles.h"
 
-#include "anim/anim_fixture.h"
+#include "support/anim_fixture.h"
 
 namespace bt {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/ui/widgets.h"
-#include "match_fixture.h"
+#include "support/match_fixture.h"
 
 namespace bt::matchtest {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/game_fixture.h"
 #include "engine/services/house_ads.h"
+#include "support/game_fixture.h"
 
 namespace bt {
 namespace {

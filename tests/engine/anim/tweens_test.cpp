@@ -1,4 +1,4 @@
-#include "anim/anim_fixture.h"
+#include "support/anim_fixture.h"
 
 namespace bt {
 namespace {

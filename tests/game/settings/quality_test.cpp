@@ -1,6 +1,6 @@
-#include "game/menu_fixture.h"
-#include "game/presentation_fixture.h"
 #include "game/settings/PPforQuality.h"
+#include "support/menu_fixture.h"
+#include "support/presentation_fixture.h"
 
 namespace bt::test {
 namespace {

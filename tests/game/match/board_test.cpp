@@ -6,7 +6,7 @@
 #include "engine/physics/raycast.h"
 #include "engine/ui/widgets.h"
 #include "game/settings/pref_keys.h"
-#include "match_fixture.h"
+#include "support/match_fixture.h"
 
 namespace bt::matchtest {
 namespace {
