@@ -10,6 +10,7 @@
 #include "app/runtime.h"
 #include "app/script_runner.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ constexpr const char* kMatch =
     "wait 7\n";  // 4.6 s of game time to the winner screen, stretched by the slow motion
 
 void BM_TwoPlayerMatch(benchmark::State& state) {
-  const auto prefs = std::filesystem::temp_directory_path() / "blocktoe-bench-prefs.json";
+  const bt::test::TempFolder folder("match-bench");
+  const auto prefs = folder / "prefs.json";
   const bt::ParsedOptions parsed = bt::parseOptions(
       {"--headless", "--script", "-", "--seed", "1", "--prefs", prefs.string(), "--probe-url", ""});
   long frames = 0;
@@ -40,7 +42,6 @@ void BM_TwoPlayerMatch(benchmark::State& state) {
     }
     frames += runtime.framesRun();
   }
-  std::filesystem::remove(prefs);
   state.counters["frames/s"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }

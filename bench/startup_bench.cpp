@@ -18,6 +18,7 @@
 
 #include "app/runtime.h"
 #include "app/window_factory.h"
+#include "support/temp_folder.h"
 #include "window_run.h"
 
 extern char** environ;
@@ -42,7 +43,8 @@ void emptyWindow(const std::function<void()>& presented) {
 
 // From nothing to the menu's first frame on the screen: platform, renderer, fonts, audio, engine.
 void gameToMenu(const std::function<void()>& presented) {
-  const bt::Options options = windowOptions(2);
+  const bt::test::TempFolder folder("startup-bench");
+  const bt::Options options = windowOptions(folder / "prefs.json", 2);
   std::string why;
   auto platform = bt::makeWindowPlatform(options, why);
   if (!platform) return;

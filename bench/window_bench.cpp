@@ -8,6 +8,7 @@
 #include "app/runtime.h"
 #include "app/script_runner.h"
 #include "app/window_factory.h"
+#include "support/temp_folder.h"
 #include "window_run.h"
 
 namespace {
@@ -15,7 +16,9 @@ namespace {
 // The engine's frame, presenting and swapping included, without the platform's frame-rate wait.
 void BM_Level01Frame(benchmark::State& state) {
   offscreen();
-  const bt::Options options = windowOptions(static_cast<int>(state.range(0)));
+  const bt::test::TempFolder folder("window-bench");
+  const bt::Options options =
+      windowOptions(folder / "prefs.json", static_cast<int>(state.range(0)));
   std::string why;
   auto platform = bt::makeWindowPlatform(options, why);
   if (!platform) {

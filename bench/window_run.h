@@ -11,9 +11,8 @@ inline void offscreen() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
-inline bt::Options windowOptions(int quality) {
-  const auto prefs = std::filesystem::temp_directory_path() / "blocktoe-window-bench.json";
-  std::filesystem::remove(prefs);
+// `prefs` is a file in a folder of the run's own, so that runs side by side never share it.
+inline bt::Options windowOptions(const std::filesystem::path& prefs, int quality) {
   return bt::parseOptions({"--window", "--seed", "1", "--prefs", prefs.string(), "--probe-url", "",
                            "--quality", std::to_string(quality)})
       .options;

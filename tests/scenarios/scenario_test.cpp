@@ -1,7 +1,6 @@
 // Scripted play through the program's own entry point: whole matches compared line by line with
 // their expected logs, and the command-line contract that outside drivers rely on.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/runtime.h"
+#include "support/program_run.h"
 
 namespace bt {
 namespace {
@@ -30,43 +29,8 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
-struct RunResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// One run of the program with a fresh saved-preferences file.
-class Program {
- public:
-  Program()
-      : prefs_(fs::temp_directory_path() / ("blocktoe-scenario-" + std::to_string(::getpid()) +
-                                            "-" + std::to_string(next_++) + ".json")) {
-    fs::remove(prefs_);
-  }
-  ~Program() {
-    std::error_code ec;
-    fs::remove(prefs_, ec);
-  }
-  RunResult run(std::vector<std::string> args, const std::string& script = {}) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    const int status = runBlocktoe(args, in, out, err);
-    return {status, out.str(), err.str()};
-  }
-  // A script from standard input, headless, with the check of the network off.
-  RunResult play(const std::string& script, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"--headless",    "--probe-url", "", "--prefs",
-                                  prefs_.string(), "--script",    "-"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return run(args, script);
-  }
-  std::string prefsFile() const { return prefs_.string(); }
-
- private:
-  static inline int next_ = 0;
-  fs::path prefs_;
-};
+using test::Program;
+using test::RunResult;
 
 const fs::path kScenarios = BLOCKTOE_SCENARIOS;
 

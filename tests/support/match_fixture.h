@@ -2,11 +2,8 @@
 // A whole run of the game on the headless platform, driven by script lines, with direct access
 // to the engine, the run's GameState and the arena controller of the open scene.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -20,17 +17,9 @@
 #include "engine/prefs/preferences.h"
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"
+#include "support/temp_folder.h"
 
 namespace bt::matchtest {
-
-inline std::filesystem::path freshPrefsFile() {
-  static std::atomic<int> counter{0};
-  const auto file =
-      std::filesystem::temp_directory_path() /
-      ("blocktoe-match-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".json");
-  std::filesystem::remove(file);
-  return file;
-}
 
 inline Options optionsFor(std::vector<std::string> args) {
   const ParsedOptions parsed = parseOptions(args);
@@ -42,15 +31,10 @@ class MatchRun {
  public:
   // `args` are extra command-line options: "--seed", "--quality" …
   explicit MatchRun(std::vector<std::string> args = {})
-      : prefsFile_(freshPrefsFile()),
-        runtime_(optionsFor(withDefaults(std::move(args))),
+      : runtime_(optionsFor(withDefaults(std::move(args))),
                  std::make_unique<HeadlessPlatform>(Vec2{540, 960}, 60), out_, err_) {
     runtime_.engine().log().keepLines(true);
     runtime_.begin("Menu");
-  }
-  ~MatchRun() {
-    std::error_code ec;
-    std::filesystem::remove(prefsFile_, ec);
   }
 
   // Runs script lines; a bad line fails the test.
@@ -126,13 +110,14 @@ class MatchRun {
 
  private:
   std::vector<std::string> withDefaults(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--headless", "--probe-url", "", "--prefs", prefsFile_.string()});
+    args.insert(args.begin(),
+                {"--headless", "--probe-url", "", "--prefs", (folder_ / "prefs.json").string()});
     if (std::find(args.begin(), args.end(), "--seed") == args.end())
       args.insert(args.end(), {"--seed", "7"});
     return args;
   }
 
-  std::filesystem::path prefsFile_;
+  test::TempFolder folder_{"match"};
   std::ostringstream out_;
   std::ostringstream err_;
   Runtime runtime_;

@@ -2,7 +2,6 @@
 // One run of the game on the headless platform for the match's effects and animations: script
 // lines drive it, the engine and the run's state are at hand for looking inside.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,22 +13,16 @@
 #include "app/script_runner.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "game/match/GameLogics.h"
+#include "support/temp_folder.h"
 
 namespace bt::fx {
 
 class ArenaRun {
  public:
   explicit ArenaRun(int quality, int fps = 60)
-      : prefsFile_(
-            std::filesystem::temp_directory_path() /
-            ("blocktoe-fx-" + std::to_string(::getpid()) + "-" + std::to_string(next()) + ".json")),
-        runtime_(options(quality, prefsFile_),
+      : runtime_(options(quality, folder_ / "prefs.json"),
                  std::make_unique<HeadlessPlatform>(Vec2{540, 960}, fps), out_, err_) {
     engine().log().keepLines(true);
-  }
-  ~ArenaRun() {
-    std::error_code ec;
-    std::filesystem::remove(prefsFile_, ec);
   }
 
   Engine& engine() { return runtime_.engine(); }
@@ -70,10 +63,6 @@ class ArenaRun {
   }
 
  private:
-  static int next() {
-    static int counter = 0;
-    return counter++;
-  }
   static Options options(int quality, const std::filesystem::path& prefs) {
     Options o;
     o.headless = true;
@@ -84,7 +73,7 @@ class ArenaRun {
     return o;
   }
 
-  std::filesystem::path prefsFile_;
+  test::TempFolder folder_{"fx"};
   std::ostringstream out_, err_;
   Runtime runtime_;
 };

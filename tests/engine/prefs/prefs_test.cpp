@@ -27,30 +27,14 @@
 
 #include "engine/prefs/preferences.h"
 #include "engine/services/prefs_codec.h"
+#include "support/temp_folder.h"
 
 namespace bt {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "blocktoe-prefs-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test::TempFolder;
 
 std::string readWhole(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

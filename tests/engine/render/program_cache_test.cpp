@@ -1,12 +1,13 @@
 #include "engine/render/program_cache.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+
+#include "support/temp_folder.h"
 
 namespace bt {
 namespace {
@@ -15,15 +16,9 @@ namespace fs = std::filesystem;
 
 class ProgramCacheTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("blocktoe-programs-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path dir_;
+  // The cache folder itself is not there yet, as on a first start.
+  test::TempFolder folder_{"programs"};
+  const fs::path dir_ = folder_ / "shaders";
   ProgramBinary binary_{0x8740, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
 };
 

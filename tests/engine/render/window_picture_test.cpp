@@ -21,6 +21,7 @@
 #include "engine/physics/raycast.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "game/scenes/arena_scenery.h"
+#include "support/temp_folder.h"
 
 namespace bt {
 namespace {
@@ -86,10 +87,8 @@ std::array<Vec2, 9> cellPixels(Vec2 screen, int quality) {
   options.quality = quality;
   options.probeUrl = "";
   options.seed = 7;
-  options.prefs =
-      (fs::temp_directory_path() / ("blocktoe-render-cells-" + std::to_string(::getpid()) + "-" +
-                                    std::to_string(quality) + ".json"))
-          .string();
+  const test::TempFolder folder("render-cells");
+  options.prefs = (folder / "prefs.json").string();
   std::ostringstream out, err;
   Runtime runtime(options, std::make_unique<HeadlessPlatform>(screen, 60), out, err);
   EXPECT_TRUE(runtime.begin("Menu"));
@@ -109,7 +108,6 @@ std::array<Vec2, 9> cellPixels(Vec2 screen, int quality) {
     if (auto p = worldToScreenPoint(*camera, block->transform().worldPosition(), screen))
       pixels[std::size_t(k)] = *p;
   }
-  fs::remove(*options.prefs);
   return pixels;
 }
 
@@ -161,14 +159,6 @@ void expectBoardWithCrossAtTopLeft(const fs::path& png, const Case& c) {
   }
 }
 
-fs::path freshFolder(const std::string& name) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("blocktoe-render-" + std::to_string(::getpid()) + "-" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
 bool noWindowHere(const WindowRun& run) {
   return run.status == 1 && run.err.find("cannot open a window") != std::string::npos;
 }
@@ -177,13 +167,12 @@ class WindowPicture : public testing::TestWithParam<Case> {};
 
 TEST_P(WindowPicture, ShowsTheBoardAndTheCrossWherePlayed) {
   const Case c = GetParam();
-  const fs::path dir = freshFolder(std::to_string(c.quality));
+  const test::TempFolder dir("render");
   const fs::path png = dir / "frame.png";
-  const WindowRun run = runWindow(dir, c.size, c.quality, png);
+  const WindowRun run = runWindow(dir.path(), c.size, c.quality, png);
   if (noWindowHere(run)) GTEST_SKIP() << "no off-screen GL ES context on this machine: " << run.err;
   ASSERT_EQ(run.status, 0) << run.err;
   expectBoardWithCrossAtTopLeft(png, c);
-  fs::remove_all(dir);
 }
 
 // The second start takes its programs from the cache the first one left. A driver that no longer
@@ -191,9 +180,9 @@ TEST_P(WindowPicture, ShowsTheBoardAndTheCrossWherePlayed) {
 // the picture, and the program is kept afresh.
 TEST(WindowProgramCache, AProgramTheDriverRefusesIsBuiltAgainAndKeptAfresh) {
   const Case c{2, "540x960", 540, 960};
-  const fs::path dir = freshFolder("programs");
+  const test::TempFolder dir("render-programs");
   const fs::path png = dir / "frame.png", kept = dir / "cache" / "blocktoe" / "shaders";
-  const WindowRun first = runWindow(dir, c.size, c.quality, png);
+  const WindowRun first = runWindow(dir.path(), c.size, c.quality, png);
   if (noWindowHere(first))
     GTEST_SKIP() << "no off-screen GL ES context on this machine: " << first.err;
   ASSERT_EQ(first.status, 0) << first.err;
@@ -211,7 +200,7 @@ TEST(WindowProgramCache, AProgramTheDriverRefusesIsBuiltAgainAndKeptAfresh) {
   ASSERT_GT(files, 0u);
 
   fs::remove(png);
-  const WindowRun second = runWindow(dir, c.size, c.quality, png);
+  const WindowRun second = runWindow(dir.path(), c.size, c.quality, png);
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(second.err, "");
   expectBoardWithCrossAtTopLeft(png, c);
@@ -223,7 +212,6 @@ TEST(WindowProgramCache, AProgramTheDriverRefusesIsBuiltAgainAndKeptAfresh) {
     EXPECT_NE(std::memcmp(format, kForeign, sizeof format), 0)
         << entry.path() << " was not kept afresh";
   }
-  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quality, WindowPicture,

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 
-#include "app/runtime.h"
 #include "engine/ui/scroll_strip.h"
 #include "game/economy/Swipe_Menu_Level.h"
 #include "game/economy/snap_points.h"
 #include "support/game_fixture.h"
+#include "support/program_run.h"
 
 namespace bt {
 namespace {
@@ -203,32 +201,25 @@ TEST_F(Strip, ADragOnThePurchasePanelLeavesTheStripAlone) {
 
 // A second run on the same preference file finds what the first one bought and chose.
 TEST(ChooserRestart, UnlocksAndTheSelectedArenaSurviveARestart) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("blocktoe-chooser-restart-" + std::to_string(::getpid()) + ".json");
-  std::filesystem::remove(file);
+  test::Program program;
   {
-    std::ofstream f(file);
+    std::ofstream f(program.prefsFile());
     f << R"({"format":"blocktoe-prefs","version":1,"values":{"Coins":{"float":1600}}})";
   }
-  const std::vector<std::string> args{"--headless",  "--probe-url", "", "--prefs",
-                                      file.string(), "--script",    "-"};
-  std::istringstream first(
+  const test::RunResult first = program.play(
       "frames 2\nclick VsCpuButton\nframes 60\nclick Map2Button\n"
       "click PurchaseYes\nframes 2\n");
-  std::ostringstream out1, err1;
-  ASSERT_EQ(runBlocktoe(args, first, out1, err1), 0) << err1.str();
+  ASSERT_EQ(first.status, 0) << first.err;
 
-  std::istringstream second(
+  const test::RunResult second = program.play(
       "frames 2\nclick VsCpuButton\nframes 60\nprint object SelectedArena\n"
       "print object Lock2\nprint object CoinValue\n");
-  std::ostringstream out2, err2;
-  ASSERT_EQ(runBlocktoe(args, second, out2, err2), 0) << err2.str();
-  const std::string shown = out2.str();
+  ASSERT_EQ(second.status, 0) << second.err;
+  const std::string& shown = second.out;
   EXPECT_NE(shown.find(R"("name":"SelectedArena","active":true,"local":)"), std::string::npos);
   EXPECT_NE(shown.find(R"("text":"2"})"), std::string::npos) << shown;
   EXPECT_NE(shown.find(R"({"name":"Lock2","active":false)"), std::string::npos) << shown;
   EXPECT_NE(shown.find(R"("text":"100"})"), std::string::npos) << shown;
-  std::filesystem::remove(file);
 }
 
 }  // namespace

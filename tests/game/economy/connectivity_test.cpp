@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
 #include "app/probe_url.h"
-#include "app/runtime.h"
 #include "engine/services/web.h"
 #include "engine/ui/widgets.h"
 #include "game/settings/LevelLoader.h"
 #include "support/game_fixture.h"
 #include "support/local_server.h"
+#include "support/program_run.h"
 
 namespace bt {
 namespace {
@@ -163,19 +162,16 @@ TEST(Loading, ASceneChangeDuringTheLoadCancelsIt) {
 
 TEST(Offline, TheDefaultProbeWithoutNetworkEndsOnTheNoConnectionScreen) {
   if (std::getenv("BLOCKTOE_PROBE_URL")) GTEST_SKIP() << "the environment names a probe";
-  std::istringstream script("frames 2\nsync\nframes 2\nprint scene\n");
-  std::ostringstream out, err;
-  const auto prefs = std::filesystem::temp_directory_path() /
-                     ("blocktoe-offline-probe-" + std::to_string(::getpid()) + ".json");
-  std::filesystem::remove(prefs);
-  ASSERT_EQ(
-      runBlocktoe({"--headless", "--prefs", prefs.string(), "--script", "-"}, script, out, err), 0);
-  std::filesystem::remove(prefs);
-  if (out.str().find("\"name\":\"Menu\"") != std::string::npos)
+  test::Program program;
+  const test::RunResult r =
+      program.run({"--headless", "--prefs", program.prefsFile(), "--script", "-"},
+                  "frames 2\nsync\nframes 2\nprint scene\n");
+  ASSERT_EQ(r.status, 0);
+  if (r.out.find("\"name\":\"Menu\"") != std::string::npos)
     GTEST_SKIP() << "this machine is online";
-  EXPECT_NE(out.str().find("Not Connected"), std::string::npos);
-  EXPECT_NE(out.str().find("\"name\":\"NoConnections\""), std::string::npos);
-  EXPECT_NE(err.str().find("--probe-url \"\" to play offline"), std::string::npos) << err.str();
+  EXPECT_NE(r.out.find("Not Connected"), std::string::npos);
+  EXPECT_NE(r.out.find("\"name\":\"NoConnections\""), std::string::npos);
+  EXPECT_NE(r.err.find("--probe-url \"\" to play offline"), std::string::npos) << r.err;
 }
 
 }  // namespace

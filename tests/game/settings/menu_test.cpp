@@ -1,13 +1,9 @@
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
-#include <sstream>
 
-#include "app/runtime.h"
 #include "engine/ui/layout.h"
 #include "game/settings/AnimMainMenu.h"
 #include "support/menu_fixture.h"
+#include "support/program_run.h"
 
 namespace bt::test {
 namespace {
@@ -123,16 +119,10 @@ TEST_F(MainMenuTest, SecondModePressDuringTheSpinOpensTheNextSceneOnlyOnce) {
 }
 
 TEST_F(MainMenuTest, ScriptedModeClickReachesTheChooserAfterTheSpin) {
-  const std::filesystem::path prefs = std::filesystem::temp_directory_path() /
-                                      ("blocktoe-mode-" + std::to_string(::getpid()) + ".json");
-  std::istringstream script("frames 2\nclick VsCpuButton\nframes 30\nprint scene\n");
-  std::ostringstream out, err;
-  const int status =
-      runBlocktoe({"--headless", "--probe-url", "", "--prefs", prefs.string(), "--script", "-"},
-                  script, out, err);
-  std::filesystem::remove(prefs);
-  ASSERT_EQ(status, 0) << err.str();
-  EXPECT_NE(out.str().find("\"name\":\"LevelSelect\""), std::string::npos) << out.str();
+  Program program;
+  const RunResult r = program.play("frames 2\nclick VsCpuButton\nframes 30\nprint scene\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"name\":\"LevelSelect\""), std::string::npos) << r.out;
 }
 
 TEST_F(MainMenuTest, SettingsAndQuitButtonsDoWhatTheySay) {

@@ -1,10 +1,7 @@
-#include <unistd.h>
+#include <string>
 
-#include <filesystem>
-#include <sstream>
-
-#include "app/runtime.h"
 #include "support/menu_fixture.h"
+#include "support/program_run.h"
 
 namespace bt::test {
 namespace {
@@ -86,24 +83,15 @@ TEST_F(SoundSwitchTest, SwitchHoldsAndReleasesAllSoundAndShowsIt) {
 // Two runs of the program on one preferences file, as a player closing and reopening the game.
 class SoundAcrossRuns : public ::testing::Test {
  protected:
-  ~SoundAcrossRuns() override {
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
-  }
   std::string run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    const int status = runBlocktoe(
-        {"--headless", "--probe-url", "", "--prefs", file.string(), "--script", "-"}, in, out, err);
-    EXPECT_EQ(status, 0) << err.str();
-    return out.str();
+    const RunResult r = program.play(script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
   }
-  std::filesystem::path file = std::filesystem::temp_directory_path() /
-                               ("blocktoe-sound-" + std::to_string(::getpid()) + ".json");
+  Program program;
 };
 
 TEST_F(SoundAcrossRuns, SoundSwitchedOffStaysOffAtTheNextStart) {
-  std::filesystem::remove(file);
   const std::string first =
       run("frames 2\nclick SettingsButton\nframes 2\nclick SoundButton\n"
           "frames 1\n");
