@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/program_run.h"
 
 namespace bt {
@@ -73,8 +74,7 @@ TEST_P(CpuScenario, MatchAgainstTheComputer) {
   EXPECT_EQ(r.out, expectedCpuLog(arena));
 }
 
-INSTANTIATE_TEST_SUITE_P(Arenas, CpuScenario, ::testing::Range(1, 6),
-                         [](const auto& info) { return "Arena" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Arenas, CpuScenario, ::testing::Range(1, 6), test::arenaName);
 
 // Every way to get the command line or a script wrong: exit status 2 and a message saying what.
 struct BadRun {

@@ -43,7 +43,10 @@ TEST_P(WebAnswerTest, StatusFourHundredOrMoreIsAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Local, WebAnswerTest,
                          ::testing::Values(Answer{204, false}, Answer{200, false},
-                                           Answer{404, true}, Answer{500, true}));
+                                           Answer{404, true}, Answer{500, true}),
+                         [](const auto& info) {
+                           return "Status" + std::to_string(info.param.status);
+                         });
 
 TEST(Web, RefusedConnectionIsAnError) {
   Engine engine(EngineConfig{nullptr, nullptr, 1});

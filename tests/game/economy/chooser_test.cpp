@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_strip.h"
 #include "game/economy/Swipe_Menu_Level.h"
 #include "game/economy/snap_points.h"
+#include "support/case_names.h"
 #include "support/game_fixture.h"
 #include "support/program_run.h"
 
@@ -130,7 +131,11 @@ INSTANTIATE_TEST_SUITE_P(Strip, SnapTest,
                                            SnapCase{5, 0.5f, 2}, SnapCase{5, 0.875f, -1},
                                            SnapCase{5, 1.0f, 4}, SnapCase{2, 0.5f, -1},
                                            SnapCase{2, 0.6f, 1}, SnapCase{1, 0.0f, -1},
-                                           SnapCase{0, 0.0f, -1}));
+                                           SnapCase{0, 0.0f, -1}),
+                         [](const auto& info) {
+                           return "Cards" + std::to_string(info.param.cards) + "At" +
+                                  test::decimalName(info.param.value, 3);
+                         });
 
 TEST(SnapPoints, FiveCardsStandAQuarterApart) {
   EXPECT_EQ(snapPoints(5), (std::vector<float>{0, 0.25f, 0.5f, 0.75f, 1}));

@@ -7,6 +7,7 @@
 #include "engine/services/web.h"
 #include "engine/ui/widgets.h"
 #include "game/settings/LevelLoader.h"
+#include "support/case_names.h"
 #include "support/game_fixture.h"
 #include "support/local_server.h"
 #include "support/program_run.h"
@@ -49,7 +50,12 @@ TEST_P(ConnectivityTest, AFailedProbeSendsThePlayerToTheNoConnectionScreen) {
 INSTANTIATE_TEST_SUITE_P(Answers, ConnectivityTest,
                          ::testing::Values(ProbeCase{204, "Menu"}, ProbeCase{200, "Menu"},
                                            ProbeCase{500, "NoConnections"},
-                                           ProbeCase{-1, "NoConnections"}));
+                                           ProbeCase{-1, "NoConnections"}),
+                         [](const auto& info) {
+                           return info.param.status > 0
+                                      ? "Status" + std::to_string(info.param.status)
+                                      : std::string("RefusedPort");
+                         });
 
 TEST(Connectivity, ReopeningTheMenuDoesNotStartASecondCheck) {
   LocalServer server(204);
@@ -87,6 +93,7 @@ TEST(Connectivity, AnEmptyAddressPlaysOffline) {
 }
 
 struct ProbeSetting {
+  const char* name;
   std::optional<std::string> option;
   const char* environment;
   std::string expected;
@@ -100,13 +107,15 @@ TEST_P(ProbeUrlTest, OptionBeatsEnvironmentBeatsDefaultAndEmptySwitchesOff) {
   EXPECT_EQ(resolveProbeUrl(o, GetParam().environment), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, ProbeUrlTest,
-                         ::testing::Values(ProbeSetting{std::nullopt, nullptr, kDefaultProbeUrl},
-                                           ProbeSetting{std::nullopt, "http://env/", "http://env/"},
-                                           ProbeSetting{std::nullopt, "", ""},
-                                           ProbeSetting{"http://option/", "http://env/",
-                                                        "http://option/"},
-                                           ProbeSetting{"", "http://env/", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ProbeUrlTest,
+    ::testing::Values(ProbeSetting{"Default", std::nullopt, nullptr, kDefaultProbeUrl},
+                      ProbeSetting{"Environment", std::nullopt, "http://env/", "http://env/"},
+                      ProbeSetting{"EmptyEnvironmentIsOff", std::nullopt, "", ""},
+                      ProbeSetting{"OptionBeatsEnvironment", "http://option/", "http://env/",
+                                   "http://option/"},
+                      ProbeSetting{"EmptyOptionIsOff", "", "http://env/", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BarCase {
   float progress;
@@ -125,7 +134,10 @@ TEST_P(LoadingBarTest, TheBarIsFullAtNinetyPercentOfTheLoad) {
 INSTANTIATE_TEST_SUITE_P(Values, LoadingBarTest,
                          ::testing::Values(BarCase{0, 0, "0 %"}, BarCase{0.45f, 0.5f, "50 %"},
                                            BarCase{0.3f, 1 / 3.0f, "33 %"},
-                                           BarCase{0.9f, 1, "100 %"}, BarCase{1, 1, "100 %"}));
+                                           BarCase{0.9f, 1, "100 %"}, BarCase{1, 1, "100 %"}),
+                         [](const auto& info) {
+                           return "Load" + test::decimalName(info.param.progress, 2);
+                         });
 
 TEST(Loading, PlayOpensTheSelectedArenaThroughTheLoadingScreen) {
   Game game;

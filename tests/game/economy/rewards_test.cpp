@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/services/house_ads.h"
+#include "support/case_names.h"
 #include "support/game_fixture.h"
 
 namespace bt {
@@ -100,7 +101,8 @@ TEST_P(RewardsLogTest, TheScreenLogsItsLinesInOrder) {
   EXPECT_EQ(game.engine.log().lines(), c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, RewardsLogTest, ::testing::ValuesIn(kLogCases));
+INSTANTIATE_TEST_SUITE_P(Results, RewardsLogTest, ::testing::ValuesIn(kLogCases),
+                         [](const auto& info) { return test::identifier(info.param.winner); });
 
 TEST(Rewards, TheLossAfterAnAdvertCountsOneAgain) {
   Game game;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/services/audio.h"
+#include "support/case_names.h"
 #include "support/presentation_fixture.h"
 
 namespace bt {
@@ -51,7 +52,7 @@ TEST_P(IntroTest, CellsDropInBottomRowFirstAndTheLabelRisesAtTheEnd) {
   EXPECT_EQ(clips(run.engine(), "impact"), 10);  // one as the fence drops, one per cell
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryArena, IntroTest, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(EveryArena, IntroTest, ::testing::Range(1, 6), test::arenaName);
 
 TEST(Intro, DustRisesNearTheBoardAndTheCameraShakesAtTheArenasMoment) {
   struct Case {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/results/WinnerUIScript.h"
+#include "support/case_names.h"
 #include "support/game_fixture.h"
 
 namespace bt {
@@ -47,8 +48,13 @@ TEST_P(WinnerScreenTest, ShowsOutcomeScoresAndSoundAndCountsOnArenasTwoToFive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllArenas, WinnerScreenTest,
-                         ::testing::Combine(::testing::Range(1, 6),
-                                            ::testing::ValuesIn(kOutcomes)));
+                         ::testing::Combine(::testing::Range(1, 6), ::testing::ValuesIn(kOutcomes)),
+                         [](const auto& info) {
+                           const std::string label =
+                               test::identifier(std::get<1>(info.param).label);
+                           return "Arena" + std::to_string(std::get<0>(info.param)) +
+                                  (label.empty() ? "NoOutcome" : label);
+                         });
 
 struct WayOn {
   const char* control;
@@ -72,7 +78,8 @@ TEST_P(WinnerWayOnTest, ForgetsTheOutcomeAndRemovesTheBanner) {
 
 INSTANTIATE_TEST_SUITE_P(Controls, WinnerWayOnTest,
                          ::testing::Values(WayOn{"BackButton", "Level_03"},
-                                           WayOn{"ExitButton", "Menu"}));
+                                           WayOn{"ExitButton", "Menu"}),
+                         [](const auto& info) { return std::string(info.param.control); });
 
 // A hand-edited save may hold the largest count there is; one more win must not overflow it.
 TEST(WinnerScreen, ACountAtItsTopStaysThere) {
