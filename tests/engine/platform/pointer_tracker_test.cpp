@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/pointer_tracker.h"
+#include "engine/platform/pointer_tracker.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/platform/platform.h"
+#include "engine/platform/pointer_tracker.h"
 
 namespace bt {
 
@@ -24,7 +25,7 @@ class HeadlessPlatform : public Platform {
   Vec2 screen_;
   int fps_;
   std::vector<Event> queued_;
-  Vec2 last_{};
+  PointerTracker pointer_;
 };
 
 }  // namespace bt

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/platform/platform.h"
-#include "engine/platform/sdl/pointer_tracker.h"
+#include "engine/platform/pointer_tracker.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/render/gl_renderer.h"
 

@@ -8,10 +8,10 @@
 
 namespace bt {
 
-// Turns mouse and finger events into the engine's primary pointer and touch list. The mouse is
-// touch 0 while its button is held, like the headless runner's virtual finger; each real finger
-// gets a small id of its own, and the first finger down also drives the primary pointer, so a
-// phone and a desktop play the same way.
+// Turns mouse and finger events into the engine's primary pointer and touch list, for every
+// backend. The mouse (and the headless runner's scripted pointer) is touch 0 while its button is
+// held; each real finger gets a small id of its own, and the first finger down also drives the
+// primary pointer, so a phone, a desktop and a script play the same way.
 class PointerTracker {
  public:
   static constexpr int kMouseTouchId = 0;
