@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "app/backends.h"
 #include "app/runtime.h"
-#include "app/window_factory.h"
 #include "support/temp_folder.h"
 #include "window_run.h"
 
@@ -46,7 +46,7 @@ void gameToMenu(const std::function<void()>& presented) {
   const bt::test::TempFolder folder("startup-bench");
   const bt::Options options = windowOptions(folder / "prefs.json", 2);
   std::string why;
-  auto platform = bt::makeWindowPlatform(options, why);
+  auto platform = bt::makePlatform(bt::BackendKind::Window, options, why);
   if (!platform) return;
   std::ostringstream out, err;
   bt::Runtime runtime(options, std::move(platform), out, err);

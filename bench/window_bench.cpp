@@ -5,9 +5,9 @@
 #include <memory>
 #include <sstream>
 
+#include "app/backends.h"
 #include "app/runtime.h"
 #include "app/script_runner.h"
-#include "app/window_factory.h"
 #include "support/temp_folder.h"
 #include "window_run.h"
 
@@ -20,7 +20,7 @@ void BM_Level01Frame(benchmark::State& state) {
   const bt::Options options =
       windowOptions(folder / "prefs.json", static_cast<int>(state.range(0)));
   std::string why;
-  auto platform = bt::makeWindowPlatform(options, why);
+  auto platform = bt::makePlatform(bt::BackendKind::Window, options, why);
   if (!platform) {
     state.SkipWithError(("no window: " + why).c_str());
     return;

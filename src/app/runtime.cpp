@@ -3,11 +3,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/backends.h"
 #include "app/probe_url.h"
 #include "app/script_runner.h"
 #include "app/user_folders.h"
-#include "app/window_factory.h"
-#include "engine/platform/headless/headless_platform.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/house_ads.h"
 #include "game/scenes/scene_list.h"
@@ -92,16 +91,11 @@ int runBlocktoe(const std::vector<std::string>& args, std::istream& in, std::ost
     err << "blocktoe: --headless needs --script FILE or --frames N\n";
     return 2;
   }
-  std::unique_ptr<Platform> platform;
-  if (headless) {
-    platform = std::make_unique<HeadlessPlatform>(o.size.value_or(Vec2{540, 960}), o.fps);
-  } else {
-    std::string why;
-    platform = makeWindowPlatform(o, why);
-    if (!platform) {
-      err << "blocktoe: cannot open a window: " << why << "\n";
-      return 1;
-    }
+  std::string why;
+  auto platform = makePlatform(headless ? BackendKind::Headless : BackendKind::Window, o, why);
+  if (!platform) {
+    err << "blocktoe: cannot open a window: " << why << "\n";
+    return 1;
   }
   if (o.screenshot && headless) {
     err << "blocktoe: --screenshot needs a window; with no display run it as "

@@ -9,6 +9,7 @@
 namespace bt {
 
 struct WindowSettings {
+  std::string title;  // what the window and the task bar call the game
   Vec2 size{540, 960};
   bool fullscreen = false;
   std::filesystem::path programCache;  // where linked shader programs are kept; empty: nowhere
