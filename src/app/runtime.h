@@ -30,8 +30,8 @@ class Runtime {
  private:
   Options options_;
   std::ostream& err_;
+  GameState state_;  // before the engine: its teardown runs hooks that hold the state
   Engine engine_;
-  GameState state_;
   std::unique_ptr<Platform> platform_;
   long frames_ = 0;
   bool finished_ = false;

@@ -1,0 +1,48 @@
+#include "app/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/platform/headless/headless_platform.h"
+
+namespace bt {
+namespace {
+
+// Holds the run's state, as the game's behaviours do, and reads it on the way out.
+class StateReader : public Behaviour {
+ public:
+  StateReader(const GameState& state, std::vector<std::string>& seen)
+      : state_(state), seen_(seen) {}
+  void onDestroy() override { seen_.push_back(state_.probeUrl); }
+
+ private:
+  const GameState& state_;
+  std::vector<std::string>& seen_;
+};
+
+TEST(RuntimeTest, TheGameStateOutlivesTheEngineWhoseTeardownRunsHooksHoldingIt) {
+  // Long enough to live on the heap, so a read after the state has gone is caught.
+  const std::string url = "http://probe.invalid/teardown-reads-the-state-it-was-given";
+  Options options;
+  options.probeUrl = "";
+  // Read but never written: nothing in this run changes a preference.
+  options.prefs =
+      (std::filesystem::path(::testing::TempDir()) / "blocktoe-runtime-unused.json").string();
+  std::vector<std::string> seen;
+  {
+    std::ostringstream out, err;
+    Runtime runtime(options, std::make_unique<HeadlessPlatform>(Vec2{540, 960}, 60), out, err);
+    runtime.state().probeUrl = url;
+    runtime.engine().setSceneList({{"Holder", [&](Scene& s) {
+                                      s.create("Reader").add<StateReader>(runtime.state(), seen);
+                                    }}});
+    ASSERT_TRUE(runtime.begin("Holder"));
+  }
+  EXPECT_EQ(seen, std::vector<std::string>{url});
+  EXPECT_FALSE(std::filesystem::exists(*options.prefs));
+}
+
+}  // namespace
+}  // namespace bt
