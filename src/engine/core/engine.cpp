@@ -187,7 +187,18 @@ void Engine::keepAcrossScenes(Object& root) {
   if (auto owned = scene_->release(root)) kept_->adopt(std::move(owned));
 }
 
-void Engine::registerBehaviour(Behaviour& b) { behaviours_.push_back(&b); }
+void Engine::registerBehaviour(Behaviour& b) {
+  b.serial_ = ++lastSerial_;
+  behaviours_.push_back(&b);
+}
+
+Behaviour* Engine::resolve(BehaviourHandle handle) const {
+  // Only a registered pointer may be read: the registry forgets a behaviour as it dies.
+  Behaviour* b = handle.behaviour;
+  const bool registered =
+      b && std::find(behaviours_.begin(), behaviours_.end(), b) != behaviours_.end();
+  return registered && b->serial_ == handle.serial ? b : nullptr;
+}
 
 void Engine::wake(Behaviour& b) {
   if (building_ || b.object().destroyed() || !b.object().activeInHierarchy()) return;

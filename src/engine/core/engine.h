@@ -127,6 +127,8 @@ class Engine {
 
   // Life-cycle plumbing used by Object and Behaviour.
   void registerBehaviour(Behaviour& b);
+  // The behaviour, or null once it has died.
+  Behaviour* resolve(BehaviourHandle handle) const;
   void behaviourEnabledChanged(Behaviour& b);
   void activityChanged(Object& root, bool nowActive);
   void objectDying(Object& o);
@@ -175,6 +177,7 @@ class Engine {
 
   std::vector<Behaviour*> behaviours_;  // in order of creation; null once destroyed
   std::size_t deadBehaviours_ = 0;
+  std::uint64_t lastSerial_ = 0;
   std::vector<Object*> doomed_;
   struct TimedDestroy {
     Object* object;

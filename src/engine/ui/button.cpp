@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 
@@ -11,7 +12,7 @@ void Button::bind(Behaviour& target, std::string_view operation) {
   if (!o)
     throw std::logic_error("button " + object().name() + " is bound to unknown operation " +
                            std::string(operation));
-  bindings_.push_back({&target, o});
+  bindings_.push_back({target.handle(), o});
 }
 
 bool Button::clickable() const {
@@ -35,7 +36,8 @@ void Button::release(bool inside) {
   // A binding may load a scene or destroy this button's object; both wait for the end of the
   // frame, so the lists stay valid while they run.
   for (const Binding& b : bindings_)
-    if (!b.target->object().destroyed()) b.op->run(*b.target);
+    if (Behaviour* target = engine().resolve(b.target); target && !target->object().destroyed())
+      b.op->run(*target);
   for (const auto& action : actions_) action();
 }
 

@@ -95,7 +95,7 @@ class Button : public Component {
 
  private:
   struct Binding {
-    Behaviour* target;
+    BehaviourHandle target;  // the target may die before the button does
     const Operation* op;
   };
   std::vector<Binding> bindings_;

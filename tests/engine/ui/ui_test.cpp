@@ -258,6 +258,59 @@ TEST_F(UiTest, ButtonDestroyedWhilePressedIsForgottenSafely) {
   EXPECT_EQ(clicks, 0);
 }
 
+// Notes each call of its one operation under its own name.
+class CallTarget : public Behaviour {
+ public:
+  CallTarget(std::vector<std::string>& calls, std::string name)
+      : calls_(calls), name_(std::move(name)) {}
+  void Hit() { calls_.push_back(name_); }
+  std::span<const Operation> operations() const override {
+    static constexpr Operation kOps[] = {op<&CallTarget::Hit>("Hit")};
+    return kOps;
+  }
+
+ private:
+  std::vector<std::string>& calls_;
+  std::string name_;
+};
+
+// Ways a button's target dies while the button, on a canvas kept across scenes, lives on.
+struct TargetEnd {
+  const char* what;
+  void (*end)(Engine& engine, Object& target);
+};
+
+const TargetEnd kTargetEnds[] = {
+    {"its object destroyed",
+     [](Engine& e, Object& target) {
+       e.destroy(target);
+       e.settle();
+     }},
+    {"its scene left",
+     [](Engine& e, Object&) {
+       e.loadScene("S");
+       e.settle();
+     }},
+};
+
+TEST_F(UiTest, ABindingToABehaviourThatDiedDoesNothingAndTheOthersStillRun) {
+  for (const TargetEnd& c : kTargetEnds) {
+    Object& kept = ui::canvas(*scene, "Kept");
+    engine.keepAcrossScenes(kept);
+    Button& button = ui::button(kept, "B", {}, "B");
+    std::vector<std::string> calls;
+    Object& target = scene->create("Target");
+    button.bind(target.add<CallTarget>(calls, "target"), "Hit");
+    button.bind(kept.add<CallTarget>(calls, "neighbour"), "Hit");
+    button.onClick([&] { calls.push_back("action"); });
+    c.end(engine, target);
+    button.click();
+    EXPECT_EQ(calls, (std::vector<std::string>{"neighbour", "action"})) << c.what;
+    engine.destroy(kept);
+    engine.settle();
+  }
+}
+
 TEST_F(UiTest, TogglesOfOneGroupExcludeEachOtherAndShowTheChoice) {
   Toggle& a = ui::toggle(*canvas, "A", {{-200, 0}, {300, 120}}, "A", 1);
   Toggle& b = ui::toggle(*canvas, "B", {{200, 0}, {300, 120}}, "B", 1);
