@@ -32,8 +32,18 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
   for (FrameSystem* s : systems_) s->sceneUnloaded();
-  scene_.reset();
-  kept_.reset();
+  // Hooks on the way out may spawn; what they leave comes apart too while the engine is whole.
+  while (!scene_->roots().empty() || !kept_->roots().empty()) {
+    replace(scene_, std::make_unique<Scene>(*this, "(none)", -1));
+    replace(kept_, std::make_unique<Scene>(*this, "(kept)", -1));
+  }
+}
+
+void Engine::replace(std::unique_ptr<Scene>& slot, std::unique_ptr<Scene> next) {
+  // The newcomer goes in first, so the hooks the old scene's objects run on their way out still
+  // have a scene to look things up in and spawn into.
+  std::unique_ptr<Scene> old = std::exchange(slot, std::move(next));
+  old.reset();
 }
 
 void Engine::setPreferences(std::unique_ptr<Preferences> prefs) { prefs_ = std::move(prefs); }
@@ -107,10 +117,10 @@ void Engine::applySceneRequest() {
     backgroundFinished();
   }
   for (FrameSystem* s : systems_) s->sceneUnloaded();
-  scene_.reset();
+  replace(scene_, std::make_unique<Scene>(*this, "(none)", -1));
   fixedAccumulator_ = 0;
   const SceneEntry& entry = sceneList_[static_cast<std::size_t>(index)];
-  scene_ = std::make_unique<Scene>(*this, entry.name, index);
+  replace(scene_, std::make_unique<Scene>(*this, entry.name, index));
   building_ = true;
   entry.build(*scene_);
   building_ = false;
@@ -229,10 +239,12 @@ void Engine::behaviourEnabledChanged(Behaviour& b) {
   }
 }
 
+// The hooks these walks run may add components and children, which moves the lists under
+// them: they go by position and take what was added along.
 void Engine::activityChanged(Object& root, bool nowActive) {
   auto apply = [&](auto& self, Object& o) -> void {
-    for (const auto& c : o.components()) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+      auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
       if (!b) continue;
       if (nowActive) {
         wake(*b);
@@ -241,15 +253,18 @@ void Engine::activityChanged(Object& root, bool nowActive) {
         b->onDisable();
       }
     }
-    for (const auto& child : o.children())
-      if (child->activeSelf()) self(self, *child);
+    for (std::size_t i = 0; i < o.children_.size(); ++i)
+      if (Object& child = *o.children_[i]; child.activeSelf()) self(self, child);
   };
   apply(apply, root);
 }
 
 void Engine::objectDying(Object& o) {
-  for (const auto& c : o.components()) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
+  // From here on it is gone for everyone: a hook it runs on the way out (one that spawns, say)
+  // must not wake it again, and nothing finds it or destroys it twice.
+  o.destroyed_ = true;
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
     if (!b) continue;
     if (b->live_) {
       b->live_ = false;
@@ -302,10 +317,8 @@ void Engine::updatePass() {
 
 void Engine::destroyNow(Object& o) {
   if (Object* parent = o.parent()) {
-    auto& siblings = parent->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [&](const std::unique_ptr<Object>& c) { return c.get() == &o; });
-    if (it != siblings.end()) siblings.erase(it);
+    // Out of the list first: the hooks of its death may walk the tree it leaves.
+    parent->release(o).reset();
     return;
   }
   if (!scene_->release(o)) kept_->release(o);

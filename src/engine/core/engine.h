@@ -147,6 +147,7 @@ class Engine {
   void endOfFrame();
   void advanceBackgroundLoad();
   void destroyNow(Object& o);
+  void replace(std::unique_ptr<Scene>& slot, std::unique_ptr<Scene> next);
   Object* findIn(const Scene& s, std::string_view path, bool includeInactive) const;
 
   EngineConfig config_;

@@ -1,5 +1,7 @@
 #include "engine/core/object.h"
 
+#include <algorithm>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 
@@ -10,8 +12,18 @@ Object::Object(Engine& engine, std::string name, Object* parent)
 
 Object::~Object() {
   engine_.objectDying(*this);
-  // Children go before our components, so a child's onDestroy still finds its parent whole.
-  children_.clear();
+  // Children go before our components, so a child's onDestroy still finds its parent whole. Each
+  // leaves the list before it dies, so the hooks of its death walk no half-gone slot.
+  while (!children_.empty()) release(*children_.front()).reset();
+}
+
+std::unique_ptr<Object> Object::release(Object& child) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [&](const std::unique_ptr<Object>& c) { return c.get() == &child; });
+  if (it == children_.end()) return nullptr;
+  std::unique_ptr<Object> owned = std::move(*it);
+  children_.erase(it);
+  return owned;
 }
 
 bool Object::activeInHierarchy() const {

@@ -62,6 +62,7 @@ class Object {
   friend class Engine;
   friend class Scene;
   void attach(std::unique_ptr<Component> component);
+  std::unique_ptr<Object> release(Object& child);
   void hierarchyActivityChanged(bool nowActive);
 
   Engine& engine_;

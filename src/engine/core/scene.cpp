@@ -21,8 +21,13 @@ std::unique_ptr<Object> Scene::release(Object& root) {
 }
 
 void Scene::destroyAll() {
-  // Last created first, the way a stack of dependent objects comes apart.
-  while (!roots_.empty()) roots_.pop_back();
+  // Last created first, the way a stack of dependent objects comes apart; each leaves the list
+  // before it dies, so the hooks of its death walk no half-gone slot.
+  while (!roots_.empty()) {
+    std::unique_ptr<Object> last = std::move(roots_.back());
+    roots_.pop_back();
+    last.reset();
+  }
 }
 
 }  // namespace bt

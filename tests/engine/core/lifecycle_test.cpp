@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
+#include "engine/core/components.h"
 #include "engine/core/engine.h"
 
 namespace bt {
@@ -28,9 +32,14 @@ class Recorder : public Behaviour {
     co_await wait(seconds);
     Ping();
   }
+  // Runs after each hook is noted, for tests whose hooks reach into the world.
+  std::function<void(std::string_view hook)> react;
 
  private:
-  void note(const std::string& what) { events_.push_back(tag_ + "." + what); }
+  void note(const std::string& what) {
+    events_.push_back(tag_ + "." + what);
+    if (react) react(what);
+  }
   std::vector<std::string>& events_;
   std::string tag_;
   bool updated_ = false;
@@ -120,6 +129,170 @@ TEST_F(EngineTest, FindsByNamePathAndTagAndSkipsInactiveUnlessAsked) {
   EXPECT_EQ(engine.find("winUI/TextWinner"), nullptr);
   EXPECT_EQ(engine.find("winUI/TextWinner", true), &child);
   EXPECT_EQ(engine.findWithTag("label"), nullptr);
+}
+
+// The names of an object's siblings, walked the way a hook would walk the tree.
+std::string siblingsOf(const Object& o) {
+  std::string names;
+  for (const auto& sibling : o.parent()->children())
+    if (sibling.get() != &o) names += (names.empty() ? "" : " ") + sibling->name();
+  return names.empty() ? "nothing" : names;
+}
+
+// Ways a whole scene comes apart; the engine is owned here so that it can be shut down.
+struct SceneEnd {
+  const char* what;
+  void (*end)(std::unique_ptr<Engine>& engine);
+};
+
+const SceneEnd kSceneEnds[] = {
+    {"scene change",
+     [](std::unique_ptr<Engine>& e) {
+       e->loadScene("Two");
+       e->settle();
+     }},
+    {"engine shut down", [](std::unique_ptr<Engine>& e) { e.reset(); }},
+};
+
+TEST(SceneTeardownTest, HooksLookingUpWhileTheirSceneEndsFindAnEmptySceneToSpawnInto) {
+  for (const SceneEnd& c : kSceneEnds) {
+    std::vector<std::string> events;
+    auto engine = std::make_unique<Engine>(EngineConfig{nullptr, nullptr, 1});
+    engine->setSceneList({{"One",
+                           [&events](Scene& s) {
+                             Object& camera = s.create("Cam");
+                             camera.setTag("MainCamera");
+                             camera.add<Camera>();
+                             Recorder& looker = s.create("Looker").add<Recorder>(events, "l");
+                             looker.react = [&events, &looker](std::string_view hook) {
+                               if (hook != "onDisable" && hook != "onDestroy") return;
+                               Engine& e = looker.engine();
+                               const Object& spawned = e.spawn([](Object&) {}, {});
+                               events.push_back(std::string(e.find("Cam") ? "Cam" : "no Cam") +
+                                                (e.mainCamera() ? ", a camera" : ", no camera") +
+                                                ", spawned " + spawned.name());
+                             };
+                           }},
+                          {"Two", [](Scene& s) { s.create("Empty"); }}});
+    engine->loadScene("One");
+    engine->applySceneRequest();
+    c.end(engine);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"l.awake", "l.onEnable", "l.onDisable",
+                                        "no Cam, no camera, spawned (spawned)", "l.onDestroy",
+                                        "no Cam, no camera, spawned (spawned)"}))
+        << c.what;
+    if (engine) {
+      EXPECT_EQ(engine->scene().name(), "Two");
+      EXPECT_EQ(engine->find("(spawned)"), nullptr) << "what the hooks spawned went with them";
+    }
+  }
+}
+
+struct ChildEnd {
+  const char* destroyed;
+  std::vector<std::string> expected;
+};
+
+const ChildEnd kChildEnds[] = {
+    {"P/B", {"B.onDisable", "B.onDestroy", "B sees A C, finds C"}},
+    {"P",
+     {"P.onDisable", "P.onDestroy", "A.onDisable", "A.onDestroy", "A sees B C, finds no C",
+      "B.onDisable", "B.onDestroy", "B sees C, finds no C", "C.onDisable", "C.onDestroy",
+      "C sees nothing, finds no C"}},
+};
+
+TEST_F(EngineTest, ADyingChildIsOutOfItsParentsListBeforeItsHooksWalkTheTree) {
+  for (const ChildEnd& c : kChildEnds) {
+    Object& parent = engine.scene().create("P");
+    parent.add<Recorder>(events, "P");
+    for (const char* name : {"A", "B", "C"}) {
+      Recorder& r = parent.createChild(name).add<Recorder>(events, name);
+      r.react = [this, &r](std::string_view hook) {
+        if (hook != "onDestroy") return;
+        events.push_back(r.object().name() + " sees " + siblingsOf(r.object()) +
+                         (engine.find("C") ? ", finds C" : ", finds no C"));
+      };
+    }
+    run(1);
+    events.clear();
+    engine.destroy(*engine.find(c.destroyed));
+    run(1);
+    EXPECT_EQ(events, c.expected) << c.destroyed;
+    if (Object* left = engine.find("P")) engine.destroy(*left);
+    run(1);
+    events.clear();
+  }
+}
+
+// What a hook does to the object being switched on, or to its family, while the engine walks its
+// components and children: X (with a collider beside its recorder) and its sibling Y.
+struct EnableReaction {
+  const char* what;
+  bool siblingStartsOff;
+  void (*react)(Recorder& x, std::vector<std::string>& events);
+  std::vector<std::string> expected;
+};
+
+const EnableReaction kEnableReactions[] = {
+    {"adds a component",
+     false,
+     [](Recorder& x, std::vector<std::string>& events) {
+       x.object().add<Recorder>(events, "late");
+     },
+     {"x.awake", "x.onEnable", "late.awake", "late.onEnable", "y.awake", "y.onEnable"}},
+    {"adds a sibling",
+     false,
+     [](Recorder& x, std::vector<std::string>& events) {
+       x.object().parent()->createChild("Late").add<Recorder>(events, "late");
+     },
+     {"x.awake", "x.onEnable", "y.awake", "y.onEnable", "late.awake", "late.onEnable"}},
+    {"switches its sibling on",
+     true,
+     [](Recorder& x, std::vector<std::string>&) {
+       x.object().parent()->findChild("Y")->setActive(true);
+     },
+     {"x.awake", "x.onEnable", "y.awake", "y.onEnable"}},
+    {"destroys its sibling",
+     false,
+     [](Recorder& x, std::vector<std::string>&) {
+       x.engine().destroy(*x.object().parent()->findChild("Y"));
+     },
+     {"x.awake", "x.onEnable"}},
+};
+
+TEST_F(EngineTest, HooksThatChangeAnObjectBeingSwitchedOnLeaveEveryHookToRunOnceInOrder) {
+  for (const EnableReaction& c : kEnableReactions) {
+    Object& holder = engine.scene().create(c.what);
+    holder.setActive(false);
+    Object& first = holder.createChild("X");
+    Recorder& x = first.add<Recorder>(events, "x");
+    first.add<BoxCollider>();
+    Object& sibling = holder.createChild("Y");
+    sibling.add<Recorder>(events, "y");
+    sibling.setActive(!c.siblingStartsOff);
+    x.react = [&c, &x, this](std::string_view hook) {
+      if (hook == "onEnable") c.react(x, events);
+    };
+    events.clear();
+    holder.setActive(true);
+    EXPECT_EQ(events, c.expected) << c.what;
+  }
+}
+
+TEST_F(EngineTest, AComponentAddedWhileItsObjectDiesGoesWithIt) {
+  Object& o = engine.scene().create("O");
+  Recorder& first = o.add<Recorder>(events, "first");
+  o.add<Recorder>(events, "second");
+  first.react = [&](std::string_view hook) {
+    if (hook == "onDestroy") o.add<Recorder>(events, "late");
+  };
+  run(1);
+  events.clear();
+  engine.destroy(o);
+  run(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"first.onDisable", "first.onDestroy",
+                                              "second.onDisable", "second.onDestroy"}));
 }
 
 }  // namespace
