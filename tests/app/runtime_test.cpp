@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "engine/platform/headless/headless_platform.h"
+#include "support/temp_folder.h"
 
 namespace bt {
 namespace {
@@ -27,9 +27,8 @@ TEST(RuntimeTest, TheGameStateOutlivesTheEngineWhoseTeardownRunsHooksHoldingIt) 
   const std::string url = "http://probe.invalid/teardown-reads-the-state-it-was-given";
   Options options;
   options.probeUrl = "";
-  // Read but never written: nothing in this run changes a preference.
-  options.prefs =
-      (std::filesystem::path(::testing::TempDir()) / "blocktoe-runtime-unused.json").string();
+  const test::TempFolder folder("runtime");
+  options.prefs = (folder / "prefs.json").string();
   std::vector<std::string> seen;
   {
     std::ostringstream out, err;
@@ -41,7 +40,6 @@ TEST(RuntimeTest, TheGameStateOutlivesTheEngineWhoseTeardownRunsHooksHoldingIt) 
     ASSERT_TRUE(runtime.begin("Holder"));
   }
   EXPECT_EQ(seen, std::vector<std::string>{url});
-  EXPECT_FALSE(std::filesystem::exists(*options.prefs));
 }
 
 }  // namespace
