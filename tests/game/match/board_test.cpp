@@ -6,9 +6,9 @@
 #include "engine/physics/raycast.h"
 #include "engine/ui/widgets.h"
 #include "game/settings/pref_keys.h"
-#include "support/match_fixture.h"
+#include "support/game_run.h"
 
-namespace bt::matchtest {
+namespace bt::test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -71,7 +71,7 @@ class MatchEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(MatchEnd, EndsOnceWithScoreSavedResultAndControlsOff) {
   const EndCase& c = GetParam();
-  MatchRun run;
+  GameRun run;
   run.openArena(1, 2);
   Button* back = run.engine().find("BackButton")->get<Button>();
   for (std::size_t k = 0; k + 1 < c.taps.size(); ++k) run.tap(c.taps[k]);
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(TwoPlayers, MatchEnd, ::testing::ValuesIn(kEnds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Turns, TwoPlayerMarksAlternateAndTheLabelStays) {
-  MatchRun run({"--quality", "0"});
+  GameRun run({"--quality", "0"});
   // The previous match on this arena was opened by the computer; two players still draw at 8.
   run.state().board(1).startcpufirst = true;
   run.openArena(1, 2);
@@ -130,7 +130,7 @@ TEST(Turns, TwoPlayerMarksAlternateAndTheLabelStays) {
 }
 
 TEST(Turns, SecondTapOnATakenCellChangesNothing) {
-  MatchRun run;
+  GameRun run;
   run.openArena(1, 2);
   run.tap(0);
   run.lines();
@@ -145,7 +145,7 @@ TEST(Turns, SecondTapOnATakenCellChangesNothing) {
 }
 
 TEST(Turns, AHitOnAnObjectThatIsNoCellChangesNothing) {
-  MatchRun run;
+  GameRun run;
   run.openArena(1, 2);
   run.tap(0);
   // The cross now stands where the block was; give it a collider so the next tap hits it.
@@ -159,7 +159,7 @@ TEST(Turns, AHitOnAnObjectThatIsNoCellChangesNothing) {
 }
 
 TEST(Turns, ACallWithoutAnyTapPlacesNothing) {
-  MatchRun run;
+  GameRun run;
   run.openArena(1, 2);
   run.lines();
   run.play("call GameLogics TestOnMouseDown\n");
@@ -168,7 +168,7 @@ TEST(Turns, ACallWithoutAnyTapPlacesNothing) {
 }
 
 TEST(Turns, NoGameModeLeavesTheBoardUntouchable) {
-  MatchRun run({"--quality", "0"});
+  GameRun run({"--quality", "0"});
   run.openArena(1, 0);
   EXPECT_EQ(run.lines(),
             (Lines{"Ho resettato i valori per una nuova partita", "Disabilitati i comandi"}));
@@ -181,7 +181,7 @@ TEST(Turns, NoGameModeLeavesTheBoardUntouchable) {
 
 // Scores stay with their arena across visits and all five go back to zero with a new game.
 TEST(Scores, AccumulatePerArenaAndResetWithANewGame) {
-  MatchRun run({"--quality", "0"});
+  GameRun run({"--quality", "0"});
   const std::vector<int> crossRow{0, 3, 1, 4, 2};
   const std::vector<int> circleRow{0, 3, 1, 4, 8, 5};
   for (int visit = 1; visit <= 2; ++visit)
@@ -235,7 +235,7 @@ class EndOfMatch : public ::testing::TestWithParam<EndTiming> {};
 TEST_P(EndOfMatch, OpensTheWinnerSceneAfterTheCameraMove) {
   const EndTiming& t = GetParam();
   constexpr float kTargetZ[] = {230, -117, 36, 50, 200};
-  MatchRun run({"--quality", std::to_string(t.quality)});
+  GameRun run({"--quality", std::to_string(t.quality)});
   run.openArena(t.arena, 2);
   const std::vector<int> win{0, 3, 1, 4, 2};
   const std::vector<int> draw{0, 1, 2, 4, 3, 6, 7, 5, 8};
@@ -285,4 +285,4 @@ INSTANTIATE_TEST_SUITE_P(Quality, EndOfMatch, ::testing::ValuesIn(kTimings), [](
 });
 
 }  // namespace
-}  // namespace bt::matchtest
+}  // namespace bt::test

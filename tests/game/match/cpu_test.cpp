@@ -5,9 +5,9 @@
 #include <map>
 
 #include "engine/ui/widgets.h"
-#include "support/match_fixture.h"
+#include "support/game_run.h"
 
-namespace bt::matchtest {
+namespace bt::test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -75,7 +75,7 @@ class CpuChoice : public ::testing::TestWithParam<Situation> {};
 
 TEST_P(CpuChoice, TakesTheCellTheRulesGive) {
   const Situation& s = GetParam();
-  MatchRun run({"--quality", "2"});
+  GameRun run({"--quality", "2"});
   run.openArena(1, 1);
   run.setBoard(s.board);
   run.board().i = s.i;
@@ -105,7 +105,7 @@ class CpuOnArena : public ::testing::TestWithParam<ArenaCase> {};
 TEST_P(CpuOnArena, BlockAndRandomTurnsWriteTheArenaLines) {
   const ArenaCase& a = GetParam();
   const bool fallbacks = a.arena > 1;
-  MatchRun run({"--quality", "0"});
+  GameRun run({"--quality", "0"});
   run.openArena(a.arena, 1);
   run.setBoard(".XX.C....");
   run.board().i = 3;
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Arenas, CpuOnArena, ::testing::ValuesIn(kArenaCases),
 // The cell blocks stand where the arena table puts them, so taps, explosions and sparkles agree.
 TEST_P(CpuOnArena, CellBlocksStandAtTheArenaPositions) {
   const ArenaCase& a = GetParam();
-  MatchRun run({"--quality", "0"});
+  GameRun run({"--quality", "0"});
   run.openArena(a.arena, 2);
   for (int k = 0; k < kCellCount; ++k) {
     const Vec3 w = run.engine()
@@ -167,7 +167,7 @@ TEST_P(CpuOnArena, CellBlocksStandAtTheArenaPositions) {
 TEST(CpuOpening, CentreOpeningIsAnsweredInACornerEachAboutAQuarter) {
   constexpr std::array<int, 4> kCornerCells{0, 2, 6, 8};
   std::array<int, 4> seen{};
-  MatchRun run({"--quality", "0", "--seed", "11"});
+  GameRun run({"--quality", "0", "--seed", "11"});
   run.openArena(1, 1);
   constexpr int kRuns = 400;
   for (int n = 0; n < kRuns; ++n) {
@@ -202,7 +202,7 @@ TEST(CpuOpening, CentreOpeningIsAnsweredInACornerEachAboutAQuarter) {
 
 // Each free cell equally likely; a draw on a taken cell says so and draws again.
 TEST(CpuRandom, TakesEachFreeCellAboutEquallyOften) {
-  MatchRun run({"--quality", "0", "--seed", "5"});
+  GameRun run({"--quality", "0", "--seed", "5"});
   run.openArena(1, 1);
   // Free: 2,1, 2,3, 3,1 and 3,3; none of them wins or blocks.
   constexpr std::array<int, 4> kFree{3, 5, 6, 8};
@@ -240,7 +240,7 @@ TEST(CpuRandom, TakesEachFreeCellAboutEquallyOften) {
 
 // The ninth mark of a match the computer opened, on the one free cell after many draws: a draw.
 TEST(CpuRandom, LastFreeCellOfAMatchItOpenedEndsInADraw) {
-  MatchRun run({"--quality", "0", "--seed", "3"});
+  GameRun run({"--quality", "0", "--seed", "3"});
   run.openArena(2, 1);
   run.setBoard("CXCCXXXC.");
   run.board().i = 9;
@@ -266,7 +266,7 @@ TEST(CpuRandom, LastFreeCellOfAMatchItOpenedEndsInADraw) {
 
 // The draw of who opens: player 1 seven times in nine, over many visits of the chooser.
 TEST(Opener, PlayerOneOpensAboutSevenTimesInNine) {
-  MatchRun run({"--quality", "0", "--seed", "9"});
+  GameRun run({"--quality", "0", "--seed", "9"});
   std::array<int, 10> numbers{};
   int playerOpens = 0;
   constexpr int kDraws = 450;
@@ -288,7 +288,7 @@ TEST(Opener, PlayerOneOpensAboutSevenTimesInNine) {
 
 // The controller keeps the opener drawn before it was built; a later draw is for the next visit.
 TEST(Opener, ADrawDuringTheMatchDoesNotChangeItsOpening) {
-  MatchRun run({"--quality", "0"});
+  GameRun run({"--quality", "0"});
   run.openArena(1, 1, true);
   run.state().opener.randomNumber = false;
   run.play("call GameLogics WhoStartFirst\n");
@@ -297,7 +297,7 @@ TEST(Opener, ADrawDuringTheMatchDoesNotChangeItsOpening) {
 }
 
 TEST(Opener, PlayerOneOpensAtOnce) {
-  MatchRun run({"--quality", "0"});
+  GameRun run({"--quality", "0"});
   run.openArena(3, 1, true);
   EXPECT_EQ(run.lines(),
             (Lines{"Ho resettato i valori per una nuova partita", "Disabilitati i comandi",
@@ -309,7 +309,7 @@ TEST(Opener, PlayerOneOpensAtOnce) {
 
 // The computer opens after 3.2 s of game time at a random cell, found at the first draw.
 TEST(Opener, ComputerOpensAfterItsWaitAtARandomCell) {
-  MatchRun run({"--quality", "0", "--seed", "21"});
+  GameRun run({"--quality", "0", "--seed", "21"});
   for (int arena = 1; arena <= 5; ++arena) {
     run.openArena(arena, 1, false);
     const double opened = run.now();
@@ -337,7 +337,7 @@ TEST(Opener, ComputerOpensAfterItsWaitAtARandomCell) {
 
 // The opening mark the sequence asks for: every cell, the centre included, about one time in nine.
 TEST(Opener, ComputersOpeningMarkIsAnyCellAboutOneTimeInNine) {
-  MatchRun run({"--quality", "0", "--seed", "22"});
+  GameRun run({"--quality", "0", "--seed", "22"});
   run.openArena(1, 1, true);
   std::array<int, 9> firstCell{};
   constexpr int kMatches = 900;
@@ -361,7 +361,7 @@ TEST(Opener, ComputersOpeningMarkIsAnyCellAboutOneTimeInNine) {
 }
 
 TEST(Opener, LeavingDuringTheWaitPlacesNoMark) {
-  MatchRun run({"--quality", "0"});
+  GameRun run({"--quality", "0"});
   run.openArena(4, 1, false);
   run.play("wait 1\nclick BackButton\nframes 1\n");
   EXPECT_EQ(run.sceneName(), "Menu");
@@ -376,7 +376,7 @@ TEST(Opener, LeavingDuringTheWaitPlacesNoMark) {
 
 // Taps on the computer's turn wait; the turn comes one second of game time after the mark.
 TEST(Pacing, TapsDuringTheComputersSecondAreIgnored) {
-  MatchRun run({"--quality", "0"});
+  GameRun run({"--quality", "0"});
   run.openArena(5, 1, true);
   run.tap(0);
   const double marked = run.now() - 1.0 / 60;  // the tap's mark went down a frame ago
@@ -393,7 +393,7 @@ TEST(Pacing, TapsDuringTheComputersSecondAreIgnored) {
 // When player 1 answers the computer within a second, the call left by the computer's mark comes
 // due first and the computer answers sooner than a second after the tap.
 TEST(Pacing, AQuickAnswerMakesTheComputerAnswerSooner) {
-  MatchRun run({"--quality", "0", "--seed", "4"});
+  GameRun run({"--quality", "0", "--seed", "4"});
   run.openArena(1, 1, false);
   while (run.board().i != 2 && run.now() < 5) run.frames(1);
   const double cpuMarked = run.now();
@@ -439,7 +439,7 @@ class AfterTheEnd : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(AfterTheEnd, PendingComputerTurnsPlaceNothing) {
   const Ending& e = GetParam();
-  MatchRun run({"--quality", "0"});
+  GameRun run({"--quality", "0"});
   run.openArena(1, e.gameMode, true);
   run.setBoard(e.board);
   run.board().startcpufirst = e.startcpufirst;
@@ -461,4 +461,4 @@ INSTANTIATE_TEST_SUITE_P(Endings, AfterTheEnd, ::testing::ValuesIn(kEndings),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace bt::matchtest
+}  // namespace bt::test

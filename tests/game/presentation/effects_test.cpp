@@ -1,16 +1,16 @@
 #include <array>
 
 #include "game/match/arena_table.h"
-#include "support/presentation_fixture.h"
+#include "support/game_run.h"
 
 namespace bt {
 namespace {
 
-float timeScale(fx::ArenaRun& run) { return run.engine().time().timeScale(); }
-float fixedStep(fx::ArenaRun& run) { return run.engine().time().fixedDeltaTime(); }
+float timeScale(test::GameRun& run) { return run.engine().time().timeScale(); }
+float fixedStep(test::GameRun& run) { return run.engine().time().fixedDeltaTime(); }
 
 TEST(SlowMotion, AMarkSlowsTimeWhichClimbsBackInRealTimeAndASecondMarkRestartsIt) {
-  fx::ArenaRun run(2);
+  test::GameRun run({"--quality", "2", "--seed", "1"});
   run.open("Level_01");
   run.play("frames 1\nwait 2\ntap 1 1\n");
   // The tap's release frame already climbs by half of 1/60.
@@ -28,7 +28,7 @@ TEST(SlowMotion, AMarkSlowsTimeWhichClimbsBackInRealTimeAndASecondMarkRestartsIt
 }
 
 TEST(SlowMotion, AMarkSpawnsItsSidesExplosionAndShakesTheCamera) {
-  fx::ArenaRun run(2);
+  test::GameRun run({"--quality", "2", "--seed", "1"});
   run.open("Level_02");
   run.play("frames 1\nwait 4\n");
   Object& eye = run.find("CameraHolder/Main Camera");
@@ -45,7 +45,7 @@ TEST(SlowMotion, AMarkSpawnsItsSidesExplosionAndShakesTheCamera) {
 }
 
 TEST(SlowMotion, AGateLongerThanAFrameKeepsEveryMarkFromExploding) {
-  fx::ArenaRun run(2);
+  test::GameRun run({"--quality", "2", "--seed", "1"});
   run.open("Level_01");
   run.play("frames 1\nwait 2\n");
   run.logic().delay = 0.5f;
@@ -59,7 +59,7 @@ TEST(SlowMotion, AGateLongerThanAFrameKeepsEveryMarkFromExploding) {
 TEST(SlowMotion, TheComputersAnswerIsStretchedInRealTimeWhileEffectsAreOn) {
   for (int quality : {0, 2}) {
     SCOPED_TRACE(quality);
-    fx::ArenaRun run(quality);
+    test::GameRun run({"--quality", std::to_string(quality), "--seed", "1"});
     run.open("Level_01", 1, true);
     run.play(quality > 0 ? "frames 1\nwait 2\n" : "frames 1\n");
     run.play("tap 1 1\n");
@@ -92,7 +92,7 @@ constexpr SparkleCase kSparkles[] = {
 TEST(Sparkle, RunsBetweenTheEndsOfTheWinningLineAndBack) {
   for (const SparkleCase& c : kSparkles) {
     SCOPED_TRACE(c.what);
-    fx::ArenaRun run(2);
+    test::GameRun run({"--quality", "2", "--seed", "1"});
     run.open("Level_03");
     run.frame();
     BoardRecord& board = run.state().board(3);

@@ -4,7 +4,7 @@
 
 #include "engine/services/audio.h"
 #include "support/case_names.h"
-#include "support/presentation_fixture.h"
+#include "support/game_run.h"
 
 namespace bt {
 namespace {
@@ -25,7 +25,7 @@ class IntroTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(IntroTest, CellsDropInBottomRowFirstAndTheLabelRisesAtTheEnd) {
   const int arena = GetParam();
-  fx::ArenaRun run(2);
+  test::GameRun run({"--quality", "2", "--seed", "1"});
   run.open("Level_0" + std::to_string(arena));
   const float labelRest = y(run.find("textTurn"));
   run.frame();
@@ -64,7 +64,7 @@ TEST(Intro, DustRisesNearTheBoardAndTheCameraShakesAtTheArenasMoment) {
       {1, {528, 122, 183}, 1.0}, {2, {17, 3, -135}, 0.7}, {5, {-4, 3.7f, -1.2f}, 0.8}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.arena);
-    fx::ArenaRun run(3);
+    test::GameRun run({"--quality", "3", "--seed", "1"});
     run.open("Level_0" + std::to_string(c.arena));
     Object& eye = run.find("CameraHolder/Main Camera");
     const Vec3 rest = eye.transform().localPosition();
@@ -87,7 +87,7 @@ TEST(Victory, ElementsDropInOneAfterTheOtherAndTheResultKeepsPulsing) {
   };
   constexpr Drop kDrops[] = {{"WinX", 0.4},       {"WinO", 0.5},       {"WinBox", 0.7},
                              {"TextWinner", 1.1}, {"BackButton", 3.0}, {"ExitButton", 3.5}};
-  fx::ArenaRun run(2);
+  test::GameRun run({"--quality", "2", "--seed", "1"});
   run.open("Lv3_Winner");
   std::map<std::string, float> rest;
   for (const Drop& d : kDrops) rest[d.name] = y(run.find(d.name));
@@ -115,7 +115,7 @@ TEST(Victory, ElementsDropInOneAfterTheOtherAndTheResultKeepsPulsing) {
 }
 
 TEST(Victory, TheResultTextPulsesOnAndOn) {
-  fx::ArenaRun run(2);
+  test::GameRun run({"--quality", "2", "--seed", "1"});
   run.open("Lv1_Winner");
   const float size = run.find("TextWinner").transform().localScale().x;
   run.frame();

@@ -12,7 +12,7 @@
 #include "game/presentation/RotatingShuttle.h"
 #include "game/presentation/RotationCameraTouch.h"
 #include "game/presentation/TouchCamera.h"
-#include "support/presentation_fixture.h"
+#include "support/game_run.h"
 
 namespace bt {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 constexpr int kFps = 50;
 
 // One frame with exactly these fingers on the screen.
-void fingers(fx::ArenaRun& run, std::vector<Touch> touches) {
+void fingers(test::GameRun& run, std::vector<Touch> touches) {
   run.engine().input().setTouches(std::move(touches));
   run.frame();
 }
@@ -28,7 +28,7 @@ void fingers(fx::ArenaRun& run, std::vector<Touch> touches) {
 Touch finger(int id, Vec2 at, TouchPhase phase) { return {id, at, {}, phase}; }
 
 TEST(TouchCameraEdges, ASecondFingerFreezesTheTurnAndOneFingerLeftTurnsOnFromItsLastOneFingerStep) {
-  fx::ArenaRun run(2, kFps);
+  test::GameRun run({"--quality", "2", "--seed", "1"}, kFps);
   run.open("Level_01");
   Object& eye = run.engine().scene().create("EdgeEye");
   eye.add<Camera>();  // orthographic size 5 on a 960-pixel-high screen: 96 pixels make 1 degree
@@ -63,7 +63,7 @@ TEST(TouchCameraEdges, ASecondFingerFreezesTheTurnAndOneFingerLeftTurnsOnFromIts
 }
 
 TEST(TouchCameraEdges, WhenTheFirstFingerLiftsAndAnotherStaysTheDragStartsOverWithoutAJump) {
-  fx::ArenaRun run(2, kFps);
+  test::GameRun run({"--quality", "2", "--seed", "1"}, kFps);
   run.open("Level_01");
   Object& eye = run.engine().scene().create("EdgeEye");
   eye.add<Camera>();
@@ -86,7 +86,7 @@ struct DragRig {
   RotationCameraTouch* control;
 };
 
-DragRig dragRig(fx::ArenaRun& run, Vec3 euler) {
+DragRig dragRig(test::GameRun& run, Vec3 euler) {
   Object& cam = run.engine().scene().create("EdgeCam");
   cam.transform().setLocalEuler(euler);
   auto& control = run.engine().scene().create("EdgeCamControl").add<RotationCameraTouch>();
@@ -96,7 +96,7 @@ DragRig dragRig(fx::ArenaRun& run, Vec3 euler) {
 }
 
 TEST(RotationCameraTouchEdges, TheFirstDragGoesOnFromTheCamerasOwnAngles) {
-  fx::ArenaRun run(2, kFps);
+  test::GameRun run({"--quality", "2", "--seed", "1"}, kFps);
   run.open("Level_01");
   const DragRig rig = dragRig(run, {8, -12, 0});
   fingers(run, {finger(0, {200, 300}, TouchPhase::Began)});
@@ -116,7 +116,7 @@ TEST(RotationCameraTouchEdges, TheFirstDragGoesOnFromTheCamerasOwnAngles) {
 TEST(RotationCameraTouchEdges, WhenOneOfTwoFingersLiftsTheOtherBecomesTheReference) {
   for (int lifted : {0, 1}) {
     SCOPED_TRACE(lifted == 0 ? "first finger lifts" : "second finger lifts");
-    fx::ArenaRun run(2, kFps);
+    test::GameRun run({"--quality", "2", "--seed", "1"}, kFps);
     run.open("Level_01");
     const DragRig rig = dragRig(run, {});
     const Vec2 at[2] = {{100, 100}, {110, 104}};
@@ -165,7 +165,7 @@ TEST(ExplodingEffectEdges, TapsBeforeTheDelayAreIgnoredAndTheFirstTapAfterItExpl
   };
   for (const TapCase& c : cases) {
     SCOPED_TRACE(c.what);
-    fx::ArenaRun run(2, kFps);
+    test::GameRun run({"--quality", "2", "--seed", "1"}, kFps);
     run.open("Level_01");
     Object& keg = run.engine().scene().create("EdgeKeg");
     keg.transform().setLocalPosition({3, 4, 5});
@@ -193,7 +193,7 @@ TEST(ExplodingEffectEdges, TapsBeforeTheDelayAreIgnoredAndTheFirstTapAfterItExpl
 
 // Under a parent, so that only the world X, not the local one, reaches the end.
 TEST(MovimentoTrenoEdges, TheTrainGoesInTheFramePastWorldX280) {
-  fx::ArenaRun run(2, kFps);
+  test::GameRun run({"--quality", "2", "--seed", "1"}, kFps);
   run.open("Level_01");
   Object& track = run.engine().scene().create("EdgeTrack");
   track.transform().setLocalPosition({200, 0, 0});
@@ -213,7 +213,7 @@ TEST(MovimentoTrenoEdges, TheTrainGoesInTheFramePastWorldX280) {
 }
 
 TEST(BaloonForceEdges, OnceTwoHundredToTheSideItNeverPushesSidewaysAgainEvenBackHome) {
-  fx::ArenaRun run(2, kFps);
+  test::GameRun run({"--quality", "2", "--seed", "1"}, kFps);
   run.open("Level_01");
   auto balloon = [&](const char* name, float x) -> Object& {
     Object& o = run.engine().scene().create(name);
@@ -235,7 +235,7 @@ TEST(BaloonForceEdges, OnceTwoHundredToTheSideItNeverPushesSidewaysAgainEvenBack
 }
 
 TEST(RotatingShuttleEdges, TheShuttleGoesInTheFrameItsWorldXReaches20000) {
-  fx::ArenaRun run(2, kFps);
+  test::GameRun run({"--quality", "2", "--seed", "1"}, kFps);
   run.open("Level_01");
   Object& dock = run.engine().scene().create("EdgeDock");
   dock.transform().setLocalPosition({19000, 0, 0});

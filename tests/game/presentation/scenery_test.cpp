@@ -1,7 +1,7 @@
 #include <map>
 
 #include "game/presentation/RotationCameraTouch.h"
-#include "support/presentation_fixture.h"
+#include "support/game_run.h"
 
 namespace bt {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 TEST(QualityZero, EveryObjectStaysWhereTheScenePutItAndNothingIsLogged) {
   for (const char* scene : {"Level_01", "Level_02", "Level_03", "Level_04", "Level_05"}) {
     SCOPED_TRACE(scene);
-    fx::ArenaRun run(0);
+    test::GameRun run({"--quality", "0", "--seed", "1"});
     run.open(scene);
     std::map<Object*, std::pair<Vec3, Vec3>> placed;
     const std::vector<std::string> movers{"Train",   "Balloon", "Clouds", "Windmill", "Beacon",
@@ -37,7 +37,7 @@ TEST(QualityZero, EveryObjectStaysWhereTheScenePutItAndNothingIsLogged) {
 }
 
 TEST(QualityZero, TheWinnerScreenShowsItsElementsInPlace) {
-  fx::ArenaRun run(0);
+  test::GameRun run({"--quality", "0", "--seed", "1"});
   run.open("Lv2_Winner");
   std::map<std::string, std::pair<Vec3, Vec3>> placed;
   for (const char* n : {"WinX", "WinO", "WinBox", "TextWinner", "BackButton", "ExitButton"})
@@ -50,7 +50,7 @@ TEST(QualityZero, TheWinnerScreenShowsItsElementsInPlace) {
 }
 
 TEST(Scenery, TheWesternTrainAndBalloonEndThemselves) {
-  fx::ArenaRun run(2, 30);
+  test::GameRun run({"--quality", "2", "--seed", "1"}, 30);
   run.open("Level_03");
   run.play("frames 1\n");
   ASSERT_NE(run.engine().find("Train"), nullptr);
@@ -63,7 +63,7 @@ TEST(Scenery, TheWesternTrainAndBalloonEndThemselves) {
 }
 
 TEST(CameraDrag, AFingerTurnsTheArenaCameraWithinItsLimits) {
-  fx::ArenaRun run(2);
+  test::GameRun run({"--quality", "2", "--seed", "1"});
   run.open("Level_01");
   // Drags start above the board: a press on a cell would also place a mark and shake the camera.
   run.play("frames 1\nwait 4\n");
@@ -78,7 +78,7 @@ TEST(CameraDrag, AFingerTurnsTheArenaCameraWithinItsLimits) {
 }
 
 TEST(CameraDrag, AFingerTurnsTheWinterCameraByItsMotion) {
-  fx::ArenaRun run(2);
+  test::GameRun run({"--quality", "2", "--seed", "1"});
   run.open("Level_04");
   run.play("frames 1\nwait 4\n");
   Object& eye = run.find("CameraHolder/Main Camera");

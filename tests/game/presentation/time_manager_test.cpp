@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "support/match_fixture.h"
+#include "support/game_run.h"
 
-namespace bt::matchtest {
+namespace bt::test {
 namespace {
 
 // The back button is live during a match; leaving in the middle of a slow motion must not take
 // the slowed clock into the menu.
 TEST(SlowMotionLeftBehind, LeavingTheArenaMidSlowMotionBringsTheClockBackToNormal) {
-  MatchRun run({"--quality", "2"});
+  GameRun run({"--quality", "2"});
   run.openArena(1, 2);
   run.tap(0);
   ASSERT_LT(run.engine().time().timeScale(), 1.0f);
@@ -19,4 +19,4 @@ TEST(SlowMotionLeftBehind, LeavingTheArenaMidSlowMotionBringsTheClockBackToNorma
 }
 
 }  // namespace
-}  // namespace bt::matchtest
+}  // namespace bt::test

@@ -1,6 +1,6 @@
 #include "game/settings/PPforQuality.h"
+#include "support/game_run.h"
 #include "support/menu_fixture.h"
-#include "support/presentation_fixture.h"
 
 namespace bt::test {
 namespace {
@@ -197,7 +197,7 @@ namespace {
 TEST(SceneryAtQuality, TheLowestLevelStopsEveryArenasMovingProps) {
   for (int quality : {0, 1, 2}) {
     for (const char* arena : {"Level_01", "Level_02", "Level_03", "Level_04", "Level_05"}) {
-      fx::ArenaRun run(quality);
+      test::GameRun run({"--quality", std::to_string(quality), "--seed", "1"});
       run.open(arena);
       run.frame();
       Object* props = run.engine().find("Animation", true);

@@ -5,9 +5,9 @@
 
 #include "engine/services/audio.h"
 #include "game/settings/pref_keys.h"
-#include "support/match_fixture.h"
+#include "support/game_run.h"
 
-namespace bt::matchtest {
+namespace bt::test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -94,7 +94,7 @@ class MenuStart : public ::testing::TestWithParam<SavedSettings> {};
 
 TEST_P(MenuStart, LoadsTheSavedSettings) {
   const SavedSettings& s = GetParam();
-  MatchRun run;
+  GameRun run;
   Preferences& prefs = run.engine().prefs();
   if (s.defMap) prefs.setInt(keys::kDefMap, *s.defMap);
   if (s.defQual) prefs.setInt(keys::kDefQual, *s.defQual);
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, MenuStart, ::testing::ValuesIn(kSaved),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MenuChoices, ModesAndTheNewGameFlag) {
-  MatchRun run;
+  GameRun run;
   run.frames(1);
   run.lines();
   run.play(
@@ -132,7 +132,7 @@ TEST(MenuChoices, ModesAndTheNewGameFlag) {
 }
 
 TEST(MenuChoices, ContinueKeepsTheScores) {
-  MatchRun run;
+  GameRun run;
   run.frames(1);
   run.state().board(3).scoreX = 4;
   run.state().board(5).scoreO = 2;
@@ -145,7 +145,7 @@ TEST(MenuChoices, ContinueKeepsTheScores) {
 }
 
 TEST(MenuChoices, NewResetGameRecordsAndOpensTheMenuAfresh) {
-  MatchRun run;
+  GameRun run;
   run.frames(1);
   run.state().settings.gameMode = 1;
   run.lines();
@@ -158,4 +158,4 @@ TEST(MenuChoices, NewResetGameRecordsAndOpensTheMenuAfresh) {
 }
 
 }  // namespace
-}  // namespace bt::matchtest
+}  // namespace bt::test

@@ -1,9 +1,11 @@
 #pragma once
-// A whole run of the game on the headless platform, driven by script lines, with direct access
-// to the engine, the run's GameState and the arena controller of the open scene.
+// A whole run of the game on the headless platform, driven by script lines as the program drives
+// it, with direct access to the engine, the run's GameState and the arena controller of the open
+// scene.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -19,7 +21,7 @@
 #include "game/match/cells.h"
 #include "support/temp_folder.h"
 
-namespace bt::matchtest {
+namespace bt::test {
 
 inline Options optionsFor(std::vector<std::string> args) {
   const ParsedOptions parsed = parseOptions(args);
@@ -27,28 +29,42 @@ inline Options optionsFor(std::vector<std::string> args) {
   return parsed.options;
 }
 
-class MatchRun {
+class GameRun {
  public:
-  // `args` are extra command-line options: "--seed", "--quality" …
-  explicit MatchRun(std::vector<std::string> args = {})
+  // `args` are extra command-line options: "--seed", "--quality" …; `fps` is the headless
+  // platform's frame rate. No scene is open yet: `open` builds one with the mode and opener
+  // set, and the first script line starts at the menu, as the program does.
+  explicit GameRun(std::vector<std::string> args = {}, int fps = 60)
       : runtime_(optionsFor(withDefaults(std::move(args))),
-                 std::make_unique<HeadlessPlatform>(Vec2{540, 960}, 60), out_, err_) {
+                 std::make_unique<HeadlessPlatform>(Vec2{540, 960}, fps), out_, err_) {
     runtime_.engine().log().keepLines(true);
-    runtime_.begin("Menu");
   }
 
+  // Builds the scene; nothing of it has run yet.
+  void open(const std::string& scene, int gameMode = 2, bool playerOpens = true) {
+    state().settings.gameMode = gameMode;
+    state().opener.randomNumber = playerOpens;
+    begin(scene);
+  }
   // Runs script lines; a bad line fails the test.
   void play(std::string_view script) {
+    if (!begun_) begin("Menu");
     std::istringstream in{std::string(script)};
     EXPECT_EQ(ScriptRunner(runtime_, out_, err_).run(in), 0) << err_.str();
   }
   // Opens arena `n` with the mode and opener set directly and runs its first frame; with effects
   // on it also waits until the intro has dropped the cells into place.
   void openArena(int n, int gameMode, bool playerOpens = true) {
+    if (!begun_) begin("Menu");
     state().settings.gameMode = gameMode;
     state().opener.randomNumber = playerOpens;
     play("load Level_0" + std::to_string(n) + "\nframes 1\n");
     if (engine().quality().level > 0) play("wait 2\n");
+  }
+  void frame() { runtime_.step(); }
+  // Runs frames until `seconds` of game time have passed since `since`.
+  void runUntilGameTime(double since, double seconds) {
+    while (engine().time().now() < since + seconds - 1e-6) frame();
   }
   void frames(int n) { play("frames " + std::to_string(n) + "\n"); }
   void tap(int cell) {
@@ -69,12 +85,25 @@ class MatchRun {
   std::string sceneName() { return engine().scene().name(); }
   double now() { return engine().time().now(); }
 
+  Object& find(const std::string& name) {
+    Object* o = engine().find(name, true);
+    EXPECT_NE(o, nullptr) << name;
+    return *o;
+  }
   GameLogics& logic() {
-    for (const ArenaRules& a : kArenas)
-      if (Object* o = engine().find(a.controllerName))
-        if (auto* g = o->get<GameLogics>()) return *g;
-    ADD_FAILURE() << "no arena controller in " << sceneName();
-    std::abort();
+    GameLogics* found = nullptr;
+    engine().forEachObject([&](Object& o) {
+      if (auto* g = o.get<GameLogics>(); g && !found) found = g;
+    });
+    if (!found) {
+      ADD_FAILURE() << "no arena controller in " << sceneName();
+      std::abort();
+    }
+    return *found;
+  }
+  bool logged(const std::string& line) {
+    const auto& kept = engine().log().lines();
+    return std::find(kept.begin(), kept.end(), line) != kept.end();
   }
   BoardRecord& board() { return logic().board(); }
 
@@ -109,7 +138,11 @@ class MatchRun {
   }
 
  private:
-  std::vector<std::string> withDefaults(std::vector<std::string> args) {
+  void begin(const std::string& scene) {
+    begun_ = runtime_.begin(scene);
+    EXPECT_TRUE(begun_) << scene;
+  }
+  std::vector<std::string> withDefaults(std::vector<std::string> args) const {
     args.insert(args.begin(),
                 {"--headless", "--probe-url", "", "--prefs", (folder_ / "prefs.json").string()});
     if (std::find(args.begin(), args.end(), "--seed") == args.end())
@@ -117,10 +150,11 @@ class MatchRun {
     return args;
   }
 
-  test::TempFolder folder_{"match"};
+  TempFolder folder_{"run"};
   std::ostringstream out_;
   std::ostringstream err_;
   Runtime runtime_;
+  bool begun_ = false;
 };
 
 // The lines of `all` from the first equal to `first` on, or none.
@@ -133,4 +167,4 @@ inline long countOf(const std::vector<std::string>& all, std::string_view line) 
   return std::count(all.begin(), all.end(), line);
 }
 
-}  // namespace bt::matchtest
+}  // namespace bt::test
