@@ -63,9 +63,10 @@ struct Game {
     seconds(1.1);
   }
 
+  // The state outlives the engine, whose teardown runs hooks that still reach it.
   std::ostringstream out;
-  Engine engine{EngineConfig{&out, nullptr, 7}};
   GameState state;
+  Engine engine{EngineConfig{&out, nullptr, 7}};
 };
 
 }  // namespace bt::testing
