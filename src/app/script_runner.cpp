@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <span>
 #include <sstream>
 #include <type_traits>
 
@@ -36,120 +37,58 @@ bool parse(const std::string& text, T& value) {
   return true;
 }
 
-struct Command {
-  std::string_view name;
-  std::size_t arguments;
+// What a command's handler works with: the run, standard output, the words after the command's
+// name, and its usage for the error messages.
+struct Call {
+  Runtime& runtime;
+  std::ostream& out;
+  std::span<const std::string> args;
   std::string_view usage;
+
+  Engine& engine() const { return runtime.engine(); }
+  std::string badNumber() const { return "bad number in '" + std::string(usage) + "'"; }
+  std::string expected() const { return "expected '" + std::string(usage) + "'"; }
 };
 
-constexpr Command kCommands[] = {
-    {"frames", 1, "frames N"},
-    {"wait", 1, "wait SECONDS"},
-    {"tap", 2, "tap ROW COLUMN"},
-    {"point", 2, "point X Y"},
-    {"drag", 5, "drag X1 Y1 X2 Y2 SECONDS"},
-    {"click", 1, "click NAME"},
-    {"call", 2, "call NAME OPERATION"},
-    {"load", 1, "load NAME"},
-    {"sync", 0, "sync"},
-    {"print", 1, "print scene|board|prefs|object NAME"},
-};
+// Empty when the command ran; otherwise what was wrong with it.
+using Handler = std::string (*)(const Call&);
 
-// The arena of the open scene: an arena or its winner screen.
-int arenaOfScene(const std::string& scene) {
-  for (const ArenaRules& a : kArenas)
-    if (a.scene == scene || a.winnerScene == scene) return a.number;
-  return 0;
+// Lets what a command did between frames settle: destroys and a requested scene switch.
+void settle(const Call& c) { c.engine().settle(); }
+
+std::string pressAndRelease(Runtime& runtime, Vec2 pixel) {
+  Platform& p = runtime.platform();
+  p.injectPointer(PointerPhase::Down, pixel);
+  runtime.step();
+  p.injectPointer(PointerPhase::Up, pixel);
+  runtime.step();
+  return {};
 }
 
-}  // namespace
-
-int ScriptRunner::run(std::istream& script) {
-  int lineNumber = 0;
-  for (std::string line; std::getline(script, line);) {
-    ++lineNumber;
-    const auto words = splitWords(line);
-    if (words.empty()) continue;
-    const std::string error = execute(words);
-    out_.flush();
-    if (!error.empty()) {
-      err_ << "blocktoe: script line " << lineNumber << ": " << error << "\n";
-      return 2;
-    }
-    if (runtime_.finished()) break;
-  }
-  return 0;
-}
-
-std::string ScriptRunner::execute(const std::vector<std::string>& words) {
-  const std::string& name = words[0];
-  const Command* command = nullptr;
-  for (const Command& c : kCommands)
-    if (c.name == name) command = &c;
-  if (!command) return "unknown command '" + name + "'";
-  const bool printObject = name == "print" && words.size() == 3 && words[1] == "object";
-  if (words.size() - 1 != command->arguments && !printObject)
-    return "expected '" + std::string(command->usage) + "'";
-  const std::string bad = "bad number in '" + std::string(command->usage) + "'";
-
-  if (name == "frames") {
-    long n = 0;
-    return parse(words[1], n) && n >= 0 ? frames(n) : bad;
-  }
-  if (name == "wait") {
-    double s = 0;
-    return parse(words[1], s) && s >= 0 ? waitSeconds(s) : bad;
-  }
-  if (name == "tap") {
-    int r = 0, c = 0;
-    if (!parse(words[1], r) || !parse(words[2], c) || r < 1 || r > 3 || c < 1 || c > 3)
-      return "tap needs a row and a column from 1 to 3";
-    return tap(r, c);
-  }
-  if (name == "point") {
-    float x = 0, y = 0;
-    return parse(words[1], x) && parse(words[2], y) ? pressAndRelease(x, y) : bad;
-  }
-  if (name == "drag") {
-    float v[4];
-    double s = 0;
-    for (int k = 0; k < 4; ++k)
-      if (!parse(words[static_cast<std::size_t>(k + 1)], v[k])) return bad;
-    if (!parse(words[5], s) || s < 0) return bad;
-    return drag(v[0], v[1], v[2], v[3], s);
-  }
-  if (name == "click") return click(words[1]);
-  if (name == "call") return call(words[1], words[2]);
-  if (name == "load") return load(words[1]);
-  if (name == "sync") return sync();
-  return print(words);
-}
-
-std::string ScriptRunner::frames(long n) {
-  for (long k = 0; k < n && runtime_.step(); ++k) {
+std::string frames(const Call& c) {
+  long n = 0;
+  if (!parse(c.args[0], n) || n < 0) return c.badNumber();
+  for (long k = 0; k < n && c.runtime.step(); ++k) {
   }
   return {};
 }
 
-std::string ScriptRunner::waitSeconds(double seconds) {
-  Engine& e = runtime_.engine();
-  const double until = e.time().realNow() + seconds - 1e-9;
-  while (e.time().realNow() < until && runtime_.step()) {
+std::string waitSeconds(const Call& c) {
+  double seconds = 0;
+  if (!parse(c.args[0], seconds) || seconds < 0) return c.badNumber();
+  const Time& time = c.engine().time();
+  const double until = time.realNow() + seconds - 1e-9;
+  while (time.realNow() < until && c.runtime.step()) {
   }
   return {};
 }
 
-std::string ScriptRunner::pressAndRelease(float x, float y) {
-  Platform& p = runtime_.platform();
-  p.injectPointer(PointerPhase::Down, {x, y});
-  runtime_.step();
-  p.injectPointer(PointerPhase::Up, {x, y});
-  runtime_.step();
-  return {};
-}
-
-std::string ScriptRunner::tap(int row, int column) {
-  Engine& e = runtime_.engine();
+std::string tap(const Call& c) {
+  int row = 0, column = 0;
+  if (!parse(c.args[0], row) || !parse(c.args[1], column) || row < 1 || row > 3 || column < 1 ||
+      column > 3)
+    return "tap needs a row and a column from 1 to 3";
+  Engine& e = c.engine();
   const std::string cell = "a" + std::to_string(row) + std::to_string(column);
   Object* block = e.find(cell, true);
   if (!block)
@@ -160,124 +99,226 @@ std::string ScriptRunner::tap(int row, int column) {
   const auto pixel =
       worldToScreenPoint(*camera, block->transform().worldPosition(), e.screenSize());
   if (!pixel) return "tap: cell " + cell + " is behind the camera";
-  return pressAndRelease(pixel->x, pixel->y);
+  return pressAndRelease(c.runtime, *pixel);
 }
 
-std::string ScriptRunner::drag(float x1, float y1, float x2, float y2, double seconds) {
-  Platform& p = runtime_.platform();
-  Engine& e = runtime_.engine();
-  p.injectPointer(PointerPhase::Down, {x1, y1});
-  runtime_.step();
-  const double start = e.time().realNow();
-  while (!runtime_.finished()) {
-    const double t = seconds > 0 ? std::min(1.0, (e.time().realNow() - start) / seconds) : 1.0;
+std::string point(const Call& c) {
+  float x = 0, y = 0;
+  if (!parse(c.args[0], x) || !parse(c.args[1], y)) return c.badNumber();
+  return pressAndRelease(c.runtime, {x, y});
+}
+
+std::string drag(const Call& c) {
+  float v[4];
+  double seconds = 0;
+  for (std::size_t k = 0; k < 4; ++k)
+    if (!parse(c.args[k], v[k])) return c.badNumber();
+  if (!parse(c.args[4], seconds) || seconds < 0) return c.badNumber();
+  const Vec2 from{v[0], v[1]}, to{v[2], v[3]};
+  Runtime& runtime = c.runtime;
+  Platform& p = runtime.platform();
+  p.injectPointer(PointerPhase::Down, from);
+  runtime.step();
+  const double start = c.engine().time().realNow();
+  while (!runtime.finished()) {
+    const double t =
+        seconds > 0 ? std::min(1.0, (c.engine().time().realNow() - start) / seconds) : 1.0;
     const auto k = static_cast<float>(t);
-    p.injectPointer(PointerPhase::Move, {x1 + (x2 - x1) * k, y1 + (y2 - y1) * k});
-    runtime_.step();
+    p.injectPointer(PointerPhase::Move,
+                    {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
+    runtime.step();
     if (t >= 1.0) break;
   }
-  p.injectPointer(PointerPhase::Up, {x2, y2});
-  runtime_.step();
+  p.injectPointer(PointerPhase::Up, to);
+  runtime.step();
   return {};
 }
 
-std::string ScriptRunner::click(const std::string& name) {
-  Engine& e = runtime_.engine();
+std::string click(const Call& c) {
+  const std::string& name = c.args[0];
+  Engine& e = c.engine();
   Object* o = e.find(name, true);
   if (!o) return "click: no object '" + name + "' in scene " + e.scene().name();
   if (!o->activeInHierarchy()) return "click: '" + name + "' is inactive";
   auto* button = o->get<Button>();
   if (!button) return "click: '" + name + "' is not a control";
   button->click();
-  settle();
+  settle(c);
   return {};
 }
 
-std::string ScriptRunner::call(const std::string& name, const std::string& operation) {
-  Engine& e = runtime_.engine();
+std::string call(const Call& c) {
+  const std::string &name = c.args[0], &operation = c.args[1];
+  Engine& e = c.engine();
   Object* o = e.find(name, true);
   if (!o) return "call: no object '" + name + "' in scene " + e.scene().name();
-  for (const auto& c : o->components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->call(operation)) {
-      settle();
+  for (const auto& component : o->components())
+    if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && b->call(operation)) {
+      settle(c);
       return {};
     }
   return "call: no behaviour of '" + name + "' has an operation " + operation;
 }
 
-std::string ScriptRunner::load(const std::string& name) {
-  Engine& e = runtime_.engine();
-  if (!e.loadScene(name)) return "load: no scene named '" + name + "'";
-  settle();
+std::string load(const Call& c) {
+  const std::string& name = c.args[0];
+  if (!c.engine().loadScene(name)) return "load: no scene named '" + name + "'";
+  settle(c);
   return {};
 }
 
-std::string ScriptRunner::sync() {
-  Engine& e = runtime_.engine();
+std::string sync(const Call& c) {
+  Engine& e = c.engine();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (e.backgroundOperations() > 0 && std::chrono::steady_clock::now() < deadline &&
-         runtime_.step()) {
+         c.runtime.step()) {
   }
   if (e.backgroundOperations() > 0) return "sync: background work still running after 20 seconds";
   return {};
 }
 
-void ScriptRunner::settle() { runtime_.engine().settle(); }
+// The arena of the open scene: an arena or its winner screen.
+int arenaOfScene(const std::string& scene) {
+  for (const ArenaRules& a : kArenas)
+    if (a.scene == scene || a.winnerScene == scene) return a.number;
+  return 0;
+}
 
-std::string ScriptRunner::print(const std::vector<std::string>& words) {
-  Engine& e = runtime_.engine();
-  const std::string& what = words[1];
-  if (what == "scene") {
-    out_ << "# scene "
-         << JsonLine()
-                .field("name", e.scene().name())
-                .field("index", e.scene().index())
-                .field("timeScale", e.time().timeScale())
-                .field("quality", e.quality().level)
-                .str()
-         << "\n";
-    return {};
+std::string printScene(const Call& c) {
+  Engine& e = c.engine();
+  c.out << "# scene "
+        << JsonLine()
+               .field("name", e.scene().name())
+               .field("index", e.scene().index())
+               .field("timeScale", e.time().timeScale())
+               .field("quality", e.quality().level)
+               .str()
+        << "\n";
+  return {};
+}
+
+std::string printPrefs(const Call& c) {
+  c.out << "# prefs " << c.engine().prefs().toJson() << "\n";
+  return {};
+}
+
+std::string printBoard(const Call& c) {
+  Engine& e = c.engine();
+  const int arena = arenaOfScene(e.scene().name());
+  if (!arena) return "print board: scene " + e.scene().name() + " is not an arena";
+  const BoardRecord& b = c.runtime.state().board(arena);
+  std::string cells(9, '.');
+  for (std::size_t k = 0; k < cells.size(); ++k)
+    cells[k] = b.xb[k] ? 'X' : b.cb[k] ? 'O' : b.xpc[k] ? 'C' : '.';
+  c.out << "# board "
+        << JsonLine()
+               .field("arena", arena)
+               .field("i", b.i)
+               .field("scoreX", b.scoreX)
+               .field("scoreO", b.scoreO)
+               .field("startcpufirst", b.startcpufirst)
+               .field("prima", b.prima)
+               .field("cells", cells)
+               .str()
+        << "\n";
+  return {};
+}
+
+// The fields of one object's print line, in the order they are printed.
+JsonLine objectLine(const Object& o) {
+  JsonLine line;
+  line.field("name", o.name())
+      .field("active", o.activeInHierarchy())
+      .field("local", o.transform().localPosition())
+      .field("scale", o.transform().localScale());
+  if (const auto* text = o.get<Text>())
+    line.field("text", text->text);
+  else
+    line.null("text");
+  return line;
+}
+
+std::string printObject(const Call& c) {
+  const std::string& name = c.args[1];
+  Engine& e = c.engine();
+  const Object* o = e.find(name, true);
+  if (!o) return "print object: no object '" + name + "' in scene " + e.scene().name();
+  c.out << "# object " << objectLine(*o).str() << "\n";
+  return {};
+}
+
+// What "print" prints, and how many words it takes after "print WHAT".
+struct Print {
+  std::string_view what;
+  std::size_t arguments;
+  Handler run;
+};
+
+constexpr Print kPrints[] = {
+    {"scene", 0, printScene},
+    {"board", 0, printBoard},
+    {"prefs", 0, printPrefs},
+    {"object", 1, printObject},
+};
+
+std::string print(const Call& c) {
+  for (const Print& p : kPrints)
+    if (p.what == c.args[0] && c.args.size() - 1 == p.arguments) return p.run(c);
+  return c.expected();
+}
+
+struct Command {
+  std::string_view name;
+  std::size_t fewest, most;  // words after the name
+  std::string_view usage;
+  Handler run;
+};
+
+constexpr Command kCommands[] = {
+    {"frames", 1, 1, "frames N", frames},
+    {"wait", 1, 1, "wait SECONDS", waitSeconds},
+    {"tap", 2, 2, "tap ROW COLUMN", tap},
+    {"point", 2, 2, "point X Y", point},
+    {"drag", 5, 5, "drag X1 Y1 X2 Y2 SECONDS", drag},
+    {"click", 1, 1, "click NAME", click},
+    {"call", 2, 2, "call NAME OPERATION", call},
+    {"load", 1, 1, "load NAME", load},
+    {"sync", 0, 0, "sync", sync},
+    {"print", 1, 2, "print scene|board|prefs|object NAME", print},
+};
+
+const Command* findCommand(std::string_view name) {
+  for (const Command& c : kCommands)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+std::string execute(Runtime& runtime, std::ostream& out, const std::vector<std::string>& words) {
+  const Command* command = findCommand(words[0]);
+  if (!command) return "unknown command '" + words[0] + "'";
+  const Call call{runtime, out, std::span(words).subspan(1), command->usage};
+  if (call.args.size() < command->fewest || call.args.size() > command->most)
+    return call.expected();
+  return command->run(call);
+}
+
+}  // namespace
+
+int ScriptRunner::run(std::istream& script) {
+  int lineNumber = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++lineNumber;
+    const auto words = splitWords(line);
+    if (words.empty()) continue;
+    const std::string error = execute(runtime_, out_, words);
+    out_.flush();
+    if (!error.empty()) {
+      err_ << "blocktoe: script line " << lineNumber << ": " << error << "\n";
+      return 2;
+    }
+    if (runtime_.finished()) break;
   }
-  if (what == "prefs") {
-    out_ << "# prefs " << e.prefs().toJson() << "\n";
-    return {};
-  }
-  if (what == "board") {
-    const int arena = arenaOfScene(e.scene().name());
-    if (!arena) return "print board: scene " + e.scene().name() + " is not an arena";
-    const BoardRecord& b = runtime_.state().board(arena);
-    std::string cells(9, '.');
-    for (std::size_t k = 0; k < cells.size(); ++k)
-      cells[k] = b.xb[k] ? 'X' : b.cb[k] ? 'O' : b.xpc[k] ? 'C' : '.';
-    out_ << "# board "
-         << JsonLine()
-                .field("arena", arena)
-                .field("i", b.i)
-                .field("scoreX", b.scoreX)
-                .field("scoreO", b.scoreO)
-                .field("startcpufirst", b.startcpufirst)
-                .field("prima", b.prima)
-                .field("cells", cells)
-                .str()
-         << "\n";
-    return {};
-  }
-  if (what == "object" && words.size() == 3) {
-    Object* o = e.find(words[2], true);
-    if (!o) return "print object: no object '" + words[2] + "' in scene " + e.scene().name();
-    JsonLine line;
-    line.field("name", o->name())
-        .field("active", o->activeInHierarchy())
-        .field("local", o->transform().localPosition())
-        .field("scale", o->transform().localScale());
-    if (const auto* text = o->get<Text>())
-      line.field("text", text->text);
-    else
-      line.null("text");
-    out_ << "# object " << line.str() << "\n";
-    return {};
-  }
-  return "expected 'print scene|board|prefs|object NAME'";
+  return 0;
 }
 
 }  // namespace bt
