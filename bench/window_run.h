@@ -8,7 +8,7 @@
 
 inline void offscreen() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("ALSOFT_DRIVERS", "null", 0);
 }
 
 // `prefs` is a file in a folder of the run's own, so that runs side by side never share it.

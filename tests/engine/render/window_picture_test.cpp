@@ -67,7 +67,7 @@ WindowRun runWindow(const fs::path& dir, const std::string& size, int quality,
   std::ostringstream command;
   // The GL driver's own allocations outlive the process's checks; the game's are checked by
   // every other test.
-  command << "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+  command << "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 "
           << "XDG_CACHE_HOME='" << (dir / "cache").string() << "' '" << BLOCKTOE_BINARY
           << "' --window --probe-url '' --seed 7 --prefs '" << (dir / "prefs.json").string()
           << "' --size " << size << " --quality " << quality << " --script '" << script.string()

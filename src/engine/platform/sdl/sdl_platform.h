@@ -16,7 +16,7 @@ struct WindowSettings {
 };
 
 // A window with a GL ES 3.0 context drawn by the renderer, mouse, touch and keyboard input, and
-// sound through SDL2_mixer. Null with the reason when no window or context can be made.
+// sound through OpenAL. Null with the reason when no window or context can be made.
 std::unique_ptr<Platform> makeSdlPlatform(const WindowSettings& settings, std::string& whyNot);
 
 }  // namespace bt

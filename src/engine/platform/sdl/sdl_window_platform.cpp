@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "engine/core/engine.h"
-#include "engine/platform/sdl/mixer_audio.h"
 #include "engine/platform/sdl/png_file.h"
+#include "engine/services/openal/openal_audio.h"
 
 namespace bt {
 
@@ -29,7 +29,7 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   // Sound first: its worker synthesizes the clips while the window and the context are made.
-  p->audio_ = makeMixerAudio(p->audioError_);
+  p->audio_ = OpenAlAudio::open(p->audioError_);
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     whyNot = std::string("SDL video: ") + SDL_GetError();
     return nullptr;

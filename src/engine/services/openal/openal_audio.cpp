@@ -1,0 +1,188 @@
+#include "engine/services/openal/openal_audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+namespace bt {
+
+namespace {
+
+// A browser build without threads makes the clips at the first sound instead, which there
+// comes after the player's first touch anyway.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch kSynthesis = std::launch::deferred;
+#else
+constexpr std::launch kSynthesis = std::launch::async;
+#endif
+
+constexpr int kOutputChannels = 2;
+
+}  // namespace
+
+std::unique_ptr<OpenAlAudio> OpenAlAudio::open(std::string& whyNot, const char* deviceName) {
+  // Our one line says why the game is silent; the library's own report of the same failure
+  // would only repeat it. Whoever sets the level himself still gets the library's lines.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  ALCdevice* device = alcOpenDevice(deviceName);
+  if (!device) {
+    whyNot = deviceName ? std::string("no audio device named '") + deviceName + "'"
+                        : "no audio output device could be opened";
+    return nullptr;
+  }
+  return adopt(device, nullptr, whyNot);
+}
+
+std::unique_ptr<OpenAlAudio> OpenAlAudio::adopt(ALCdevice* device, const ALCint* contextAttributes,
+                                                std::string& whyNot) {
+  if (!device) {
+    whyNot = "no audio device";
+    return nullptr;
+  }
+  ALCcontext* context = alcCreateContext(device, contextAttributes);
+  if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
+    whyNot = "the audio device refused a playing context";
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    return nullptr;
+  }
+  std::unique_ptr<OpenAlAudio> audio(new OpenAlAudio(device, context));
+  for (Slot& slot : audio->slots_) {
+    alGenSources(1, &slot.source);
+    // Every sound of the game is heard as it was made, not placed in the room.
+    alSourcei(slot.source, AL_SOURCE_RELATIVE, AL_TRUE);
+  }
+  if (alGetError() != AL_NO_ERROR) {
+    whyNot = "the audio device has too few sources";
+    return nullptr;
+  }
+  return audio;
+}
+
+OpenAlAudio::OpenAlAudio(ALCdevice* device, ALCcontext* context)
+    : device_(device), context_(context) {
+  ALCint rate = 0;
+  alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
+  // Made at the device's own rate, so OpenAL never resamples them.
+  if (rate > 0) rate_ = rate;
+  making_ = std::async(kSynthesis, synthesizeBank, rate_, std::cref(cancelled_));
+}
+
+OpenAlAudio::~OpenAlAudio() {
+  // A run that ends before its first sound does not wait for the whole bank, only for the clip
+  // being made.
+  cancelled_ = true;
+  making_ = {};
+  for (Slot& slot : slots_) {
+    if (slot.source == 0) continue;
+    alSourceStop(slot.source);
+    alDeleteSources(1, &slot.source);
+  }
+  for (auto& [name, buffer] : buffers_)
+    if (buffer) alDeleteBuffers(1, &buffer);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context_);
+  alcCloseDevice(device_);
+}
+
+OpenAlAudio::Pcm OpenAlAudio::synthesizeBank(int rate, const std::atomic<bool>& cancelled) {
+  Pcm bank;
+  for (const std::string_view name : kClipNames) {
+    if (cancelled) break;
+    const auto mono = synthesizeClip(name, rate);
+    if (!mono) continue;
+    std::vector<std::int16_t>& pcm = bank[std::string(name)];
+    pcm.resize(mono->size() * kOutputChannels);
+    for (std::size_t k = 0; k < mono->size(); ++k)
+      pcm[k * 2] = pcm[k * 2 + 1] = static_cast<std::int16_t>(std::lround((*mono)[k] * 32000.0f));
+  }
+  return bank;
+}
+
+ALuint OpenAlAudio::buffer(std::string_view name) {
+  if (making_.valid()) {
+    // OpenAL keeps its own copy, so the samples go as soon as they are handed over.
+    for (const auto& [clipName, pcm] : making_.get()) {
+      ALuint id = 0;
+      alGenBuffers(1, &id);
+      alBufferData(id, AL_FORMAT_STEREO16, pcm.data(),
+                   static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), rate_);
+      buffers_[clipName] = id;
+    }
+  }
+  if (auto it = buffers_.find(name); it != buffers_.end()) return it->second;
+  buffers_[std::string(name)] = 0;  // remembered as missing, so the message comes once
+  std::cerr << "blocktoe: no sound named '" << name << "'\n";
+  return 0;
+}
+
+bool OpenAlAudio::busy(const Slot& slot) const {
+  if (slot.voice == 0) return false;
+  if (slot.held) return true;
+  ALint state = AL_STOPPED;
+  alGetSourcei(slot.source, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+OpenAlAudio::Slot* OpenAlAudio::freeOrOldestOneShot() {
+  Slot* oldest = nullptr;
+  for (Slot& slot : slots_) {
+    if (!busy(slot)) return &slot;
+    if (!slot.loop && (!oldest || slot.startedAt < oldest->startedAt)) oldest = &slot;
+  }
+  return oldest;
+}
+
+OpenAlAudio::Slot* OpenAlAudio::slotOf(VoiceId voice) {
+  auto it = std::find_if(slots_.begin(), slots_.end(),
+                         [voice](const Slot& slot) { return slot.voice == voice; });
+  return it == slots_.end() ? nullptr : &*it;
+}
+
+const OpenAlAudio::Slot* OpenAlAudio::slotOf(VoiceId voice) const {
+  return const_cast<OpenAlAudio*>(this)->slotOf(voice);
+}
+
+VoiceId OpenAlAudio::play(std::string_view clip, float volume, bool loop) {
+  const VoiceId id = next_++;
+  const ALuint clipBuffer = buffer(clip);
+  if (!clipBuffer) return id;
+  Slot* slot = freeOrOldestOneShot();
+  if (!slot) return id;  // every source carries a loop: this sound is dropped
+  alSourceStop(slot->source);
+  alSourcei(slot->source, AL_BUFFER, static_cast<ALint>(clipBuffer));
+  alSourcei(slot->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  alSourcef(slot->source, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+  *slot = {slot->source, id, ++starts_, loop, paused_};
+  if (!paused_) alSourcePlay(slot->source);
+  return id;
+}
+
+void OpenAlAudio::stop(VoiceId voice) {
+  Slot* slot = voice ? slotOf(voice) : nullptr;
+  if (!slot) return;
+  alSourceStop(slot->source);
+  *slot = {slot->source};
+}
+
+bool OpenAlAudio::playing(VoiceId voice) const {
+  const Slot* slot = voice ? slotOf(voice) : nullptr;
+  return slot && busy(*slot);
+}
+
+void OpenAlAudio::setPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  for (Slot& slot : slots_) {
+    if (!busy(slot)) continue;
+    if (paused) {
+      alSourcePause(slot.source);
+    } else {
+      alSourcePlay(slot.source);
+      slot.held = false;
+    }
+  }
+}
+
+}  // namespace bt

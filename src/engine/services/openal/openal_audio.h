@@ -1,0 +1,79 @@
+#pragma once
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/audio.h"
+#include "engine/services/sound_synth.h"
+
+namespace bt {
+
+// Plays the synthesized clips on a small pool of OpenAL sources, the same code on the desktop
+// and in the browser. The sound bank is made on a worker thread the moment the device opens,
+// while the window and the first scene are still being built, so the start never waits for the
+// music to be synthesized. A voice is one play of a clip on one source, and a source that has
+// moved on to another voice no longer answers for the old one.
+class OpenAlAudio : public AudioService {
+ public:
+  // The system's output device, or the one of that name; null with the reason when there is
+  // none (no sound card, a broken driver), so the caller can carry on in silence.
+  static std::unique_ptr<OpenAlAudio> open(std::string& whyNot, const char* deviceName = nullptr);
+  // Plays on a device the caller opened (a loopback device that a test renders by hand) with
+  // the context attributes it needs; takes the device over, also when it fails.
+  static std::unique_ptr<OpenAlAudio> adopt(ALCdevice* device, const ALCint* contextAttributes,
+                                            std::string& whyNot);
+  ~OpenAlAudio() override;
+  OpenAlAudio(const OpenAlAudio&) = delete;
+  OpenAlAudio& operator=(const OpenAlAudio&) = delete;
+
+  VoiceId play(std::string_view clip, float volume, bool loop) override;
+  void stop(VoiceId voice) override;
+  bool playing(VoiceId voice) const override;
+  void setPaused(bool paused) override;
+  bool paused() const override { return paused_; }
+
+  static constexpr std::size_t kSources = 16;
+
+ private:
+  // One source of the pool and what it plays now. A sound started under the global pause is
+  // held: its source is loaded but waits for the pause to end.
+  struct Slot {
+    ALuint source = 0;
+    VoiceId voice = 0;  // 0: free
+    std::uint64_t startedAt = 0;
+    bool loop = false;
+    bool held = false;
+  };
+  // Interleaved stereo at the device rate, per clip name; moved into OpenAL buffers on first use.
+  using Pcm = std::map<std::string, std::vector<std::int16_t>, std::less<>>;
+
+  OpenAlAudio(ALCdevice* device, ALCcontext* context);
+  static Pcm synthesizeBank(int rate, const std::atomic<bool>& cancelled);
+  ALuint buffer(std::string_view clip);
+  Slot* freeOrOldestOneShot();
+  Slot* slotOf(VoiceId voice);
+  const Slot* slotOf(VoiceId voice) const;
+  bool busy(const Slot& slot) const;
+
+  ALCdevice* device_;
+  ALCcontext* context_;
+  std::array<Slot, kSources> slots_{};
+  std::atomic<bool> cancelled_{false};
+  std::future<Pcm> making_;
+  std::map<std::string, ALuint, std::less<>> buffers_;  // 0 for a name the synthesizer lacks
+  VoiceId next_ = 1;
+  std::uint64_t starts_ = 0;
+  int rate_ = kSynthSampleRate;
+  bool paused_ = false;
+};
+
+}  // namespace bt
