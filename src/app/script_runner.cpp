@@ -13,7 +13,7 @@
 #include "engine/physics/raycast.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/widgets.h"
-#include "game/match/arena_table.h"
+#include "game/arenas/catalogue.h"
 
 namespace bt {
 
@@ -179,8 +179,8 @@ std::string sync(const Call& c) {
 
 // The arena of the open scene: an arena or its winner screen.
 int arenaOfScene(const std::string& scene) {
-  for (const ArenaRules& a : kArenas)
-    if (a.scene == scene || a.winnerScene == scene) return a.number;
+  for (const Arena& a : kArenas)
+    if (a.rules.scene == scene || a.rules.winnerScene == scene) return a.rules.number;
   return 0;
 }
 

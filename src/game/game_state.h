@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/arenas/arena_count.h"
+
 namespace bt {
 
 // One arena's board: the marks of the current match and the running score. It lives for the
@@ -45,24 +47,25 @@ struct AdCounters {
   float winADS = 0;
 };
 
-// Copies of the saved unlock keys of arenas 2 … 5: 1 bought, 0 locked.
+// Whether each arena is open to play: copies of the saved unlock keys of the sold arenas (1 bought,
+// 0 locked); a free arena reads as open.
 struct Unlocks {
-  std::array<std::int32_t, 4> unlockMap{};
-  std::int32_t& of(int arena) { return unlockMap[static_cast<std::size_t>(arena - 2)]; }
+  std::array<std::int32_t, kArenaCount> unlockMap{};
+  std::int32_t& of(int arena) { return unlockMap[arenaIndex(arena)]; }
 };
 
 // Everything that outlives a scene but not the process, owned by the run so that every test
 // starts from a fresh one.
 struct GameState {
   GameSettings settings;
-  std::array<BoardRecord, 5> boards;  // arena 1 … 5
+  std::array<BoardRecord, kArenaCount> boards;
   OpenerDraw opener;
   Wallet wallet;
   AdCounters ads;
   Unlocks unlocks;
   std::string probeUrl;  // the connectivity check's address; empty: no check
 
-  BoardRecord& board(int arena) { return boards[static_cast<std::size_t>(arena - 1)]; }
+  BoardRecord& board(int arena) { return boards[arenaIndex(arena)]; }
 };
 
 }  // namespace bt

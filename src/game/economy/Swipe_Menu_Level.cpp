@@ -1,11 +1,13 @@
 #include "game/economy/Swipe_Menu_Level.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/scroll_strip.h"
 #include "engine/ui/widgets.h"
+#include "game/arenas/catalogue.h"
 #include "game/economy/general_number.h"
 #include "game/economy/snap_points.h"
 #include "game/settings/pref_keys.h"
@@ -17,32 +19,38 @@ namespace {
 constexpr Color kRefusedTint{1, 1, 1, 0.5f};
 constexpr Color kBoughtTint{1, 1, 1, 1};
 
-const ArenaOffer& offerFor(int arena) { return kArenaOffers[static_cast<std::size_t>(arena - 2)]; }
+// The cards whose colours the tints start from.
+constexpr int kLockTintSource = 3;
+constexpr int kBoughtTintSource = 2;
+
+const ArenaOffer& offerFor(int arena) { return arenaRow(arena).offer; }
 
 std::string selectLine(int arena) { return "Selected Map: " + std::to_string(arena); }
 
-}  // namespace
-
-std::span<const Operation> Swipe_Menu_Level::operations() const {
-  static constexpr Operation kOps[] = {
-      op<&Swipe_Menu_Level::SelectMap1>("SelectMap1"),
-      op<&Swipe_Menu_Level::SelectMap<2>>("SelectMap2"),
-      op<&Swipe_Menu_Level::SelectMap<3>>("SelectMap3"),
-      op<&Swipe_Menu_Level::SelectMap<4>>("SelectMap4"),
-      op<&Swipe_Menu_Level::SelectMap<5>>("SelectMap5"),
+template <std::size_t... I>
+constexpr auto operationTable(std::index_sequence<I...>) {
+  return std::array{
+      op<&Swipe_Menu_Level::SelectMap<static_cast<int>(I) + 1>>(kArenas[I].card.select)...,
       op<&Swipe_Menu_Level::EnablePurchasePanel>("EnablePurchasePanel"),
       op<&Swipe_Menu_Level::PurchaseMaps>("PurchaseMaps"),
       op<&Swipe_Menu_Level::NoPurchase>("NoPurchase"),
       op<&Swipe_Menu_Level::GoToMenuAfterMapChooser>("GoToMenuAfterMapChooser"),
   };
+}
+
+}  // namespace
+
+std::span<const Operation> Swipe_Menu_Level::operations() const {
+  static constexpr auto kOps = operationTable(std::make_index_sequence<kArenaCount>{});
   return kOps;
 }
 
 void Swipe_Menu_Level::update() {
   if (defaultLVL) defaultLVL->text = std::to_string(state_.settings.mappa / 2);
   glideAndSize();
-  for (int arena = 2; arena <= 5; ++arena)
-    state_.unlocks.of(arena) = engine().prefs().getInt(keys::kUnlockMap[arena - 2], kLocked);
+  for (const Arena& a : kArenas)
+    state_.unlocks.of(a.rules.number) =
+        a.offer.free() ? kUnlocked : engine().prefs().getInt(a.offer.unlockKey, kLocked);
   showLocks();
 }
 
@@ -71,9 +79,11 @@ void Swipe_Menu_Level::glideAndSize() {
 }
 
 void Swipe_Menu_Level::showLocks() {
-  const Button* reference = button(3);
+  const Button* reference = button(kLockTintSource);
   if (!reference) return;
-  for (int arena = 2; arena <= 5; ++arena) {
+  for (const Arena& a : kArenas) {
+    if (a.offer.free()) continue;
+    const int arena = a.rules.number;
     const int state = state_.unlocks.of(arena);
     Button* b = button(arena);
     if (!b || (state != kUnlocked && state != kLocked)) continue;
@@ -91,27 +101,26 @@ void Swipe_Menu_Level::choose(int arena) {
   engine().log().line(selectLine(arena));
 }
 
-void Swipe_Menu_Level::SelectMap1() { choose(1); }
-
 bool Swipe_Menu_Level::canPay(const ArenaOffer& offer) const {
   return state_.wallet.coin >= offer.price;
 }
 
-void Swipe_Menu_Level::refuse(const ArenaOffer& offer) {
-  engine().log().line(offer.refusal);
-  if (Button* b = button(offer.arena)) b->colors.normal = b->colors.pressed = kRefusedTint;
+void Swipe_Menu_Level::refuse(int arena) {
+  engine().log().line(offerFor(arena).refusal);
+  if (Button* b = button(arena)) b->colors.normal = b->colors.pressed = kRefusedTint;
   if (error) error->play();
 }
 
-void Swipe_Menu_Level::selectPaid(int arena) {
+void Swipe_Menu_Level::select(int arena) {
   const ArenaOffer& offer = offerFor(arena);
+  if (offer.free()) return choose(arena);
   mapPrize = offer.price;
   mapToBuy = arena;
   const int unlock = state_.unlocks.of(arena);
   if (unlock == kLocked) {
     // Whole balances make this the same as refusing at price − 1 or less; a fraction of a coin
     // short is still short, and a balance that is no number (a damaged save) buys nothing.
-    if (!canPay(offer)) return refuse(offer);
+    if (!canPay(offer)) return refuse(arena);
     return EnablePurchasePanel();
   }
   if (unlock != kUnlocked) return;
@@ -127,15 +136,16 @@ void Swipe_Menu_Level::EnablePurchasePanel() {
 }
 
 void Swipe_Menu_Level::PurchaseMaps() {
-  if (mapToBuy < 2 || mapToBuy > 5) return;
+  if (!isArenaNumber(mapToBuy) || offerFor(mapToBuy).free()) return;
   const ArenaOffer& offer = offerFor(mapToBuy);
   if (purchasePanel) purchasePanel->setActive(false);
   // The panel was opened for enough coins, but a later press may have changed the arena it
   // stands for: never sell an arena twice, nor one the balance cannot pay.
   if (state_.unlocks.of(mapToBuy) == kUnlocked) return choose(mapToBuy);
-  if (!canPay(offer)) return refuse(offer);
+  if (!canPay(offer)) return refuse(mapToBuy);
   if (Button* b = button(mapToBuy)) {
-    ButtonColors c = button(2) ? button(2)->colors : b->colors;
+    const Button* source = button(kBoughtTintSource);
+    ButtonColors c = source ? source->colors : b->colors;
     c.normal = c.pressed = kBoughtTint;
     b->colors = c;
   }
@@ -145,7 +155,7 @@ void Swipe_Menu_Level::PurchaseMaps() {
   // pays from what is left.
   state_.wallet.coin -= offer.price;
   engine().prefs().setFloat(keys::kCoins, state_.wallet.coin);
-  engine().prefs().setInt(keys::kUnlockMap[mapToBuy - 2], kUnlocked);
+  engine().prefs().setInt(offer.unlockKey, kUnlocked);
   state_.unlocks.of(mapToBuy) = kUnlocked;
   if (Object* label = lockLabel(mapToBuy)) label->setActive(false);
   choose(mapToBuy);

@@ -1,10 +1,11 @@
 #pragma once
 #include <array>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/components.h"
+#include "game/arenas/arena.h"
+#include "game/arenas/arena_count.h"
 #include "game/game_state.h"
 
 namespace bt {
@@ -14,24 +15,9 @@ class Button;
 class Scrollbar;
 class Text;
 
-// What it costs to unlock arenas 2 to 5, and what the chooser logs about them.
-struct ArenaOffer {
-  int arena;
-  float price;
-  std::string_view refusal;
-  std::string_view purchase;
-};
-
-inline constexpr std::array<ArenaOffer, 4> kArenaOffers{{
-    {2, 1500, "NO MUCH MONEY FOR MAP 2", "PURCHASED MAP 2"},
-    {3, 3000, "NO MUCH MONEY FOR MAP 3", "PURCHASED MAP 3"},
-    {4, 6000, "NO MUCH MONEY FOR MAP 4", "PURCHASED MAP 4"},
-    {5, 10000, "NO MUCH MONEY FOR MAP 5", "PURCHASED MAP 5"},
-}};
-
 // The arena chooser on the strip's content object, whose children are the arena cards in order:
 // snaps the strip to the nearest card when the finger lets go, sizes the cards, tints locked
-// arenas, and sells arenas 2 to 5 for coins through a confirmation panel.
+// arenas, and sells the arenas that have a price for coins through a confirmation panel.
 class Swipe_Menu_Level : public Behaviour {
  public:
   static constexpr float kGlide = 0.1f;
@@ -41,10 +27,10 @@ class Swipe_Menu_Level : public Behaviour {
   void update() override;
   std::span<const Operation> operations() const override;
 
-  void SelectMap1();
-  template <int Arena>
+  // SelectMap1 … : one operation per arena, named in its chooser card.
+  template <int Number>
   void SelectMap() {
-    selectPaid(Arena);
+    select(Number);
   }
   void EnablePurchasePanel();
   void PurchaseMaps();
@@ -54,8 +40,9 @@ class Swipe_Menu_Level : public Behaviour {
   // Scene content.
   Scrollbar* scrollbar = nullptr;
   Text* defaultLVL = nullptr;
-  std::array<Button*, 4> LevelBtn{};  // Level2Btn … Level5Btn
-  std::array<Object*, 4> LevelTxt{};  // Level2Txt … Level5Txt, the lock labels
+  // Per arena; only sold arenas have them: Level2Btn … and the lock labels Level2Txt ….
+  std::array<Button*, kArenaCount> LevelBtn{};
+  std::array<Object*, kArenaCount> LevelTxt{};
   Color disableColor{0.45f, 0.45f, 0.5f, 1};
   Color enableColor{1, 1, 1, 1};
   AudioSource* success = nullptr;
@@ -71,12 +58,12 @@ class Swipe_Menu_Level : public Behaviour {
   static constexpr int kUnlocked = 1;
   void glideAndSize();
   void showLocks();
-  void selectPaid(int arena);
+  void select(int arena);
   void choose(int arena);
   bool canPay(const ArenaOffer& offer) const;
-  void refuse(const ArenaOffer& offer);
-  Button*& button(int arena) { return LevelBtn[static_cast<std::size_t>(arena - 2)]; }
-  Object* lockLabel(int arena) const { return LevelTxt[static_cast<std::size_t>(arena - 2)]; }
+  void refuse(int arena);
+  Button* button(int arena) const { return LevelBtn[arenaIndex(arena)]; }
+  Object* lockLabel(int arena) const { return LevelTxt[arenaIndex(arena)]; }
 
   GameState& state_;
   float scroll_pos = 0;

@@ -4,8 +4,8 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
+#include "game/arenas/arena_rules.h"
 #include "game/game_state.h"
-#include "game/match/arena_table.h"
 
 namespace bt {
 
@@ -14,7 +14,7 @@ class TimeManager;
 
 // The match controller of an arena scene: board, turns, taps, the computer's moves, the win
 // check and the end of the match. One class serves all five arenas; the arena's constants come
-// from its row of the arena table and its board from the run's GameState.
+// from its row of the arena catalogue and its board from the run's GameState.
 class GameLogics : public Behaviour {
  public:
   GameLogics(GameState& state, const ArenaRules& arena);

@@ -1,46 +1,33 @@
 #include "game/presentation/AnimLv.h"
 
-#include <string_view>
+#include "game/arenas/arena_layout.h"
+#include "game/match/cells.h"
 
 namespace bt {
 
 namespace {
 
-struct IntroRow {
-  Vec3 coordinateFog;  // world place of the dust and the impact sounds
-  float shakeAfter;    // seconds
-};
-
-// Arena 2's dust sits near its own board's bottom row, like the other arenas' do.
-constexpr std::array<IntroRow, 5> kIntroRows{{
-    {{528, 122, 183}, 1.0f},
-    {{17, 3, -135}, 0.7f},
-    {{-4, 3, -2}, 0.7f},
-    {{-4, 3, -2}, 0.7f},
-    {{-4, 3.7f, -1.2f}, 0.8f},
-}};
-
+// Each cell falls to its rest place on the board, bottom row first.
 struct CellDrop {
-  std::string_view cell;
-  float restY;
+  int cell;
   float begins;
+  constexpr float restY() const { return ArenaLayout::cellLocal(cell).y; }
 };
 
-constexpr std::array<CellDrop, 9> kCellDrops{{
-    {"a31", -27.8f, 0.6f},
-    {"a32", -27.8f, 0.7f},
-    {"a33", -27.8f, 0.8f},
-    {"a21", -17.8f, 0.9f},
-    {"a22", -17.8f, 1.0f},
-    {"a23", -17.8f, 1.1f},
-    {"a11", -7.8f, 1.2f},
-    {"a12", -7.8f, 1.3f},
-    {"a13", -7.8f, 1.4f},
+constexpr std::array<CellDrop, kCellCount> kCellDrops{{
+    {6, 0.6f},
+    {7, 0.7f},
+    {8, 0.8f},
+    {3, 0.9f},
+    {4, 1.0f},
+    {5, 1.1f},
+    {0, 1.2f},
+    {1, 1.3f},
+    {2, 1.4f},
 }};
 
 constexpr float kOutOfSight = 1000;
 constexpr float kLabelHidden = -1000;
-constexpr float kFenceRestY = 847.3849f;
 constexpr float kFirstImpact = 0.4f;
 constexpr float kDropSeconds = 0.5f;
 constexpr float kLabelReturnSeconds = 2;
@@ -65,11 +52,12 @@ void AnimLv::start() {
   currentQuality = e.quality().level;
   if (currentQuality == 0) return;
   e.log().line("Animazione Abilitata");
-  coordinateFog = kIntroRows[static_cast<std::size_t>(arena_ - 1)].coordinateFog;
+  coordinateFog = arena_.dustPlace();
   MakeFog();
   firstMoveText = e.find("textTurn", true);
   palings = e.find("Palings", true);
-  for (std::size_t k = 0; k < blocks.size(); ++k) blocks[k] = e.find(kCellDrops[k].cell, true);
+  for (std::size_t k = 0; k < blocks.size(); ++k)
+    blocks[k] = e.find(kCellTags[static_cast<std::size_t>(kCellDrops[k].cell)], true);
   MoveBlock();
 }
 
@@ -93,7 +81,9 @@ void AnimLv::MoveBlock() {
   }
   if (palings) {
     palings->transform().setLocalAxis(1, kOutOfSight);
-    tweens.moveLocal(*palings, Axis::Y, kFenceRestY, kDropSeconds).after(kFirstImpact).ease(type);
+    tweens.moveLocal(*palings, Axis::Y, ArenaLayout::kFenceRestY, kDropSeconds)
+        .after(kFirstImpact)
+        .ease(type);
   }
   for (Object* block : blocks)
     if (block) block->transform().setLocalAxis(1, kOutOfSight);
@@ -101,10 +91,12 @@ void AnimLv::MoveBlock() {
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     const CellDrop& drop = kCellDrops[k];
     if (blocks[k])
-      tweens.moveLocal(*blocks[k], Axis::Y, drop.restY, kDropSeconds).after(drop.begins).ease(type);
+      tweens.moveLocal(*blocks[k], Axis::Y, drop.restY(), kDropSeconds)
+          .after(drop.begins)
+          .ease(type);
     invoke("ImpactSFX", drop.begins);
   }
-  invoke("CameraShake", kIntroRows[static_cast<std::size_t>(arena_ - 1)].shakeAfter);
+  invoke("CameraShake", arena_.intro.shakeAfter);
 }
 
 void AnimLv::ImpactSFX() {

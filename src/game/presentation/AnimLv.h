@@ -1,19 +1,19 @@
 #pragma once
-#include <algorithm>
 #include <array>
 
 #include "engine/anim/eases.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
+#include "game/arenas/arena.h"
 
 namespace bt {
 
 // The intro of an arena scene: the board assembles itself in front of the player, cells falling
 // bottom row first with an impact each, fence and turn label dropping in, dust and a shake. The
-// five arenas differ only by their row of the intro table (dust place and shake delay).
+// arenas differ only by their intro data in the catalogue (dust place and shake delay).
 class AnimLv : public Behaviour {
  public:
-  explicit AnimLv(int arena) : arena_(std::clamp(arena, 1, 5)) {}
+  explicit AnimLv(const Arena& arena) : arena_(arena) {}
 
   Ease type = Ease::OutBounce;
   Object* firstMoveText = nullptr;
@@ -33,7 +33,7 @@ class AnimLv : public Behaviour {
   void CameraShake();
 
  private:
-  int arena_;
+  const Arena& arena_;
 };
 
 }  // namespace bt

@@ -7,7 +7,6 @@
 #include "engine/prefs/preferences.h"
 #include "engine/services/ads.h"
 #include "engine/ui/widgets.h"
-#include "game/match/arena_table.h"
 #include "game/settings/pref_keys.h"
 
 namespace bt {
@@ -50,7 +49,7 @@ void WinnerUIScript::setText(std::string_view child, std::string text) {
 }
 
 void WinnerUIScript::MatchDone() {
-  const BoardRecord& board = state_.board(screen_.arena);
+  const BoardRecord& board = state_.board(arena_.number);
   setText("TextWinner", ResultWinner);
   setText("WinX", "Score X: " + std::to_string(board.scoreX));
   setText("WinO", "Score O: " + std::to_string(board.scoreO));
@@ -69,7 +68,7 @@ void WinnerUIScript::ExitMainMenu() {
 
 void WinnerUIScript::StartNewGame() {
   engine().prefs().remove(keys::kCurrentWinner);
-  engine().loadScene(arenaRules(screen_.arena).scene);
+  engine().loadScene(arena_.scene);
 }
 
 void WinnerUIScript::RemoveBannerAds() { engine().ads().destroyBanner(); }

@@ -1,11 +1,12 @@
 #include "engine/core/components.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
+#include "game/arenas/arena_layout.h"
+#include "game/arenas/catalogue.h"
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"
 #include "game/presentation/TimeManager.h"
-#include "game/scenes/arena_layout.h"
-#include "game/scenes/arena_props.h"
+#include "game/scenes/arena_presentation.h"
 #include "game/scenes/arena_scenery.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
@@ -16,9 +17,10 @@ namespace bt {
 
 namespace {
 
-Object& buildCameraRig(Scene& scene, const ArenaRules& arena, const ArenaTheme& theme) {
+Object& buildCameraRig(Scene& scene, const Arena& arena) {
+  const ArenaTheme& theme = arena.theme;
   Object& holder = scene.create("CameraHolder");
-  holder.transform().setLocalPosition(ArenaLayout::cameraHolderPosition(arena));
+  holder.transform().setLocalPosition(ArenaLayout::cameraHolderPosition(arena.rules));
   Object& eye = holder.createChild("Main Camera");
   eye.setTag("MainCamera");
   eye.transform().setLocalEuler({ArenaLayout::kCameraPitch, 0, 0});
@@ -30,9 +32,10 @@ Object& buildCameraRig(Scene& scene, const ArenaRules& arena, const ArenaTheme& 
   return holder;
 }
 
-void buildBoard(Scene& scene, const ArenaRules& arena, const ArenaTheme& theme) {
+void buildBoard(Scene& scene, const Arena& arena) {
+  const ArenaTheme& theme = arena.theme;
   Object& board = scene.create("Board");
-  board.transform().setLocalPosition(ArenaLayout::boardPosition(arena));
+  board.transform().setLocalPosition(ArenaLayout::boardPosition(arena.rules));
   board.transform().setLocalScale(Vec3{1, 1, 1} * ArenaLayout::kBoardScale);
   const Vec3 blockScale = Vec3{1, 1, 1} * ArenaLayout::kBlockSize;
   for (int k = 0; k < kCellCount; ++k) {
@@ -69,19 +72,18 @@ Text& buildHud(Scene& scene, Back& back) {
 }  // namespace
 
 void buildArena(Scene& scene, GameState& state, int arenaNumber) {
-  const ArenaRules& arena = arenaRules(arenaNumber);
-  const ArenaTheme& theme = arenaTheme(arenaNumber);
-  Object& holder = buildCameraRig(scene, arena, theme);
-  buildBoard(scene, arena, theme);
-  buildScenery(scene, arena, theme);
+  const Arena& arena = arenaRow(arenaNumber);
+  Object& holder = buildCameraRig(scene, arena);
+  buildBoard(scene, arena);
+  buildScenery(scene, arena);
 
   auto& timeManager = scene.create("TimeManager").add<TimeManager>();
   auto& back = scene.create("BackHandler").add<Back>();
   // Post-processing, the frame-rate cap and the optional effects follow the quality level.
   scene.create("PostProcessing").add<PostProcessVolume>();
   scene.create("QualityFollower").add<PPforQuality>();
-  Object& controller = scene.create(std::string(arena.controllerName));
-  auto& logic = controller.add<GameLogics>(state, arena);
+  Object& controller = scene.create(std::string(arena.rules.controllerName));
+  auto& logic = controller.add<GameLogics>(state, arena.rules);
   logic.textTurn = &buildHud(scene, back);
   logic.cameraHolder = &holder;
   logic.timeManager = &timeManager;

@@ -5,10 +5,10 @@
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/scroll_strip.h"
+#include "game/arenas/catalogue.h"
 #include "game/economy/Swipe_Menu_Level.h"
 #include "game/economy/general_number.h"
 #include "game/match/WhoStartFirstRandomScript.h"
-#include "game/match/arena_table.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
 #include "game/scenes/wallet_display.h"
@@ -23,36 +23,21 @@ constexpr float kCardSpacing = 600;
 constexpr Vec2 kCardSize{520, 760};
 constexpr Color kDim{0, 0, 0, 0.75f};
 constexpr Color kBar{0.2f, 0.22f, 0.3f, 1};
-constexpr Color kDarkInk{0.12f, 0.1f, 0.18f, 1};
-constexpr Color kLightInk{1, 1, 1, 1};
-
-// Each arena's card: its name, and an ink that reads on the card's own colour.
-struct CardLook {
-  std::string_view title;
-  Color card;
-  Color ink;
-};
-constexpr CardLook kCards[] = {{"CLASSIC", {0.93f, 0.78f, 0.45f, 1}, kDarkInk},
-                               {"SKULL", {0.45f, 0.35f, 0.5f, 1}, kLightInk},
-                               {"WESTERN", {0.85f, 0.6f, 0.35f, 1}, kDarkInk},
-                               {"WINTER", {0.7f, 0.85f, 0.98f, 1}, kDarkInk},
-                               {"SPACE", {0.2f, 0.2f, 0.45f, 1}, kLightInk}};
 
 void buildCards(Object& content, Swipe_Menu_Level& chooser, AudioSource& click) {
-  for (const ArenaRules& arena : kArenas) {
-    const int n = arena.number;
-    const auto k = static_cast<std::size_t>(n - 1);
-    const CardLook& look = kCards[k];
+  for (const Arena& arena : kArenas) {
+    const int n = arena.rules.number;
+    const ChooserCard& look = arena.card;
     Object& card = ui::panel(content, "Card" + std::to_string(n), {{0, 0}, kCardSize}, look.card);
     ui::text(card, "Title", {{0, 260}, {480, 110}}, std::string(look.title), 80, look.ink);
     Button& pick = ui::button(card, "Map" + std::to_string(n) + "Button", {{0, -20}, {440, 160}},
                               "ARENA " + std::to_string(n), style::kQuietButton);
-    pick.bind(chooser, "SelectMap" + std::to_string(n));
+    pick.bind(chooser, std::string(look.select));
     pick.onClick([&click] { click.play(); });
-    if (n == 1) continue;
-    const ArenaOffer& offer = kArenaOffers[k - 1];
-    chooser.LevelBtn[k - 1] = &pick;
-    chooser.LevelTxt[k - 1] =
+    const ArenaOffer& offer = arena.offer;
+    if (offer.free()) continue;
+    chooser.LevelBtn[arenaIndex(n)] = &pick;
+    chooser.LevelTxt[arenaIndex(n)] =
         &ui::text(card, "Lock" + std::to_string(n), {{0, -260}, {480, 130}},
                   "LOCKED\n" + generalNumber(offer.price) + " COINS", 46, look.ink)
              .object();

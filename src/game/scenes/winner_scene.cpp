@@ -1,6 +1,7 @@
 #include "engine/core/components.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
+#include "game/arenas/catalogue.h"
 #include "game/match/WhoStartFirstRandomScript.h"
 #include "game/presentation/AnimLvWin.h"
 #include "game/results/AdsLogic.h"
@@ -14,11 +15,12 @@ namespace bt {
 
 void buildWinner(Scene& scene, GameState& state, int arena) {
   scene.create("AnimLv" + std::to_string(arena) + "Win").add<AnimLvWin>();
-  const WinnerScreen& screen = winnerScreen(arena);
+  const Arena& row = arenaRow(arena);
+  const WinnerScreen& screen = row.winner;
   scene.create("OpenerDraw").add<WhoStartFirstRandomScript>(state);
 
   Object& holder = scene.create(std::string(screen.scriptName));
-  auto& script = holder.add<WinnerUIScript>(state, screen);
+  auto& script = holder.add<WinnerUIScript>(state, row);
   script.audiowin = &holder.createChild("AudioWin").add<AudioSource>("win", 1, false, false);
   script.audiodraw = &holder.createChild("AudioDraw").add<AudioSource>("draw", 1, false, false);
   script.audiolose = &holder.createChild("AudioLose").add<AudioSource>("lose", 1, false, false);

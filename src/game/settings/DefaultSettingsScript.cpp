@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/audio.h"
-#include "game/match/arena_table.h"
+#include "game/arenas/catalogue.h"
 #include "game/settings/pref_keys.h"
 
 namespace bt {
@@ -35,7 +35,7 @@ void DefaultSettingsScript::SelettoreMappa() {
   // The loading screen opens the scene at this position: an edited or damaged value would open a
   // winner screen or no scene at all, so anything but an arena's position falls back to arena 1.
   const bool isArena =
-      std::ranges::any_of(kArenas, [m](const ArenaRules& a) { return m == 2 * a.number; });
+      std::ranges::any_of(kArenas, [m](const Arena& a) { return m == 2 * a.rules.number; });
   if (!isArena) {
     engine().diagnostic("saved defMap " + std::to_string(m) + " is no arena; arena 1 is selected");
     m = keys::kDefMapDefault;

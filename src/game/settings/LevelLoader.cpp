@@ -6,7 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/ui/widgets.h"
-#include "game/match/arena_table.h"
+#include "game/arenas/catalogue.h"
 
 namespace bt {
 
@@ -22,12 +22,12 @@ LoadingShown loadingShown(float progress) {
 
 int LevelLoader::arenaScene() {
   const int m = state_.settings.mappa;
-  for (const ArenaRules& a : kArenas)
-    if (m == 2 * a.number) return m;
+  for (const Arena& a : kArenas)
+    if (m == 2 * a.rules.number) return m;
   // A selection from a hand-edited or older save may name any scene; only arenas are opened here.
   engine().diagnostic("selected arena " + std::to_string(m) +
                       " is not an arena position; opening arena 1");
-  return 2 * kArenas[0].number;
+  return 2 * kArenas[0].rules.number;
 }
 
 void LevelLoader::LoadLevel() {

@@ -2,6 +2,7 @@
 #include <string_view>
 
 // Every saved key of the game, with its default where it is read with one. Integers unless said.
+// The sold arenas' unlock keys ("unlockMap2" …) are in their offers in the arena catalogue.
 namespace bt::keys {
 
 inline constexpr std::string_view kDefMap = "defMap";
@@ -18,7 +19,5 @@ inline constexpr std::string_view kGold = "Goldss";           // float
 inline constexpr std::string_view kWinCount = "Win Count";    // float
 inline constexpr std::string_view kLoseCount = "Lose Count";  // float
 inline constexpr std::string_view kDrawCount = "Draw Count";  // float
-inline constexpr std::string_view kUnlockMap[] = {"unlockMap2", "unlockMap3", "unlockMap4",
-                                                  "unlockMap5"};
 
 }  // namespace bt::keys

@@ -20,7 +20,7 @@
 #include "app/script_runner.h"
 #include "engine/physics/raycast.h"
 #include "engine/platform/headless/headless_platform.h"
-#include "game/scenes/arena_scenery.h"
+#include "game/arenas/catalogue.h"
 #include "support/temp_folder.h"
 
 namespace bt {
@@ -146,7 +146,7 @@ void expectBoardWithCrossAtTopLeft(const fs::path& png, const Case& c) {
     if (std::memcmp(&pic.rgba[k], &pic.rgba[0], 3) != 0) ++differing;
   EXPECT_GT(differing, pic.rgba.size() / 4 / 2) << "the picture is nearly one colour";
 
-  const ArenaTheme& theme = arenaTheme(1);
+  const ArenaTheme& theme = arenaRow(1).theme;
   const auto cells = cellPixels({float(c.width), float(c.height)}, c.quality);
   for (int k = 0; k < 9; ++k) {
     const Vec2 at = cells[std::size_t(k)];

@@ -5,6 +5,7 @@
 
 #include "engine/physics/raycast.h"
 #include "engine/ui/widgets.h"
+#include "game/arenas/catalogue.h"
 #include "game/settings/pref_keys.h"
 #include "support/game_run.h"
 
@@ -192,7 +193,7 @@ TEST(Scores, AccumulatePerArenaAndResetWithANewGame) {
       EXPECT_EQ(run.board().i, 0);
       for (int cell : arena % 2 ? crossRow : circleRow) run.tap(cell);
       run.play("wait 2.1\n");
-      EXPECT_EQ(run.sceneName(), std::string(arenaRules(arena).winnerScene));
+      EXPECT_EQ(run.sceneName(), std::string(arenaRow(arena).rules.winnerScene));
       for (int other = 1; other <= 5; ++other) {
         const BoardRecord& now = run.state().board(other);
         const BoardRecord& was = before[static_cast<std::size_t>(other - 1)];
@@ -256,7 +257,7 @@ TEST_P(EndOfMatch, OpensTheWinnerSceneAfterTheCameraMove) {
   const double end = run.now();
   run.runtime().platform().injectPointer(PointerPhase::Up, *pixel);
 
-  const std::string arenaScene(arenaRules(t.arena).scene);
+  const std::string arenaScene(arenaRow(t.arena).rules.scene);
   float lastZ = restZ;
   double lastSeen = end;
   while (run.sceneName() == arenaScene && run.now() - end < 10) {
@@ -267,7 +268,7 @@ TEST_P(EndOfMatch, OpensTheWinnerSceneAfterTheCameraMove) {
     }
     run.runtime().step();
   }
-  EXPECT_EQ(run.sceneName(), std::string(arenaRules(t.arena).winnerScene));
+  EXPECT_EQ(run.sceneName(), std::string(arenaRow(t.arena).rules.winnerScene));
   const double opened = run.now() - end;
   EXPECT_GE(opened, t.winnerAfter - 1e-6);
   EXPECT_LE(opened, t.winnerAfter + 1.0 / 60 + 1e-6);

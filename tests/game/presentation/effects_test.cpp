@@ -1,6 +1,6 @@
 #include <array>
 
-#include "game/match/arena_table.h"
+#include "game/arenas/catalogue.h"
 #include "support/game_run.h"
 
 namespace bt {
@@ -36,7 +36,7 @@ TEST(SlowMotion, AMarkSpawnsItsSidesExplosionAndShakesTheCamera) {
   run.play("tap 2 2\n");
   Object* boom = run.engine().find("Explosion");
   ASSERT_NE(boom, nullptr);
-  EXPECT_EQ(boom->transform().localPosition(), arenaRules(2).cellPosition(4));
+  EXPECT_EQ(boom->transform().localPosition(), arenaRow(2).rules.cellPosition(4));
   EXPECT_NE(eye.transform().localPosition(), rest);
   // Both sides' explosions end by themselves; the camera comes back to rest.
   run.play("tap 1 1\nwait 6\n");
@@ -105,7 +105,8 @@ TEST(Sparkle, RunsBetweenTheEndsOfTheWinningLineAndBack) {
     run.logic().SpawnSparkles();
     Object* sparkle = run.engine().findWithTag("sparkles");
     ASSERT_NE(sparkle, nullptr);
-    const Vec3 from = arenaRules(3).cellPosition(c.from), to = arenaRules(3).cellPosition(c.to);
+    const Vec3 from = arenaRow(3).rules.cellPosition(c.from),
+               to = arenaRow(3).rules.cellPosition(c.to);
     EXPECT_EQ(sparkle->transform().localPosition(), from);
     const double start = run.engine().time().now();
     for (auto [at, end] : {std::pair{1.0, to}, std::pair{2.0, from}, std::pair{3.0, to}}) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/arenas/catalogue.h"
 #include "game/results/WinnerUIScript.h"
 #include "support/case_names.h"
 #include "support/game_fixture.h"
@@ -35,7 +36,7 @@ TEST_P(WinnerScreenTest, ShowsOutcomeScoresAndSoundAndCountsOnArenasTwoToFive) {
   game.open("Lv" + std::to_string(arena) + "_Winner");
   game.frames(2);
 
-  const std::string prefix(winnerScreen(arena).prefix);
+  const std::string prefix(arenaRow(arena).winner.prefix);
   EXPECT_EQ(game.text(prefix + "/TextWinner"), outcome.label);
   EXPECT_EQ(game.text(prefix + "/WinX"), "Score X: 3");
   EXPECT_EQ(game.text(prefix + "/WinO"), "Score O: 1");

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/math.h"
-#include "game/match/arena_table.h"
+#include "game/arenas/arena_rules.h"
 
 namespace bt {
 
@@ -14,6 +14,10 @@ struct ArenaLayout {
   static constexpr float kCameraDistance = 19.0f;
   static constexpr float kCameraRise = 2.4f;
   static constexpr float kCameraPitch = 6.0f;  // degrees, looking slightly down on the board
+  // The fence "Palings" rests at this local Y of its frame, which puts it just behind the base;
+  // the intro drops it in to there.
+  static constexpr float kFenceRestY = 847.3849f;
+  static constexpr float kFenceFrameScale = 0.01f;
 
   static constexpr Vec3 boardPosition(const ArenaRules& a) {
     return {a.columnX[1], a.rowY[0] - kRowLocalY[0] * kBoardScale, a.z};

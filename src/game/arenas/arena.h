@@ -1,0 +1,96 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "engine/core/components.h"
+#include "engine/core/math.h"
+#include "game/arenas/arena_rules.h"
+
+namespace bt {
+
+// Colours of an arena's static props, by what they are made of.
+enum class PropPaint { Wood, Leaves, Stone, Accent, Light, Dark, Metal, Glow };
+
+struct PropPalette {
+  Color wood{}, leaves{}, stone{}, accent{}, light{}, dark{}, metal{}, glow{};
+
+  constexpr Color of(PropPaint p) const {
+    constexpr Color PropPalette::*kByPaint[] = {
+        &PropPalette::wood,  &PropPalette::leaves, &PropPalette::stone, &PropPalette::accent,
+        &PropPalette::light, &PropPalette::dark,   &PropPalette::metal, &PropPalette::glow};
+    return this->*kByPaint[static_cast<std::size_t>(p)];
+  }
+};
+
+// The look of an arena: palette of the board and marks, ground and sky.
+struct ArenaTheme {
+  Material block{};
+  Material cross{};
+  Material circle{};
+  Material base{};
+  Material ground{};
+  Material fence{};
+  Color skyTop{};
+  Color skyBottom{};
+  Color fog{};
+  float fogDensity = 0;
+  std::string_view skyTexture{};  // empty: the gradient; "stars"
+  PropPalette props{};
+};
+
+// What stands around the board, built from the arena's own file under arenas/props.
+struct ArenaProps;
+
+// A finger turns the camera: within limits, or freely all round the board.
+enum class CameraKind { Limited, Free };
+
+// The arena's card in the chooser: its name, and an ink that reads on the card's own colour.
+struct ChooserCard {
+  std::string_view title{};
+  Color card{};
+  Color ink{};
+  std::string_view select{};  // the chooser's operation that picks the arena
+};
+
+// What it costs to unlock the arena, and what the chooser logs about it; free arenas cost 0 and
+// keep no key.
+struct ArenaOffer {
+  float price = 0;
+  std::string_view unlockKey{};  // saved: 1 bought, 0 locked
+  std::string_view refusal{};
+  std::string_view purchase{};
+
+  constexpr bool free() const { return price == 0; }
+};
+
+// The arena's winner screen.
+struct WinnerScreen {
+  std::string_view scriptName{};  // the object that carries the screen's script
+  std::string_view prefix{};      // parent of "TextWinner", "WinX" and "WinO"
+  bool countsScoreSaved = false;  // arena 1 reads "Score Saved" but never counts it
+};
+
+// What differs in the arena's intro.
+struct ArenaIntro {
+  Vec3 dustOffset{};     // where the dust and impact sounds rise, from the bottom row's middle cell
+  float shakeAfter = 0;  // seconds
+};
+
+// Everything about one arena: one row of the catalogue. A row must name its props (a reference
+// has no default), so a row left out does not compile.
+struct Arena {
+  ArenaRules rules{};
+  ArenaTheme theme{};
+  const ArenaProps& props;
+  CameraKind camera = CameraKind::Limited;
+  ChooserCard card{};
+  ArenaOffer offer{};
+  WinnerScreen winner{};
+  ArenaIntro intro{};
+
+  // The middle cell of the bottom row, where the board lands first.
+  static constexpr int kLandingCell = 7;
+  constexpr Vec3 dustPlace() const { return rules.cellPosition(kLandingCell) + intro.dustOffset; }
+};
+
+}  // namespace bt

@@ -1,0 +1,39 @@
+#include "game/arenas/catalogue.h"
+#include "game/arenas/props/prop_kit.h"
+
+namespace bt {
+
+namespace {
+
+using P = PropPaint;
+using S = MeshShape;
+
+constexpr PropPart kTree[] = {{S::Cylinder, {0, 0.8f, 0}, {0.35f, 1.6f, 0.35f}, P::Wood},
+                              {S::Sphere, {0, 2.4f, 0}, {2, 1.9f, 2}, P::Leaves},
+                              {S::Sphere, {0.5f, 2.9f, 0.3f}, {1.3f, 1.2f, 1.3f}, P::Leaves}};
+constexpr PropPart kBush[] = {{S::Sphere, {0, 0.35f, 0}, {1.4f, 0.9f, 1.2f}, P::Leaves},
+                              {S::Sphere, {0.3f, 0.65f, 0}, {0.25f, 0.25f, 0.25f}, P::Accent}};
+constexpr PropPart kFlower[] = {{S::Cylinder, {0, 0.3f, 0}, {0.06f, 0.6f, 0.06f}, P::Dark},
+                                {S::Sphere, {0, 0.65f, 0}, {0.3f, 0.3f, 0.3f}, P::Accent},
+                                {S::Sphere, {0, 0.65f, -0.1f}, {0.14f, 0.14f, 0.14f}, P::Light}};
+
+constexpr Placement kScenery[] = {{kTree, {-7.5f, 0, 8}, 1.2f, 0},
+                                  {kTree, {8.5f, 0, 12}, 1.4f, 40},
+                                  {kTree, {-13, 0, 20}, 1.6f, 80},
+                                  {kTree, {15, 0, 24}, 1.5f, 10},
+                                  {kBush, {-5.5f, 0, 4.5f}, 1, 0},
+                                  {kBush, {6, 0, 5}, 0.9f, 30},
+                                  {kFlower, {-4.2f, 0, 3.6f}, 1, 0, 5, {-0.7f, 0, 0.5f}},
+                                  {kFlower, {4.4f, 0, 3.8f}, 1, 0, 5, {0.7f, 0, 0.45f}},
+                                  {kRock, {3, 0, 9}, 1, 20},
+                                  {kHill, {-30, -4, 70}, 40, 0},
+                                  {kHill, {25, -6, 80}, 50, 0},
+                                  {kHill, {0, -8, 110}, 60, 0}};
+
+void motion(Scene& scene, const PropSite& s) { clouds(scene, s, 22); }
+
+}  // namespace
+
+const ArenaProps kClassicProps{kScenery, motion};
+
+}  // namespace bt

@@ -1,0 +1,51 @@
+#include "game/arenas/props/prop_kit.h"
+
+#include <cmath>
+
+#include "game/presentation/Rotating.h"
+
+namespace bt {
+
+Object& place(Object& parent, const Part& p) {
+  Object& o = parent.createChild(p.name);
+  o.transform().setLocalPosition(p.position);
+  o.transform().setLocalScale(p.scale);
+  o.transform().setLocalEuler(p.euler);
+  o.add<Renderer>(p.shape, p.material);
+  return o;
+}
+
+namespace {
+
+Object& animationRoot(Scene& scene) {
+  for (const auto& r : scene.roots())
+    if (r->tag() == "Animation") return *r;
+  Object& o = scene.create("Animation");
+  o.setTag("Animation");
+  return o;
+}
+
+constexpr Material kCloud = paint({1, 1, 1, 1});
+
+}  // namespace
+
+Object& movingRoot(Scene& scene, const char* name, Vec3 position, Vec3 euler) {
+  Object& o = animationRoot(scene).createChild(name);
+  o.transform().setLocalPosition(position);
+  o.transform().setLocalEuler(euler);
+  return o;
+}
+
+void clouds(Scene& scene, const PropSite& s, float height) {
+  Object& ring = movingRoot(scene, "Clouds", {s.board.x, s.board.y + height, s.board.z + 60});
+  constexpr int kPuffs = 6;
+  for (int k = 0; k < kPuffs; ++k) {
+    const float a = static_cast<float>(k) * (360.0f / kPuffs) * kDegToRad;
+    const Vec3 at{std::cos(a) * 45, static_cast<float>(k % 2) * 4, std::sin(a) * 45};
+    place(ring, {"Cloud", MeshShape::Sphere, at, {9, 4, 6}, kCloud});
+    place(ring, {"Cloud", MeshShape::Sphere, at + Vec3{5, 1, 0}, {6, 3.5f, 5}, kCloud});
+  }
+  ring.add<Rotating>(Spin::Object, &ring);
+}
+
+}  // namespace bt

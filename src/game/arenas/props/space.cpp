@@ -1,0 +1,95 @@
+#include "engine/core/engine.h"
+#include "engine/physics/body.h"
+#include "game/arenas/catalogue.h"
+#include "game/arenas/props/prop_kit.h"
+#include "game/presentation/DestroyAfter2S.h"
+#include "game/presentation/MovingSkybox.h"
+#include "game/presentation/PaiaMobile.h"
+#include "game/presentation/Rotating.h"
+#include "game/presentation/RotatingShuttle.h"
+
+namespace bt {
+
+namespace {
+
+using P = PropPaint;
+using S = MeshShape;
+
+constexpr PropPart kCrater[] = {
+    {S::Cylinder, {0, 0.02f, 0}, {1, 0.04f, 1}, P::Dark},
+    {S::Torus, {0, 0.05f, 0}, {1.4f, 1.4f, 0.5f}, P::Stone, {90, 0, 0}}};
+constexpr PropPart kPlanet[] = {{S::Sphere, {0, 0, 0}, {1, 1, 1}, P::Leaves},
+                                {S::Torus, {0, 0, 0}, {2.2f, 2.2f, 0.12f}, P::Accent, {70, 0, 20}}};
+constexpr PropPart kAntenna[] = {
+    {S::Cylinder, {0, 2, 0}, {0.16f, 4, 0.16f}, P::Metal},
+    {S::Box, {0, 0.15f, 0}, {1.2f, 0.3f, 1.2f}, P::Dark},
+    {S::Sphere, {0, 4, -0.2f}, {1.6f, 0.35f, 1.6f}, P::Metal, {-35, 0, 0}},
+    {S::Sphere, {0, 4.5f, 0}, {0.25f, 0.25f, 0.25f}, P::Glow}};
+constexpr PropPart kBeacon[] = {{S::Cylinder, {0, 0.4f, 0}, {0.5f, 0.8f, 0.5f}, P::Metal},
+                                {S::Sphere, {0, 0.9f, 0}, {0.35f, 0.35f, 0.35f}, P::Glow}};
+
+constexpr Placement kScenery[] = {
+    {kCrater, {-7, 0, 7}, 2.2f, 0},       {kCrater, {6, 0, 12}, 3, 0},
+    {kCrater, {-3, 0, 20}, 4, 0},         {kCrater, {11, 0, 5}, 1.5f, 0},
+    {kAntenna, {-8.5f, 0, 12}, 1.4f, 25}, {kBeacon, {-5, 0, 3.5f}, 1, 0},
+    {kBeacon, {5, 0, 3.5f}, 1, 0},        {kRock, {8, 0, 18}, 1.8f, 30},
+    {kRock, {-12, 0, 24}, 2.5f, 0},       {kPlanet, {-28, 30, 110}, 16, 0}};
+
+Object& findSky(Scene& scene) {
+  Object* found = nullptr;
+  scene.engine().forEachObject([&](Object& o) {
+    if (!found && o.get<Sky>()) found = &o;
+  });
+  if (found) return *found;
+  Object& sky = scene.create("Sky");
+  Sky& look = sky.add<Sky>();
+  look.top = {0, 0, 0.04f, 1};
+  look.bottom = {0.08f, 0.05f, 0.2f, 1};
+  look.texture = "stars";
+  return sky;
+}
+
+void motion(Scene& scene, const PropSite& s) {
+  Object& shuttle =
+      movingRoot(scene, "Shuttle", {s.board.x - 20, s.board.y, s.board.z + 60}, {0, 0, -60});
+  constexpr Material kHull = paint({0.92f, 0.92f, 0.95f, 1});
+  place(shuttle, {"Hull", MeshShape::Cylinder, {}, {1.2f, 6, 1.2f}, kHull});
+  place(shuttle, {"Nose", MeshShape::Cone, {0, 3.8f, 0}, {1.2f, 1.6f, 1.2f}, kHull});
+  place(shuttle,
+        {"Wings", MeshShape::Box, {0, -2, 0}, {4, 1.2f, 0.2f}, paint({0.3f, 0.3f, 0.35f, 1})});
+  place(shuttle, {"Flame",
+                  MeshShape::Cone,
+                  {0, -3.6f, 0},
+                  {0.8f, 1.4f, 0.8f},
+                  paint({1, 0.6f, 0.2f, 1}, 1),
+                  {180, 0, 0}});
+  RotatingShuttle& flight = shuttle.add<RotatingShuttle>(&shuttle);
+  flight.speed = 1;
+  flight.speedforward = 1;
+
+  Object& moon = movingRoot(scene, "Moon", {s.board.x + 25, s.board.y + 30, s.board.z + 120});
+  place(moon, {"Surface", MeshShape::Sphere, {}, {15, 15, 15}, paint({0.8f, 0.8f, 0.75f, 1})});
+  for (int k = 0; k < 3; ++k)
+    place(moon, {"Crater",
+                 MeshShape::Sphere,
+                 {static_cast<float>(k - 1) * 5, 2.0f - k * 2.5f, -6.2f},
+                 {3, 3, 1.5f},
+                 paint({0.55f, 0.55f, 0.52f, 1})});
+  moon.add<Rotating>(Spin::MoonLight, &moon).speed = 10;
+
+  Object& satellite =
+      movingRoot(scene, "Satellite", {s.board.x - 14, s.board.y + 8, s.board.z + 40}, {0, 90, 0});
+  place(satellite, {"Core", MeshShape::Box, {}, {1, 1, 1.4f}, paint({0.8f, 0.7f, 0.3f, 1})});
+  place(satellite, {"Panels", MeshShape::Box, {}, {6, 0.1f, 1}, paint({0.15f, 0.2f, 0.5f, 1})});
+  satellite.add<Body>(1.0f, 0.5f);
+  satellite.add<PaiaMobile>();
+  satellite.add<DestroyAfter2S>(60.0f);  // long out of sight by then
+
+  findSky(scene).add<MovingSkybox>();
+}
+
+}  // namespace
+
+const ArenaProps kSpaceProps{kScenery, motion};
+
+}  // namespace bt
