@@ -165,26 +165,46 @@ void main() {
 
 const char* const kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec2 aUv;
 uniform mat4 uTransform;
 out vec2 vLocal;
+out vec2 vUv;
 void main() {
   vLocal = aCorner;
+  vUv = aUv;
   gl_Position = uTransform * vec4(aCorner, 0.0, 1.0);
 }
 )";
 
-// Modes: 0 flat, 1 rounded box, 2 disc, 3 texture (text).
+// Modes: 0 flat, 1 rounded box, 2 disc, 3 text from the glyph atlas' distance field. Text works
+// in screen pixels: uDistanceScale turns a field value into pixels from the outline, so edges
+// are one pixel soft at every size, the rim (uOutline pixels wide) and the shadow's blur
+// (uSoftness) are exact, and colours come premultiplied.
 const char* const kUiFragment = R"(#version 300 es
 precision highp float;
 in vec2 vLocal;
+in vec2 vUv;
 uniform vec4 uColor;
 uniform int uMode;
 uniform vec2 uSize;
 uniform float uRadius;
 uniform float uFill;
 uniform sampler2D uTexture;
+uniform float uDistanceScale;
+uniform float uOutline;
+uniform vec4 uOutlineColor;
+uniform float uSoftness;
 out vec4 fragColor;
 void main() {
+  if (uMode == 3) {
+    float d = (texture(uTexture, vUv).r - 0.5) * uDistanceScale;
+    float blur = max(uSoftness, 1.0);
+    float fill = clamp(d / blur + 0.5, 0.0, 1.0);
+    float rim = clamp((d + uOutline) / blur + 0.5, 0.0, 1.0) - fill;
+    float a = fill * uColor.a + rim * uOutlineColor.a;
+    fragColor = vec4(uColor.rgb * (fill * uColor.a) + uOutlineColor.rgb * (rim * uOutlineColor.a), a);
+    return;
+  }
   if (vLocal.x > uFill) discard;
   vec4 color = uColor;
   vec2 p = (vLocal - 0.5) * uSize;
@@ -194,8 +214,6 @@ void main() {
     color.a *= clamp(0.5 - d, 0.0, 1.0);
   } else if (uMode == 2) {
     color.a *= clamp(min(uSize.x, uSize.y) * 0.5 - length(p) + 0.5, 0.0, 1.0);
-  } else if (uMode == 3) {
-    color *= texture(uTexture, vLocal);
   }
   fragColor = vec4(color.rgb * color.a, color.a);
 }

@@ -1,75 +1,65 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/render/gl.h"
-
-typedef struct _TTF_Font TTF_Font;
+#include "engine/render/font_face.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/text_layout.h"
 
 namespace bt {
 
-struct TextTexture {
-  GLuint texture = 0;
-  int width = 0, height = 0;  // pixels
-};
-
-// Rendered texts as textures, made once per content, pixel size and wrap width and reused while
-// they are drawn. Texts not drawn for a while are dropped, so a counting label does not pile up
-// textures.
+// The game's faces, their shared glyph atlas and every text set lately. A text is set again only
+// when its string, face, size, box or alignment changes; one that has not been drawn for a while
+// is forgotten, so a counting label does not pile up layouts. No GL here: the atlas' pixels are
+// the renderer's to upload.
 class TextCache {
  public:
-  TextCache() = default;
-  ~TextCache();
-  TextCache(const TextCache&) = delete;
-  TextCache& operator=(const TextCache&) = delete;
-
   bool open(std::string& whyNot);
-  // White text with alpha, to be tinted when drawn; null for an empty text.
-  const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth, int centred);
+  const LaidOutText& get(const TextRequest& request);
   // Call once a frame: forgets what has not been drawn lately.
   void endFrame();
   std::size_t size() const { return entries_.size(); }
+  GlyphAtlas& atlas() { return atlas_; }
 
  private:
   struct Key {
     std::string text;
-    int pixelSize, wrapWidth, centred;
+    TextFace face;
+    float size;
+    Vec2 box;
+    bool wrap;
+    TextAlign align;
   };
-  struct KeyView {
-    std::string_view text;
-    int pixelSize, wrapWidth, centred;
-  };
+  static TextRequest view(const Key& k) { return {k.text, k.face, k.size, k.box, k.wrap, k.align}; }
+  static const TextRequest& view(const TextRequest& r) { return r; }
   struct Hash {
     using is_transparent = void;
-    std::size_t operator()(const KeyView& k) const;
-    std::size_t operator()(const Key& k) const {
-      return (*this)(KeyView{k.text, k.pixelSize, k.wrapWidth, k.centred});
-    }
+    std::size_t operator()(const TextRequest& r) const;
+    std::size_t operator()(const Key& k) const { return (*this)(view(k)); }
   };
   struct Equal {
     using is_transparent = void;
-    static KeyView view(const Key& k) { return {k.text, k.pixelSize, k.wrapWidth, k.centred}; }
-    static KeyView view(const KeyView& k) { return k; }
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      const KeyView x = view(a), y = view(b);
-      return x.text == y.text && x.pixelSize == y.pixelSize && x.wrapWidth == y.wrapWidth &&
-             x.centred == y.centred;
+      const TextRequest& x = view(a);
+      const TextRequest& y = view(b);
+      return x.text == y.text && x.face == y.face && x.size == y.size && x.box == y.box &&
+             x.wrap == y.wrap && x.align == y.align;
     }
   };
   struct Entry {
-    TextTexture texture;
+    LaidOutText text;
     std::uint64_t lastUsed = 0;
   };
-  TextTexture render(std::string_view text, int pixelSize, int wrapWidth, int centred);
 
-  TTF_Font* font_ = nullptr;
-  int fontSize_ = 0;
+  std::array<FontFace, 2> faces_;  // by TextFace
+  GlyphAtlas atlas_;
+  TextSetter setter_;
   std::unordered_map<Key, Entry, Hash, Equal> entries_;
   std::uint64_t frame_ = 0;
-  std::string scratch_;  // null-terminated copy for the C API
 };
 
 }  // namespace bt

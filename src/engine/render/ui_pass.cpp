@@ -12,7 +12,7 @@ namespace bt {
 
 namespace {
 
-enum Mode { kFlat = 0, kRounded = 1, kDisc = 2, kTexture = 3 };
+enum Mode { kFlat = 0, kRounded = 1, kDisc = 2, kText = 3 };
 
 struct SpriteShape {
   std::string_view name;
@@ -28,13 +28,36 @@ Mode spriteMode(std::string_view sprite) {
   return kRounded;
 }
 
+// Field values 0 … 1 hold ±kSdfSpread bake pixels about the outline at 0.5.
+constexpr float kBakePixelsPerValue = 255.0f * FontFace::kSdfSpread / 127.0f;
+
+GLuint singleChannelTexture(int width, int height, const unsigned char* pixels) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  setLinearClampSampling();
+  return t;
+}
+
 }  // namespace
 
+TextFrame textFrameOf(const ScreenPlacement& placement, Vec2 screen, float pixelRatio) {
+  const float k = canvasScale(screen) * pixelRatio;
+  return {placement.rect.center() * pixelRatio,
+          {placement.scale.x * k, placement.scale.y * k},
+          placement.degrees};
+}
+
 UiPass::~UiPass() {
-  if (!vao_) return;
-  glDeleteVertexArrays(1, &vao_);
-  glDeleteBuffers(1, &vbo_);
-  glDeleteTextures(1, &blank_);
+  if (!shapeVao_) return;
+  const GLuint arrays[] = {shapeVao_, textVao_};
+  const GLuint buffers[] = {shapeVbo_, textVbo_};
+  const GLuint textures[] = {blank_, atlas_};
+  glDeleteVertexArrays(2, arrays);
+  glDeleteBuffers(2, buffers);
+  glDeleteTextures(2, textures);
 }
 
 bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
@@ -47,85 +70,156 @@ bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
   radius_ = program_.uniform("uRadius");
   fill_ = program_.uniform("uFill");
   texture_ = program_.uniform("uTexture");
+  distanceScale_ = program_.uniform("uDistanceScale");
+  outline_ = program_.uniform("uOutline");
+  outlineColor_ = program_.uniform("uOutlineColor");
+  softness_ = program_.uniform("uSoftness");
   static constexpr float kCorners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glGenVertexArrays(1, &shapeVao_);
+  glGenBuffers(1, &shapeVbo_);
+  glBindVertexArray(shapeVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, shapeVbo_);
   glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+
+  glGenVertexArrays(1, &textVao_);
+  glGenBuffers(1, &textVbo_);
+  glBindVertexArray(textVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+  textCapacity_ = GLsizeiptr(sizeof(GlyphVertex)) * 6 * 512;
+  glBufferData(GL_ARRAY_BUFFER, textCapacity_, nullptr, GL_STREAM_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GlyphVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GlyphVertex),
+                        reinterpret_cast<const void*>(2 * sizeof(float)));
   glBindVertexArray(0);
   // Shapes sample nothing, but the driver keys its shader variants on the bound texture too: a
-  // blank one of the same kind as the texts' keeps every UI draw on one variant.
-  std::array<unsigned char, 3 * 3 * 4> white;
+  // blank one of the same kind as the atlas keeps every UI draw on one variant.
+  std::array<unsigned char, 3 * 3> white;
   white.fill(255);
-  glGenTextures(1, &blank_);
-  glBindTexture(GL_TEXTURE_2D, blank_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
-  setLinearClampSampling();
+  blank_ = singleChannelTexture(3, 3, white.data());
+  atlas_ = singleChannelTexture(GlyphAtlas::kWidth, GlyphAtlas::kHeight, nullptr);
   return true;
+}
+
+void UiPass::setTransform(Vec2 origin, Vec2 axisX, Vec2 axisY) {
+  // Drawable pixels, y down, to clip space.
+  const float sx = 2 / pixels_.x, sy = -2 / pixels_.y;
+  Mat4 m = Mat4::identity();
+  m.m[0] = {axisX.x * sx, axisX.y * sy, 0, 0};
+  m.m[1] = {axisY.x * sx, axisY.y * sy, 0, 0};
+  m.m[3] = {origin.x * sx - 1, origin.y * sy + 1, 0, 1};
+  setUniform(transform_, m);
 }
 
 void UiPass::drawQuad(const Quad& q) {
   const Vec2 size = q.rect.max - q.rect.min;
   if (size.x <= 0 || size.y <= 0) return;
-  const Vec2 c = q.rect.center();
-  // Corner (u, v) → pixels: centre + R · ((u − ½)·w, (v − ½)·h), with y down the screen, so a
-  // turn that is anticlockwise on the canvas is clockwise here. Then pixels → clip space.
+  // A turn that is anticlockwise on the canvas is clockwise with y down the screen.
   const float a = q.degrees * kDegToRad;
   const float cs = std::cos(a), sn = std::sin(a);
-  const float sx = 2 / pixels_.x, sy = -2 / pixels_.y;
-  Mat4 m = Mat4::identity();
-  m.m[0] = {cs * size.x * sx, -sn * size.x * sy, 0, 0};
-  m.m[1] = {sn * size.y * sx, cs * size.y * sy, 0, 0};
-  const Vec2 origin{c.x - 0.5f * (cs * size.x + sn * size.y),
-                    c.y - 0.5f * (-sn * size.x + cs * size.y)};
-  m.m[3] = {origin.x * sx - 1, origin.y * sy + 1, 0, 1};
-  setUniform(transform_, m);
+  const Vec2 axisX{cs * size.x, -sn * size.x}, axisY{sn * size.y, cs * size.y};
+  setTransform(q.rect.center() - (axisX + axisY) * 0.5f, axisX, axisY);
   setUniform(color_, q.color);
   glUniform1i(mode_, q.mode);
   glUniform2f(size_, size.x, size.y);
   glUniform1f(radius_, std::min(size.x, size.y) * 0.22f);
   glUniform1f(fill_, std::clamp(q.fill, 0.0f, 1.0f));
-  const GLuint texture = q.texture ? q.texture : blank_;
-  if (texture != bound_) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    bound_ = texture;
+  if (bound_ != blank_) {
+    glBindTexture(GL_TEXTURE_2D, blank_);
+    glBindVertexArray(shapeVao_);
+    bound_ = blank_;
   }
   glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void UiPass::uploadGlyphs() {
+  const GlyphAtlas::Rows rows = text_.atlas().takeChangedRows();
+  if (rows.end <= rows.first) return;
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  bound_ = atlas_;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, GlyphAtlas::kWidth, rows.end - rows.first,
+                  GL_RED, GL_UNSIGNED_BYTE,
+                  text_.atlas().pixels() + std::size_t(rows.first) * GlyphAtlas::kWidth);
+}
+
+GLint UiPass::stream(const LaidOutText& text) {
+  const auto bytes = GLsizeiptr(text.vertices.size() * sizeof(GlyphVertex));
+  textWanted_ += bytes;
+  if (textUsed_ + bytes > textCapacity_) {
+    // A fresh store: the draws already made keep reading the old one.
+    textCapacity_ = std::max(textCapacity_ * 2, bytes);
+    glBufferData(GL_ARRAY_BUFFER, textCapacity_, nullptr, GL_STREAM_DRAW);
+    textUsed_ = 0;
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, textUsed_, bytes, text.vertices.data());
+  const auto first = static_cast<GLint>(textUsed_ / GLsizeiptr(sizeof(GlyphVertex)));
+  textUsed_ += bytes;
+  return first;
+}
+
+void UiPass::drawText(const Text& text, Vec2 box, const ScreenPlacement& placement) {
+  const LaidOutText& laid =
+      text_.get({text.text, text.face, text.fontSize, box, text.wrap, text.align});
+  uploadGlyphs();
+  if (laid.vertices.empty()) return;
+  if (bound_ != atlas_) {
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    bound_ = atlas_;
+  }
+  glBindVertexArray(textVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+  const GLint first = stream(laid);
+  const auto count = static_cast<GLsizei>(laid.vertices.size());
+
+  const TextFrame frame = textFrameOf(placement, screen_, pixelRatio_);
+  const float a = frame.degrees * kDegToRad;
+  const float cs = std::cos(a), sn = std::sin(a);
+  const Vec2 axisX{cs * frame.scale.x, -sn * frame.scale.x};
+  const Vec2 axisY{sn * frame.scale.y, cs * frame.scale.y};
+  const float pixelsPerRef = 0.5f * (std::fabs(frame.scale.x) + std::fabs(frame.scale.y));
+  const float pixelsPerBake = laid.size * pixelsPerRef / FontFace::kBakeEm;
+  // The field reaches kSdfSpread bake pixels out: rim and blur stay inside it.
+  const float reach = FontFace::kSdfSpread * pixelsPerBake;
+  const float rim = std::clamp(text.outline.width * pixelsPerRef, 0.0f, reach * 0.8f);
+  glUniform1i(mode_, kText);
+  glUniform1f(distanceScale_, kBakePixelsPerValue * pixelsPerBake);
+
+  const TextShadow& shadow = text.shadow;
+  if (shadow.color.a > 0 && (shadow.offset != Vec2{} || shadow.softness > 0)) {
+    const Vec2 shift{shadow.offset.x * frame.scale.x, -shadow.offset.y * frame.scale.y};
+    setTransform(frame.center + shift, axisX, axisY);
+    setUniform(color_, shadow.color);
+    setUniform(outlineColor_, shadow.color);
+    glUniform1f(outline_, rim);
+    glUniform1f(softness_, std::clamp(shadow.softness * pixelsPerRef, 0.0f, 2 * (reach - rim) - 1));
+    glDrawArrays(GL_TRIANGLES, first, count);
+  }
+  setTransform(frame.center, axisX, axisY);
+  setUniform(color_, text.color);
+  setUniform(outlineColor_, text.outline.color);
+  glUniform1f(outline_, rim);
+  glUniform1f(softness_, 0);
+  glDrawArrays(GL_TRIANGLES, first, count);
+  bound_ = 0;  // the shapes' vertex array is bound again with their texture
 }
 
 void UiPass::drawElement(const Object& o) {
   const auto placement = screenPlacementOf(o, screen_);
   if (!placement) return;
   const ScreenRect px{placement->rect.min * pixelRatio_, placement->rect.max * pixelRatio_};
-  const float degrees = placement->degrees;
   if (const auto* image = o.get<Image>(); image && image->enabled()) {
     Color color = image->color;
     if (const auto* button = o.get<Button>(); button && button->enabled())
       color = color * button->tint();
-    drawQuad({px, degrees, color, spriteMode(image->sprite), image->fillAmount, 0});
+    drawQuad({px, placement->degrees, color, spriteMode(image->sprite), image->fillAmount});
   }
   if (const auto* text = o.get<Text>(); text && text->enabled() && !text->text.empty()) {
-    const float scale = canvasScale(screen_) * pixelRatio_ * placement->scale.y;
-    const int size = static_cast<int>(std::lround(text->fontSize * scale));
-    const int wrap = static_cast<int>(px.max.x - px.min.x);
-    const TextTexture* t = text_.get(text->text, size, wrap, text->align == TextAlign::Center);
-    bound_ = 0;  // a text made just now was bound to be filled
-    if (!t) return;
-    const Vec2 extent{static_cast<float>(t->width), static_cast<float>(t->height)};
-    float left = px.center().x - extent.x * 0.5f;
-    if (text->align == TextAlign::Left) left = px.min.x;
-    if (text->align == TextAlign::Right) left = px.max.x - extent.x;
-    const float top = px.center().y - extent.y * 0.5f;
-    drawQuad({{{left, top}, {left + extent.x, top + extent.y}},
-              degrees,
-              text->color,
-              kTexture,
-              1,
-              t->texture});
+    const auto* rect = o.get<UiRect>();
+    drawText(*text, rect && !rect->stretch ? rect->size : Vec2{}, *placement);
   }
 }
 
@@ -138,7 +232,12 @@ void UiPass::draw(const FrameScene& scene, Vec2 screen, Vec2 pixels) {
   glUniform1i(texture_, 0);
   glActiveTexture(GL_TEXTURE0);
   bound_ = 0;  // the 3D passes have bound their own since the last frame
-  glBindVertexArray(vao_);
+  // Last frame's text quads are orphaned, not waited for; a frame that needed more room than
+  // there was gets it from now on.
+  glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+  textCapacity_ = std::max(textCapacity_, textWanted_);
+  glBufferData(GL_ARRAY_BUFFER, textCapacity_, nullptr, GL_STREAM_DRAW);
+  textUsed_ = textWanted_ = 0;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -150,6 +249,7 @@ void UiPass::draw(const FrameScene& scene, Vec2 screen, Vec2 pixels) {
   };
   for (const Object* canvas : scene.canvases)
     for (const auto& child : canvas->children()) walk(walk, *child);
+  glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
 }

@@ -8,8 +8,19 @@
 
 namespace bt {
 
+class Text;
+
+// Where a text's quads land: their reference pixels scaled by `scale`, turned by `degrees` about
+// the element's centre, in drawable pixels with y down.
+struct TextFrame {
+  Vec2 center;
+  Vec2 scale;
+  float degrees = 0;
+};
+TextFrame textFrameOf(const ScreenPlacement& placement, Vec2 screen, float pixelRatio);
+
 // The 2D overlay: each canvas in sort order, its elements in walk order, images (tinted by their
-// button), then texts, each over what came before.
+// button), then texts (shadow, rim and letters), each over what came before.
 class UiPass {
  public:
   ~UiPass();
@@ -17,7 +28,6 @@ class UiPass {
   // `screen` is the engine's screen in the pointer's units; `pixels` the drawable's size.
   void draw(const FrameScene& scene, Vec2 screen, Vec2 pixels);
   void endFrame() { text_.endFrame(); }
-  const TextCache& texts() const { return text_; }
 
  private:
   struct Quad {
@@ -26,16 +36,22 @@ class UiPass {
     Color color;
     int mode = 0;
     float fill = 1;
-    GLuint texture = 0;
   };
   void drawElement(const Object& o);
   void drawQuad(const Quad& q);
+  void drawText(const Text& text, Vec2 box, const ScreenPlacement& placement);
+  void setTransform(Vec2 center, Vec2 axisX, Vec2 axisY);
+  void uploadGlyphs();
+  // Copies a text's quads into the frame's vertex buffer; the first vertex, or -1 when full.
+  GLint stream(const LaidOutText& text);
 
   ShaderProgram program_;
   TextCache text_;
-  GLuint vao_ = 0, vbo_ = 0, blank_ = 0, bound_ = 0;
+  GLuint shapeVao_ = 0, shapeVbo_ = 0, blank_ = 0, bound_ = 0;
+  GLuint textVao_ = 0, textVbo_ = 0, atlas_ = 0;
+  GLsizeiptr textCapacity_ = 0, textUsed_ = 0, textWanted_ = 0;  // bytes
   GLint transform_ = -1, color_ = -1, mode_ = -1, size_ = -1, radius_ = -1, fill_ = -1,
-        texture_ = -1;
+        texture_ = -1, distanceScale_ = -1, outline_ = -1, outlineColor_ = -1, softness_ = -1;
   Vec2 screen_, pixels_;
   float pixelRatio_ = 1;
 };

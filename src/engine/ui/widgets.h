@@ -33,16 +33,36 @@ class UiRect : public Component {
 };
 
 enum class TextAlign { Left, Center, Right };
+// The game's two typefaces: a bold rounded one for titles, buttons and numbers, and a plain one
+// for sentences.
+enum class TextFace { Display, Body };
 
+// A rim around the letters, in reference pixels; keeps a label readable over bright scenery.
+struct TextOutline {
+  float width = 0;
+  Color color{0.06f, 0.08f, 0.18f, 1};
+};
+// A soft copy of the letters behind them, moved by `offset` (reference pixels, +Y up).
+struct TextShadow {
+  Vec2 offset{};
+  float softness = 0;  // reference pixels of blur; 0 with a zero offset draws none
+  Color color{0, 0, 0, 0.5f};
+};
+
+// A label set inside its UiRect. One line unless it holds line breaks or `wrap` is on; a text
+// too large for its box is set smaller until it fits, so it never spills or breaks by itself.
 class Text : public Component {
  public:
   explicit Text(std::string text = {}, float fontSize = 48, Color color = {1, 1, 1, 1})
       : text(std::move(text)), fontSize(fontSize), color(color) {}
   std::string text;
-  float fontSize;  // reference pixels
+  float fontSize;  // reference pixels per em
   Color color;
   TextAlign align = TextAlign::Center;
-  bool bold = true;
+  TextFace face = TextFace::Display;
+  bool wrap = false;  // breaks between words to stay within the box's width
+  TextOutline outline;
+  TextShadow shadow;
 };
 
 class Image : public Component {
