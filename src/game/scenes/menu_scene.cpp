@@ -2,6 +2,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 #include "game/scenes/ads_front.h"
+#include "game/scenes/menu_controls.h"
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
@@ -92,46 +93,7 @@ void buildMenu(Scene& scene, GameState& state) {
            style::kSoftText);
   anim.title = &title.object();
 
-  Button& vs2p = ui::button(canvas, "Vs2PButton", {{0, 250}, {700, 170}}, "2 PLAYERS");
-  vs2p.bind(defaults, "GameMode_2P");
-  vs2p.bind(anim, "RotateVs2P");
-  vs2p.bind(menu, "PlayGameAfterSpin");
-  anim.vs2p = &vs2p.object();
-  Button& vsCpu = ui::button(canvas, "VsCpuButton", {{0, 50}, {700, 170}}, "VS CPU");
-  vsCpu.bind(defaults, "GameMode_CPU");
-  vsCpu.bind(anim, "RotateVsCPU");
-  vsCpu.bind(menu, "PlayGameAfterSpin");
-  anim.vscpu = &vsCpu.object();
-
-  Toggle& fresh = ui::toggle(canvas, "NewGameButton", {{-175, -130}, {340, 110}}, "NEW", 1,
-                             style::kChoiceButton);
-  fresh.object().get<Button>()->bind(defaults, "StartNewGame");
-  fresh.object().get<Button>()->bind(newGame, "SetNewGame");
-  Toggle& resume = ui::toggle(canvas, "ContinueButton", {{175, -130}, {340, 110}}, "CONTINUE", 1,
-                              style::kChoiceButton);
-  resume.object().get<Button>()->bind(defaults, "Continue_Game");
-  resume.object().get<Button>()->bind(newGame, "SetContinueGame");
-  (state.settings.isNewGAme == 1 ? resume : fresh).setOn(true);
-
-  Button& sett = ui::button(canvas, "SettingsButton", {{0, -320}, {700, 150}}, "SETTINGS",
-                            style::kQuietButton);
-  sett.bind(anim, "RotateSett");
-  sett.bind(menu, "GoToSettingsMenu");
-  anim.sett = &sett.object();
-  Button& rules =
-      ui::button(canvas, "RulesButton", {{-180, -510}, {330, 140}}, "RULES", style::kQuietButton);
-  rules.bind(menu, "OpenRules");
-  rules.bind(anim, "RotatRules");
-  anim.rules = &rules.object();
-  Button& quit =
-      ui::button(canvas, "QuitButton", {{180, -510}, {330, 140}}, "QUIT", style::kQuietButton);
-  quit.bind(anim, "RotateQuit");
-  quit.bind(menu, "QuitGame");
-  anim.quit = &quit.object();
-
-  Button& credits =
-      ui::button(canvas, "CreditsButton", {{0, -760}, {300, 90}}, "CREDITS", style::kQuietButton);
-  credits.bind(menu, "CreditsMenu");
+  buildMenuControls(canvas, {defaults, anim, menu, newGame}, state);
   menu.text = &ui::text(canvas, "CreditsText", {{0, -850}, {800, 70}}, "", 44, style::kSoftText);
 
   Button& ads = menu_parts::adsButton(canvas, {{160, -100}, {260, 110}, {-1, 1}});
