@@ -8,7 +8,10 @@
 #include "app/script_runner.h"
 #include "app/user_folders.h"
 #include "engine/prefs/preferences.h"
+#include "engine/services/audio.h"
 #include "engine/services/house_ads.h"
+#include "engine/services/web.h"
+#include "game/economy/house_advert_wording.h"
 #include "game/scenes/scene_list.h"
 #include "game/settings/pref_keys.h"
 
@@ -37,12 +40,19 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
   // A player's quality choice survives a restart; --quality overrides it for this run.
   engine_.quality().setLevel(
       options.quality.value_or(engine_.prefs().getInt(keys::kDefQual, keys::kDefQualDefault)));
-  if (auto audio = platform_->makeAudio()) engine_.setAudio(std::move(audio));
+  provideServices();
   engine_.setScreenSize(platform_->screenSize());
   engine_.setPresenter(platform_->presenter());
-  if (options.noAdFill) engine_.setAds(std::make_unique<HouseAds>(engine_, false));
   state_.probeUrl = resolveProbeUrl(options, std::getenv("BLOCKTOE_PROBE_URL"));
   engine_.setSceneList(makeSceneList(state_));
+}
+
+// The platform's sound when it has a device, else the silent one; our own adverts; the web.
+void Runtime::provideServices() {
+  auto audio = platform_->makeAudio();
+  engine_.setAudio(audio ? std::move(audio) : std::make_unique<RecordingAudio>());
+  engine_.setAds(std::make_unique<HouseAds>(engine_, !options_.noAdFill, kHouseAdWording));
+  engine_.setWeb(std::make_unique<WebService>(engine_));
 }
 
 Runtime::~Runtime() { engine_.savePreferences(); }

@@ -28,6 +28,8 @@ class Runtime {
   long framesRun() const { return frames_; }
 
  private:
+  void provideServices();
+
   Options options_;
   std::ostream& err_;
   GameState state_;  // before the engine: its teardown runs hooks that hold the state

@@ -10,12 +10,14 @@
 #include "engine/ui/widgets.h"
 #include "game/game_state.h"
 #include "game/scenes/scene_list.h"
+#include "support/services.h"
 
 namespace bt::testing {
 
 // The whole game on an engine of its own, with the log kept and no connectivity check.
 struct Game {
   Game() {
+    test::provideServices(engine);
     engine.log().keepLines(true);
     engine.setSceneList(makeSceneList(state));
   }

@@ -15,6 +15,7 @@
 #include "engine/ui/widgets.h"
 #include "game/game_state.h"
 #include "game/scenes/scene_list.h"
+#include "support/services.h"
 
 namespace bt::test {
 
@@ -24,9 +25,7 @@ class MenuFixture : public ::testing::Test {
 
   MenuFixture() : engine(EngineConfig{nullptr, nullptr, 7}) {
     engine.log().keepLines(true);
-    auto recording = std::make_unique<RecordingAudio>();
-    audio = recording.get();
-    engine.setAudio(std::move(recording));
+    audio = &provideServices(engine);
     engine.setSceneList(makeSceneList(state));
   }
 

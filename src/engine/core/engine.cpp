@@ -5,8 +5,8 @@
 #include "engine/core/components.h"
 #include "engine/core/presenter.h"
 #include "engine/prefs/preferences.h"
+#include "engine/services/ads.h"
 #include "engine/services/audio.h"
-#include "engine/services/house_ads.h"
 #include "engine/services/web.h"
 
 namespace bt {
@@ -21,14 +21,9 @@ Engine::Engine(EngineConfig config)
       log_(config.logStream),
       random_(config.seed ? config.seed : std::random_device{}()),
       prefs_(std::make_unique<Preferences>()),
-      audio_(std::make_unique<RecordingAudio>()),
       systems_{&uiInput_, &tweens_, &shake_, &particles_, &bodies_},
       kept_(std::make_unique<Scene>(*this, "(kept)", -1)),
-      scene_(std::make_unique<Scene>(*this, "(none)", -1)) {
-  setAds(std::make_unique<HouseAds>(*this, true));
-  web_ = std::make_unique<WebService>(*this);
-  systems_.push_back(web_.get());
-}
+      scene_(std::make_unique<Scene>(*this, "(none)", -1)) {}
 
 Engine::~Engine() {
   for (FrameSystem* s : systems_) s->sceneUnloaded();
@@ -49,10 +44,14 @@ void Engine::replace(std::unique_ptr<Scene>& slot, std::unique_ptr<Scene> next) 
 void Engine::setPreferences(std::unique_ptr<Preferences> prefs) { prefs_ = std::move(prefs); }
 void Engine::setAudio(std::unique_ptr<AudioService> audio) { audio_ = std::move(audio); }
 
-void Engine::setAds(std::unique_ptr<AdService> ads) {
-  std::erase(systems_, static_cast<FrameSystem*>(ads_.get()));
-  ads_ = std::move(ads);
-  systems_.push_back(ads_.get());
+void Engine::setAds(std::unique_ptr<AdService> ads) { replaceSystem(ads_, std::move(ads)); }
+void Engine::setWeb(std::unique_ptr<WebService> web) { replaceSystem(web_, std::move(web)); }
+
+template <class Service>
+void Engine::replaceSystem(std::unique_ptr<Service>& slot, std::unique_ptr<Service> next) {
+  if (slot) std::erase(systems_, static_cast<FrameSystem*>(slot.get()));
+  slot = std::move(next);
+  if (slot) systems_.push_back(slot.get());
 }
 
 void Engine::diagnostic(std::string_view message) {

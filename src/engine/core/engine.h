@@ -66,8 +66,11 @@ class Engine {
   AdService& ads() { return *ads_; }
   WebService& web() { return *web_; }
   void setPreferences(std::unique_ptr<Preferences> prefs);
+  // The services are whoever runs the engine's choice (the app's, or a test's): it hands each one
+  // in before the first frame, and the engine makes none of its own.
   void setAudio(std::unique_ptr<AudioService> audio);
   void setAds(std::unique_ptr<AdService> ads);
+  void setWeb(std::unique_ptr<WebService> web);
   void setPresenter(Presenter* presenter) { presenter_ = presenter; }
   // Adds a pass after the engine's own (UI input, tweens, camera shake).
   void addFrameSystem(FrameSystem& system) { systems_.push_back(&system); }
@@ -147,6 +150,8 @@ class Engine {
   void endOfFrame();
   void advanceBackgroundLoad();
   void destroyNow(Object& o);
+  template <class Service>
+  void replaceSystem(std::unique_ptr<Service>& slot, std::unique_ptr<Service> next);
   void replace(std::unique_ptr<Scene>& slot, std::unique_ptr<Scene> next);
   Object* findIn(const Scene& s, std::string_view path, bool includeInactive) const;
 

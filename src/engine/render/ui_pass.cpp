@@ -19,8 +19,8 @@ struct SpriteShape {
   Mode mode;
 };
 // Sprites are drawn as shapes; a name not listed here is drawn as a rounded panel.
-constexpr SpriteShape kSpriteShapes[] = {{"", kFlat},       {"flat", kFlat}, {"rounded", kRounded},
-                                         {"circle", kDisc}, {"coin", kDisc}, {"dot", kDisc}};
+constexpr SpriteShape kSpriteShapes[] = {
+    {"", kFlat}, {"flat", kFlat}, {"rounded", kRounded}, {"circle", kDisc}, {"dot", kDisc}};
 
 Mode spriteMode(std::string_view sprite) {
   for (const SpriteShape& s : kSpriteShapes)

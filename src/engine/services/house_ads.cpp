@@ -82,9 +82,9 @@ void HouseAds::open(Kind kind) {
   // swallowed instead of reaching the screen underneath.
   ui::background(*overlay_, "AdBlocker", kDim).add<Button>();
   Object& card = ui::panel(*overlay_, "AdCard", {{0, 40}, {900, 1200}}, kCard);
-  ui::text(card, "AdTitle", {{0, 420}, {820, 140}}, "HOUSE ADVERT", 84, kInk);
-  ui::text(card, "AdLine1", {{0, 120}, {820, 100}}, "Five arenas are waiting.", 56, kInk);
-  ui::text(card, "AdLine2", {{0, 0}, {820, 100}}, "Beat the computer, earn coins!", 46, kInk);
+  ui::text(card, "AdTitle", {{0, 420}, {820, 140}}, std::string(wording_.title), 84, kInk);
+  ui::text(card, "AdLine1", {{0, 120}, {820, 100}}, std::string(wording_.line1), 56, kInk);
+  ui::text(card, "AdLine2", {{0, 0}, {820, 100}}, std::string(wording_.line2), 46, kInk);
   if (kind == Kind::Interstitial) {
     ui::button(*overlay_, "AdCloseButton", {{-110, -110}, {150, 150}, {1, 1}}, "X", kControl)
         .onClick([this] { close(Kind::Interstitial); });
@@ -132,7 +132,7 @@ void HouseAds::advance(Engine&) {
   if (bannerWanted_ && !banner_ && initialised_ && fill_ && now() >= bannerAt_) {
     banner_ = &overlayCanvas("AdBanner", kSortOrder - 1);
     Object& strip = ui::panel(*banner_, "AdBannerStrip", {{0, 0}, kBannerSize}, kBannerColor);
-    ui::text(strip, "AdBannerText", {{0, 0}, kBannerSize}, "HOUSE ADVERT - Blocktoe", 40);
+    ui::text(strip, "AdBannerText", {{0, 0}, kBannerSize}, std::string(wording_.banner), 40);
     placeBanner();
   }
   if (overlay_ && overlayKind_ == Kind::Rewarded) {

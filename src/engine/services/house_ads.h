@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/services/ads.h"
@@ -7,6 +8,14 @@ namespace bt {
 
 class Engine;
 class Object;
+
+// What the house adverts say: the game that runs them hands its own words in.
+struct HouseAdWording {
+  std::string_view title;
+  std::string_view line1;
+  std::string_view line2;
+  std::string_view banner;
+};
 
 // The built-in provider: placeholder adverts of our own, drawn as UI overlays in a kept canvas
 // above everything else. An interstitial closes with "AdCloseButton"; a rewarded advert counts
@@ -20,7 +29,8 @@ class HouseAds : public AdService {
   static constexpr int kSortOrder = 1000;
   static constexpr const char* kNetwork = "house";
 
-  HouseAds(Engine& engine, bool fill) : engine_(engine), fill_(fill) {}
+  HouseAds(Engine& engine, bool fill, HouseAdWording wording)
+      : engine_(engine), fill_(fill), wording_(wording) {}
 
   bool initialised() const override { return initialised_; }
   void initialise() override;
@@ -58,6 +68,7 @@ class HouseAds : public AdService {
 
   Engine& engine_;
   bool fill_;
+  HouseAdWording wording_;
   bool initialised_ = false;
   double interstitialAt_ = 0;
   double rewardedAt_ = 0;

@@ -70,7 +70,7 @@ class Image : public Component {
   explicit Image(Color color = {1, 1, 1, 1}, std::string sprite = {})
       : color(color), sprite(std::move(sprite)) {}
   Color color;
-  std::string sprite;  // a named generated sprite ("rounded", "coin", "sound-on" …); empty: flat
+  std::string sprite;    // a named generated shape ("rounded", "circle", "dot" …); empty: flat
   float fillAmount = 1;  // progress bars fill from the left
   // An image in front of others takes the pointer from what lies behind it (controls below a
   // panel, the 3D scene); decorations that must let the pointer through turn this off.

@@ -22,6 +22,13 @@ void pollUntilDone(Engine& engine, const WebRequest& r) {
   }
 }
 
+// An engine with the web service the program gives it, and nothing else.
+struct WebEngine : Engine {
+  WebEngine() : Engine(EngineConfig{nullptr, nullptr, 1}) {
+    setWeb(std::make_unique<WebService>(*this));
+  }
+};
+
 struct Answer {
   int status;
   bool failed;
@@ -31,7 +38,7 @@ class WebAnswerTest : public ::testing::TestWithParam<Answer> {};
 
 TEST_P(WebAnswerTest, StatusFourHundredOrMoreIsAnError) {
   LocalServer server(GetParam().status);
-  Engine engine(EngineConfig{nullptr, nullptr, 1});
+  WebEngine engine;
   const auto r = engine.web().get(server.url());
   EXPECT_EQ(engine.backgroundOperations(), 1);
   pollUntilDone(engine, *r);
@@ -49,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Local, WebAnswerTest,
                          });
 
 TEST(Web, RefusedConnectionIsAnError) {
-  Engine engine(EngineConfig{nullptr, nullptr, 1});
+  WebEngine engine;
   const auto r = engine.web().get(LocalServer::refusedUrl());
   pollUntilDone(engine, *r);
   ASSERT_TRUE(r->done());
@@ -58,7 +65,7 @@ TEST(Web, RefusedConnectionIsAnError) {
 
 TEST(Web, ServerThatNeverAnswersRunsIntoTheTimeLimit) {
   LocalServer silent(0);
-  Engine engine(EngineConfig{nullptr, nullptr, 1});
+  WebEngine engine;
   engine.web().setTimeLimit(std::chrono::milliseconds(300));
   const auto started = std::chrono::steady_clock::now();
   const auto r = engine.web().get(silent.url());
@@ -69,7 +76,7 @@ TEST(Web, ServerThatNeverAnswersRunsIntoTheTimeLimit) {
 }
 
 TEST(Web, OnlyWebAddressesAreFetched) {
-  Engine engine(EngineConfig{nullptr, nullptr, 1});
+  WebEngine engine;
   for (const char* url : {"file:///etc/hostname", ""}) {
     const auto r = engine.web().get(url);
     pollUntilDone(engine, *r);
@@ -80,7 +87,7 @@ TEST(Web, OnlyWebAddressesAreFetched) {
 
 TEST(Web, DroppingTheLastHandleStopsTheRequest) {
   LocalServer silent(0);
-  Engine engine(EngineConfig{nullptr, nullptr, 1});
+  WebEngine engine;
   engine.web().get(silent.url());
   engine.web().poll();
   EXPECT_EQ(engine.backgroundOperations(), 0);

@@ -2,6 +2,7 @@
 
 #include "engine/services/house_ads.h"
 #include "support/game_fixture.h"
+#include "support/services.h"
 
 namespace bt {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(MenuWithAdverts, SkippedRewardPaysNothing) {
 
 TEST(Adverts, WithoutFillNothingIsOfferedOrShown) {
   Game game;
-  game.engine.setAds(std::make_unique<HouseAds>(game.engine, false));
+  test::provideServices(game.engine, false);
   game.open("Menu");
   game.seconds(3);
   EXPECT_FALSE(game.active("WatchAdButton"));

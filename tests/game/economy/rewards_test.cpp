@@ -6,6 +6,7 @@
 #include "engine/services/house_ads.h"
 #include "support/case_names.h"
 #include "support/game_fixture.h"
+#include "support/services.h"
 
 namespace bt {
 namespace {
@@ -41,7 +42,7 @@ class RewardsTest : public ::testing::TestWithParam<RewardCase> {};
 TEST_P(RewardsTest, OneResultCountsAndPaysOnce) {
   const RewardCase& c = GetParam();
   Game game;
-  if (!c.fill) game.engine.setAds(std::make_unique<HouseAds>(game.engine, false));
+  if (!c.fill) test::provideServices(game.engine, false);
   game.readyAdverts();
   game.state.settings.gameMode = c.gameMode;
   game.prefs().setFloat("Coins", 100);

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/services/house_ads.h"
+
+namespace bt {
+
+// What our own placeholder adverts tell the player while no advert network is wired in.
+inline constexpr HouseAdWording kHouseAdWording{
+    .title = "HOUSE ADVERT",
+    .line1 = "Five arenas are waiting.",
+    .line2 = "Beat the computer, earn coins!",
+    .banner = "HOUSE ADVERT - Blocktoe",
+};
+
+}  // namespace bt
