@@ -90,14 +90,21 @@ class Light : public Component {
 // the quality levels that allow it.
 class PostProcessVolume : public Component {};
 
+// What an audio source plays, as plain data: `{.clip = "win", .playOnEnable = false}`.
+struct SoundSettings {
+  std::string clip;
+  float volume = 1;
+  bool loop = false;
+  bool playOnEnable = true;
+};
+
 // Plays one clip through the engine's audio. It is a behaviour so that it follows its object's
 // life: it starts when the object comes alive (if playOnEnable) and falls silent when the object
 // is deactivated or destroyed, so a sound never outlives what makes it.
 class AudioSource : public Behaviour {
  public:
-  explicit AudioSource(std::string clip = {}, float volume = 1, bool loop = false,
-                       bool playOnEnable = true)
-      : clip(std::move(clip)), volume(volume), loop(loop), playOnEnable(playOnEnable) {}
+  explicit AudioSource(SoundSettings s = {})
+      : clip(std::move(s.clip)), volume(s.volume), loop(s.loop), playOnEnable(s.playOnEnable) {}
   std::string clip;
   float volume;
   bool loop;

@@ -14,7 +14,7 @@ constexpr float kFlashSeconds = 0.08f;
 
 void oneShotSound(Object& parent, std::string clip) {
   Object& sound = parent.createChild("Sound");
-  sound.add<AudioSource>(std::move(clip), 1.0f, false, false);
+  sound.add<AudioSource>(SoundSettings{.clip = std::move(clip), .playOnEnable = false});
   sound.add<Once>();
 }
 
@@ -44,7 +44,10 @@ Template explosion(Color hot, Color cool) {
                                false);
     Object& flash = o.createChild("Flash");
     flash.transform().setLocalScale({1.6f, 1.6f, 1.6f});
-    flash.add<Renderer>(MeshShape::Sphere, Material{hot, 1, 16, true, true}).castShadows = false;
+    flash
+        .add<Renderer>(MeshShape::Sphere,
+                       Material{.color = hot, .emission = 1, .unlit = true, .transparent = true})
+        .castShadows = false;
     flash.add<DestroyAfter2S>(kFlashSeconds);
     oneShotSound(o, "explosion");
   };
@@ -93,7 +96,7 @@ Template dustCloud() {
 Template impactSound() {
   return [](Object& o) {
     o.setName("ImpactAudio");
-    o.add<AudioSource>("impact", 1.0f, false, false);
+    o.add<AudioSource>(SoundSettings{.clip = "impact", .playOnEnable = false});
     o.add<Once>();
   };
 }

@@ -74,7 +74,8 @@ void buildLevelSelect(Scene& scene, GameState& state) {
   ui::text(canvas, "Title", {{0, 630}, {1000, 160}}, "CHOOSE ARENA", 110, style::kTitle);
 
   Object& sounds = scene.create("Sounds");
-  auto& click = sounds.createChild("Click").add<AudioSource>("click", 1, false, false);
+  auto& click = sounds.createChild("Click").add<AudioSource>(
+      SoundSettings{.clip = "click", .playOnEnable = false});
 
   Object& strip = canvas.createChild("ArenaStrip");
   strip.transform().setLocalPosition({0, 120, 0});
@@ -83,8 +84,10 @@ void buildLevelSelect(Scene& scene, GameState& state) {
   auto& scroller = strip.add<ScrollStrip>();
   Object& content = strip.createChild("Content");
   auto& chooser = content.add<Swipe_Menu_Level>(state);
-  chooser.success = &sounds.createChild("Success").add<AudioSource>("win", 1, false, false);
-  chooser.error = &sounds.createChild("Error").add<AudioSource>("lose", 1, false, false);
+  chooser.success = &sounds.createChild("Success").add<AudioSource>(
+      SoundSettings{.clip = "win", .playOnEnable = false});
+  chooser.error = &sounds.createChild("Error").add<AudioSource>(
+      SoundSettings{.clip = "lose", .playOnEnable = false});
   buildCards(content, chooser, click);
 
   Object& bar = ui::panel(canvas, "ArenaScrollbar", {{0, -380}, {800, 36}}, kBar);

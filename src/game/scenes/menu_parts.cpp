@@ -7,7 +7,7 @@ namespace bt::menu_parts {
 
 Template impactSound() {
   return [](Object& o) {
-    o.add<AudioSource>("impact");
+    o.add<AudioSource>(SoundSettings{.clip = "impact"});
     o.engine().destroy(o, 1.0f);
   };
 }

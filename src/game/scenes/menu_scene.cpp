@@ -76,7 +76,7 @@ void buildMenu(Scene& scene, GameState& state) {
   Object& track = scene.create("MainMenuTrack");
   track.setTag("music");
   track.add<MainMusic>();
-  track.add<AudioSource>("menu-music", 0.7f, true);
+  track.add<AudioSource>(SoundSettings{.clip = "menu-music", .volume = 0.7f, .loop = true});
 
   Object& controller = scene.create("MainMenu");
   auto& menu = controller.add<MainMenu>();

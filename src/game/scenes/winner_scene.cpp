@@ -21,9 +21,12 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
 
   Object& holder = scene.create(std::string(screen.scriptName));
   auto& script = holder.add<WinnerUIScript>(state, row);
-  script.audiowin = &holder.createChild("AudioWin").add<AudioSource>("win", 1, false, false);
-  script.audiodraw = &holder.createChild("AudioDraw").add<AudioSource>("draw", 1, false, false);
-  script.audiolose = &holder.createChild("AudioLose").add<AudioSource>("lose", 1, false, false);
+  script.audiowin = &holder.createChild("AudioWin")
+                         .add<AudioSource>(SoundSettings{.clip = "win", .playOnEnable = false});
+  script.audiodraw = &holder.createChild("AudioDraw")
+                          .add<AudioSource>(SoundSettings{.clip = "draw", .playOnEnable = false});
+  script.audiolose = &holder.createChild("AudioLose")
+                          .add<AudioSource>(SoundSettings{.clip = "lose", .playOnEnable = false});
 
   auto& rewards = scene.create("AdsLogic").add<AdsLogic>(state);
   // The result is counted once per screen, in the first frame, after that frame's update has

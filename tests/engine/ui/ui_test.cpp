@@ -386,7 +386,7 @@ class AudioSourceTest : public UiTest {
 
 TEST_F(AudioSourceTest, PlaysWhenItsObjectComesAliveAndFallsSilentWithIt) {
   Object& o = scene->create("Music");
-  AudioSource& src = o.add<AudioSource>("menu-music", 1.0f, true);
+  AudioSource& src = o.add<AudioSource>(SoundSettings{.clip = "menu-music", .loop = true});
   frame();
   ASSERT_EQ(audio->played().size(), 1u);
   EXPECT_EQ(audio->played()[0].clip, "menu-music");
@@ -404,7 +404,8 @@ TEST_F(AudioSourceTest, PlaysWhenItsObjectComesAliveAndFallsSilentWithIt) {
 }
 
 TEST_F(AudioSourceTest, WaitsForPlayWhenNotPlayingOnEnable) {
-  AudioSource& src = scene->create("Fx").add<AudioSource>("impact", 1.0f, true, false);
+  AudioSource& src = scene->create("Fx").add<AudioSource>(
+      SoundSettings{.clip = "impact", .loop = true, .playOnEnable = false});
   frame();
   EXPECT_TRUE(audio->played().empty());
   src.play();
