@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/anim/camera_shake.h"
+#include "engine/anim/particles.h"
+#include "engine/anim/tweens.h"
 #include "engine/core/components.h"
 #include "engine/core/presenter.h"
+#include "engine/physics/body.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/ads.h"
 #include "engine/services/audio.h"
 #include "engine/services/web.h"
+#include "engine/ui/ui_input.h"
 
 namespace bt {
 
@@ -21,7 +26,12 @@ Engine::Engine(EngineConfig config)
       log_(config.logStream),
       random_(config.seed ? config.seed : std::random_device{}()),
       prefs_(std::make_unique<Preferences>()),
-      systems_{&uiInput_, &tweens_, &shake_, &particles_, &bodies_},
+      uiInput_(std::make_unique<UiInput>()),
+      tweens_(std::make_unique<Tweens>()),
+      shake_(std::make_unique<CameraShake>()),
+      particles_(std::make_unique<Particles>()),
+      bodies_(std::make_unique<Bodies>()),
+      systems_{uiInput_.get(), tweens_.get(), shake_.get(), particles_.get(), bodies_.get()},
       kept_(std::make_unique<Scene>(*this, "(kept)", -1)),
       scene_(std::make_unique<Scene>(*this, "(none)", -1)) {}
 

@@ -8,9 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/camera_shake.h"
-#include "engine/anim/particles.h"
-#include "engine/anim/tweens.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/frame_system.h"
 #include "engine/core/input.h"
@@ -21,12 +18,15 @@
 #include "engine/core/scene_load.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
-#include "engine/physics/body.h"
-#include "engine/ui/ui_input.h"
 
 namespace bt {
 
 class Preferences;
+class Tweens;
+class CameraShake;
+class Particles;
+class Bodies;
+class UiInput;
 class AudioService;
 class AdService;
 class WebService;
@@ -57,10 +57,10 @@ class Engine {
   Random& random() { return random_; }
   Input& input() { return input_; }
   QualitySettings& quality() { return quality_; }
-  Tweens& tweens() { return tweens_; }
-  CameraShake& cameraShake() { return shake_; }
-  Particles& particles() { return particles_; }
-  Bodies& bodies() { return bodies_; }
+  Tweens& tweens() { return *tweens_; }
+  CameraShake& cameraShake() { return *shake_; }
+  Particles& particles() { return *particles_; }
+  Bodies& bodies() { return *bodies_; }
   Preferences& prefs() { return *prefs_; }
   AudioService& audio() { return *audio_; }
   AdService& ads() { return *ads_; }
@@ -167,11 +167,12 @@ class Engine {
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<WebService> web_;
   Presenter* presenter_ = nullptr;
-  UiInput uiInput_;
-  Tweens tweens_;
-  CameraShake shake_;
-  Particles particles_;
-  Bodies bodies_;
+  // Held by pointer so that a change to one of these passes rebuilds only its users.
+  std::unique_ptr<UiInput> uiInput_;
+  std::unique_ptr<Tweens> tweens_;
+  std::unique_ptr<CameraShake> shake_;
+  std::unique_ptr<Particles> particles_;
+  std::unique_ptr<Bodies> bodies_;
   std::vector<FrameSystem*> systems_;  // in frame order
   Vec2 screen_{540, 960};
 

@@ -1,4 +1,6 @@
 // What a placed mark and a won line look like: explosion, slow motion, shake and sparkle.
+#include "engine/anim/camera_shake.h"
+#include "engine/anim/tweens.h"
 #include "engine/core/engine.h"
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"

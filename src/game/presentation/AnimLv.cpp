@@ -1,5 +1,7 @@
 #include "game/presentation/AnimLv.h"
 
+#include "engine/anim/camera_shake.h"
+#include "engine/anim/tweens.h"
 #include "game/arenas/arena_layout.h"
 #include "game/match/cells.h"
 

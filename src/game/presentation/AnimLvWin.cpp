@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/anim/tweens.h"
 #include "engine/core/engine.h"
 
 namespace bt {

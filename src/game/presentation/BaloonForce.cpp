@@ -2,6 +2,7 @@
 
 #include "engine/anim/motion.h"
 #include "engine/core/engine.h"
+#include "engine/physics/body.h"
 
 namespace bt {
 

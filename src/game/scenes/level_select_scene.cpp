@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/tweens.h"
 #include "engine/core/components.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"

@@ -1,3 +1,4 @@
+#include "engine/anim/tweens.h"
 #include "engine/core/components.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"

@@ -1,5 +1,6 @@
 #include "game/settings/AnimMainMenu.h"
 
+#include "engine/anim/tweens.h"
 #include "game/settings/menu_motion.h"
 
 namespace bt {

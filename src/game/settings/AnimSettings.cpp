@@ -1,5 +1,6 @@
 #include "game/settings/AnimSettings.h"
 
+#include "engine/anim/tweens.h"
 #include "game/settings/menu_motion.h"
 
 namespace bt {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/eases.h"
 #include "engine/core/engine.h"
 
 namespace bt {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/anim/tweens.h"
+
 namespace bt::menu {
 
 void slideIn(Tweens& tweens, Object* o, float restX) {

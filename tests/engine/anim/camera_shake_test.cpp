@@ -1,3 +1,5 @@
+#include "engine/anim/camera_shake.h"
+
 #include "support/anim_fixture.h"
 
 namespace bt {

@@ -1,3 +1,5 @@
+#include "engine/anim/tweens.h"
+
 #include "support/anim_fixture.h"
 
 namespace bt {

@@ -5,6 +5,7 @@
 #include "engine/services/audio.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_input.h"
 
 namespace bt {
 namespace {

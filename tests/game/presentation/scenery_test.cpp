@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/anim/particles.h"
 #include "game/presentation/RotationCameraTouch.h"
 #include "support/game_run.h"
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_input.h"
 #include "game/settings/AnimMainMenu.h"
 #include "support/menu_fixture.h"
 #include "support/program_run.h"
