@@ -62,6 +62,8 @@ void buildBoard(Scene& scene, const Arena& arena) {
 Text& buildHud(Scene& scene, Back& back) {
   Object& canvas = ui::canvas(scene);
   Text& turn = ui::text(canvas, "textTurn", {{0, 640}, {900, 140}}, "", 96, style::kTurnLabel);
+  turn.outline = style::kSceneryOutline;
+  turn.shadow = style::kSceneryShadow;
   Button& backButton =
       ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<", style::kBackButton);
   backButton.bind(back, "GoToMainMenu");

@@ -49,6 +49,8 @@ void buildPurchasePanel(Object& canvas, Swipe_Menu_Level& chooser) {
   Object& panel = ui::background(canvas, "PurchasePanel", kDim);
   ui::panel(panel, "PurchaseBox", {{0, 0}, {900, 600}}, style::kMenuBackground);
   chooser.purchaseText = &ui::text(panel, "PurchaseText", {{0, 120}, {840, 240}}, "", 50);
+  chooser.purchaseText->face = TextFace::Body;
+  chooser.purchaseText->wrap = true;
   ui::button(panel, "PurchaseYes", {{-200, -160}, {320, 140}}, "BUY").bind(chooser, "PurchaseMaps");
   ui::button(panel, "PurchaseNo", {{200, -160}, {320, 140}}, "NO", style::kQuietButton)
       .bind(chooser, "NoPurchase");

@@ -33,8 +33,9 @@ Modal modal(Object& canvas, std::string name, ui::ElementSpec box) {
 AdsPanel adsPanel(Object& canvas) {
   const auto [panel, box] = modal(canvas, "AdsPanel", {{0, 0}, {900, 820}});
   ui::text(*box, "AdsTitle", {{0, 290}, {820, 120}}, "FREE COINS", 90, style::kTitle);
-  ui::text(*box, "AdsText", {{0, 150}, {820, 80}}, "Watch a short advert", 52);
-  ui::text(*box, "AdsText2", {{0, 80}, {820, 80}}, "and earn 150 coins.", 52);
+  ui::text(*box, "AdsText", {{0, 150}, {820, 80}}, "Watch a short advert", 52).face =
+      TextFace::Body;
+  ui::text(*box, "AdsText2", {{0, 80}, {820, 80}}, "and earn 150 coins.", 52).face = TextFace::Body;
   Object& buttons = box->createChild("AdsButtonPanel");
   buttons.add<UiRect>(Vec2{820, 200});
   buttons.transform().setLocalPosition({0, -200, 0});

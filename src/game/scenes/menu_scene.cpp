@@ -58,7 +58,8 @@ Object& buildRulesPanel(Object& canvas, Button*& close) {
   ui::text(*box, "RulesTitle", {{0, 480}, {880, 150}}, "RULES", 110, style::kTitle);
   float y = 340;
   for (const char* line : kRules) {
-    ui::text(*box, "RulesLine", {{0, y}, {900, 80}}, line, 50, style::kSoftText);
+    ui::text(*box, "RulesLine", {{0, y}, {900, 80}}, line, 50, style::kSoftText).face =
+        TextFace::Body;
     y -= 80;
   }
   close =
@@ -90,12 +91,14 @@ void buildMenu(Scene& scene, GameState& state) {
   controller.add<DestroyIfLowQuality>().anim = &buildDecor(engine, canvas);
 
   Text& title = ui::text(canvas, "Title", {{0, 540}, {1040, 200}}, "BLOCKTOE", 165, style::kTitle);
+  title.shadow = style::kTitleShadow;
   ui::text(title.object(), "Subtitle", {{0, -130}, {900, 80}}, "3D TIC-TAC-TOE", 60,
            style::kSoftText);
   anim.title = &title.object();
 
   buildMenuControls(canvas, {defaults, anim, menu, newGame}, state);
   menu.text = &ui::text(canvas, "CreditsText", {{0, -850}, {800, 70}}, "", 44, style::kSoftText);
+  menu.text->face = TextFace::Body;
 
   Button& ads = menu_parts::adsButton(canvas, {{160, -100}, {260, 110}, {-1, 1}});
   anim.AdsBtn = &ads.object();

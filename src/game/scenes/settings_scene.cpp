@@ -115,7 +115,8 @@ void buildNoConnections(Scene& scene, GameState&) {
   ui::background(canvas, "Background", style::kMenuBackground);
   ui::text(canvas, "Message", {{0, 300}, {1040, 200}}, "NO CONNECTION", 96, style::kTitle);
   ui::text(canvas, "Hint", {{0, 120}, {1000, 80}}, "Check your connection, then try again.", 44,
-           style::kSoftText);
+           style::kSoftText)
+      .face = TextFace::Body;
   ui::button(canvas, "MenuButton", {{0, -300}, {520, 160}}, "MENU")
       .bind(connection, "GoToMainMenu");
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/components.h"
+#include "engine/ui/widgets.h"
 
 // The game's palette for screens and controls.
 namespace bt::style {
@@ -17,5 +18,11 @@ inline constexpr Color kChoiceButton{0.45f, 0.55f, 0.95f, 1};
 inline constexpr Color kDangerButton{0.85f, 0.35f, 0.3f, 1};
 inline constexpr Color kSoftText{0.8f, 0.85f, 1.0f, 1};
 inline constexpr Color kDecoration{1, 1, 1, 0.07f};
+// Labels over the 3D scenery carry a dark rim and a soft shadow, so snow, clouds or a moon never
+// swallow them.
+inline constexpr TextOutline kSceneryOutline{7, {0.05f, 0.07f, 0.16f, 0.92f}};
+inline constexpr TextShadow kSceneryShadow{{0, -7}, 10, {0, 0, 0, 0.45f}};
+// Titles stand off the page a little.
+inline constexpr TextShadow kTitleShadow{{0, -8}, 12, {0, 0, 0, 0.35f}};
 
 }  // namespace bt::style

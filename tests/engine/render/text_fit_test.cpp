@@ -1,0 +1,203 @@
+// Every label of the game's screens, with the longest values the game can show, set inside its
+// box: on one line unless it is meant to break, within the box's width and height, and in the
+// same place on windows of every shape.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/render/text_cache.h"
+#include "engine/render/ui_pass.h"
+#include "engine/ui/layout.h"
+#include "support/game_fixture.h"
+
+namespace bt {
+namespace {
+
+// Portrait phones tall and classic, a small one, a tablet and a landscape desktop window.
+constexpr Vec2 kWindows[] = {{540, 960}, {1080, 1920}, {1080, 2400},
+                             {390, 844}, {1536, 2048}, {1280, 720}};
+
+// The longest whole balance the wallet writes without an exponent, and below zero.
+constexpr float kLongestBalance = -999999919882240.0f;
+
+struct ScreenCase {
+  const char* name;
+  const char* scene;
+  std::function<void(testing::Game&)> setUp;
+};
+
+const ScreenCase kScreens[] = {
+    {"MenuWithTenThousandCoins", "Menu",
+     [](testing::Game& g) { g.prefs().setFloat("Coins", 10000); }},
+    {"MenuWithTheLongestBalances", "Menu",
+     [](testing::Game& g) {
+       g.prefs().setFloat("Coins", kLongestBalance);
+       g.prefs().setFloat("Gold", kLongestBalance);
+     }},
+    {"PurchaseOfTheDearestArena", "LevelSelect",
+     [](testing::Game& g) {
+       g.prefs().setFloat("Coins", 9999999);
+       g.open("LevelSelect");
+       g.frames(30);
+       g.click("Map5Button");
+     }},
+    {"SettingsAtEveryLevelsLongestLine", "SettingsMenu",
+     [](testing::Game& g) {
+       g.open("SettingsMenu");
+       g.frames(10);
+       g.click("VeryLowButton");
+     }},
+    {"WinnerWithTheLargestScores", "Lv1_Winner",
+     [](testing::Game& g) {
+       g.state.board(1).scoreX = std::numeric_limits<std::int32_t>::max();
+       g.state.board(1).scoreO = std::numeric_limits<std::int32_t>::min();
+       g.prefs().setText("currentWinner", "Cross Winner");
+     }},
+    {"NoConnection", "NoConnections", [](testing::Game&) {}},
+};
+
+int meantLines(const Text& t) {
+  return 1 + static_cast<int>(std::count(t.text.begin(), t.text.end(), '\n'));
+}
+
+class TextFit : public ::testing::TestWithParam<ScreenCase> {
+ protected:
+  void SetUp() override {
+    std::string whyNot;
+    ASSERT_TRUE(texts.open(whyNot)) << whyNot;
+  }
+  TextCache texts;
+};
+
+TEST_P(TextFit, EveryLabelStaysInsideItsBoxOnEveryWindow) {
+  const ScreenCase& c = GetParam();
+  testing::Game game;
+  c.setUp(game);
+  if (game.engine.scene().name() != c.scene) game.open(c.scene);
+  game.seconds(4);
+  int checked = 0;
+  const auto visit = [&](auto& self, const Object& o) -> void {
+    if (!o.activeSelf()) return;
+    const Text* t = o.get<Text>();
+    const UiRect* rect = o.get<UiRect>();
+    if (t && rect && !t->text.empty()) {
+      ++checked;
+      const Vec2 box = rect->size;
+      const LaidOutText& laid = texts.get({t->text, t->face, t->fontSize, box, t->wrap, t->align});
+      const std::string what = o.name() + " \"" + t->text + "\"";
+      if (!t->wrap) {
+        EXPECT_EQ(laid.lines, meantLines(*t)) << what;
+      }
+      EXPECT_LE(laid.extent.x, box.x * TextSetter::kFill + 0.01f) << what;
+      if (laid.lines > 1) {
+        EXPECT_LE(laid.extent.y, box.y + 0.01f) << what;
+      }
+      for (const Vec2 window : kWindows) {
+        const auto placement = screenPlacementOf(o, window);
+        if (!placement) continue;
+        const TextFrame frame = textFrameOf(*placement, window, 1);
+        const float halfWidth = laid.extent.x * 0.5f * std::fabs(frame.scale.x);
+        const float room = (placement->rect.max.x - placement->rect.min.x) * 0.5f;
+        EXPECT_LE(halfWidth, room + 0.01f)
+            << what << " on a " << window.x << " x " << window.y << " window";
+        EXPECT_NEAR(frame.center.x, placement->rect.center().x, 0.01f) << what;
+      }
+    }
+    for (const auto& child : o.children()) self(self, *child);
+  };
+  for (const auto& root : game.engine.scene().roots()) visit(visit, *root);
+  EXPECT_GT(checked, 2) << "no labels found on " << c.scene;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextFit, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The balance that used to break onto two lines, and up to five figures, keep their full size.
+TEST(WalletText, BalancesUpToFiveFiguresKeepTheirSizeOnOneLine) {
+  TextCache texts;
+  std::string whyNot;
+  ASSERT_TRUE(texts.open(whyNot)) << whyNot;
+  testing::Game game;
+  game.open("Menu");
+  const Object* coins = game.find("CoinValue");
+  ASSERT_NE(coins, nullptr);
+  const Text& t = *coins->get<Text>();
+  for (const char* balance : {"10000", "99999", "-9999"}) {
+    const LaidOutText& laid =
+        texts.get({balance, t.face, t.fontSize, coins->get<UiRect>()->size, t.wrap, t.align});
+    EXPECT_EQ(laid.lines, 1) << balance;
+    EXPECT_FLOAT_EQ(laid.size, t.fontSize) << balance << " was set smaller";
+  }
+}
+
+// A sentence meant to wrap breaks between words, and only there, and grows no wider than its
+// box; a word too long for the box is set smaller rather than cut.
+TEST(TextSetting, WrappingBreaksBetweenWordsAndShrinksWhatCannotBreak) {
+  TextCache texts;
+  std::string whyNot;
+  ASSERT_TRUE(texts.open(whyNot)) << whyNot;
+  const TextRequest sentence{"this map costs 1500 Coins, do you want to buy it?",
+                             TextFace::Body,
+                             50,
+                             {840, 240},
+                             true,
+                             TextAlign::Center};
+  const LaidOutText& wrapped = texts.get(sentence);
+  EXPECT_EQ(wrapped.lines, 2);
+  EXPECT_FLOAT_EQ(wrapped.size, 50);
+  EXPECT_LE(wrapped.extent.x, 840 * TextSetter::kFill);
+
+  TextRequest word = sentence;
+  word.text = "Unbreakablewordthatislongerthanitsbox";
+  const LaidOutText& squeezed = texts.get(word);
+  EXPECT_EQ(squeezed.lines, 1);
+  EXPECT_LT(squeezed.size, 50);
+  EXPECT_LE(squeezed.extent.x, 840 * TextSetter::kFill);
+}
+
+// Drawing the same label again reuses its layout; another string gets one of its own, and a
+// layout not drawn for a while is forgotten.
+TEST(TextSetting, ALabelIsSetOnceAndForgottenWhenNoLongerDrawn) {
+  TextCache texts;
+  std::string whyNot;
+  ASSERT_TRUE(texts.open(whyNot)) << whyNot;
+  const TextRequest a{"1500", TextFace::Display, 64, {220, 80}, false, TextAlign::Center};
+  const LaidOutText* first = &texts.get(a);
+  const GlyphVertex* vertices = first->vertices.data();
+  EXPECT_EQ(first->vertices.size(), 4u * 6u);
+  for (int frame = 0; frame < 10; ++frame) {
+    EXPECT_EQ(&texts.get(a), first);
+    texts.endFrame();
+  }
+  EXPECT_EQ(texts.get(a).vertices.data(), vertices);
+  TextRequest b = a;
+  b.text = "1510";
+  texts.get(b);
+  EXPECT_EQ(texts.size(), 2u);
+  for (int frame = 0; frame < 300; ++frame) {
+    texts.get(a);
+    texts.endFrame();
+  }
+  EXPECT_EQ(texts.size(), 1u);
+}
+
+// Broken UTF-8 costs a replacement glyph, never a crash or a read past the end.
+TEST(TextSetting, BrokenUtf8IsSetAsReplacementGlyphs) {
+  TextCache texts;
+  std::string whyNot;
+  ASSERT_TRUE(texts.open(whyNot)) << whyNot;
+  for (const char* text : {"\xC3", "A\xE2\x82", "\xFF\xFE", "caff\xC3\xA8"}) {
+    const LaidOutText& laid =
+        texts.get({text, TextFace::Body, 40, {400, 80}, false, TextAlign::Left});
+    EXPECT_EQ(laid.lines, 1) << text;
+    EXPECT_FALSE(laid.vertices.empty()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace bt
