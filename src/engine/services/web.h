@@ -2,6 +2,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/frame_system.h"
@@ -30,10 +31,11 @@ class WebRequest {
   std::string body_;
 };
 
-// Web requests over libcurl: transfers advance when the engine polls them once a frame, with no
-// thread of ours. Certificates are checked, only http and https are fetched, and each request
-// has a time limit. While a request runs it counts as background work of the engine; dropping
-// the last handle of a running request stops it.
+// Web requests that advance when the engine polls them once a frame, with no thread of ours:
+// libcurl on desktop, the browser's own requests in a WebAssembly build (one folder each beside
+// this header, chosen by the build). Only http and https are fetched, certificates are checked,
+// and each request has a time limit. While a request runs it counts as background work of the
+// engine; dropping the last handle of a running request stops it.
 class WebService : public FrameSystem {
  public:
   static constexpr std::chrono::milliseconds kDefaultTimeLimit{15000};
@@ -55,13 +57,30 @@ class WebService : public FrameSystem {
   void advance(Engine&) override {}
 
  private:
-  struct Transfer;
-  void finish(Transfer& t, std::string error, long status);
+  // One running request. The web library's own kind of it lets go of what the library holds for
+  // it when it is destroyed.
+  struct Transfer {
+    explicit Transfer(std::shared_ptr<WebRequest> r) : request(std::move(r)) {}
+    virtual ~Transfer() = default;
+    std::shared_ptr<WebRequest> request;
+  };
+  // The web library's side, defined beside its code: what it keeps across requests.
+  struct Library;
+
+  // Supplied by the library's folder. start() gives null when the request cannot even start,
+  // after finishing it with the reason; advance() moves the transfers on and finishes the ones
+  // that ended.
+  std::unique_ptr<Transfer> start(const std::shared_ptr<WebRequest>& request);
+  void advance();
+
+  // Settles transfer k with its answer (the status rule applies) and lets go of it.
+  void finish(std::size_t k, std::string error, long status);
   void drop(std::size_t k);
+  static void settle(WebRequest& request, std::string error, long status);
 
   Engine& engine_;
   std::chrono::milliseconds limit_ = kDefaultTimeLimit;
-  void* multi_ = nullptr;  // the curl multi handle, made at the first request
+  std::unique_ptr<Library> library_;
   std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
