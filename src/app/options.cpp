@@ -102,7 +102,7 @@ const std::map<std::string, ValueOption, std::less<>>& valueOptions() {
       {"--frames",
        {"a whole number from 1",
         [](Options& o, const std::string& v) {
-          o.frames = number<long>(v, 1, 1L << 40);
+          o.frames = number<std::int64_t>(v, 1, std::int64_t{1} << 40);
           return o.frames ? "" : "bad";
         }}},
   };

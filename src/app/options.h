@@ -22,7 +22,7 @@ struct Options {
   int fps = 60;
   bool noAdFill = false;
   std::optional<std::string> screenshot;
-  std::optional<long> frames;
+  std::optional<std::int64_t> frames;
   bool help = false;
   bool version = false;
 
