@@ -8,6 +8,7 @@
 #include "game/presentation/TimeManager.h"
 #include "game/scenes/arena_presentation.h"
 #include "game/scenes/arena_scenery.h"
+#include "game/scenes/back_button.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
 #include "game/settings/Back.h"
@@ -64,10 +65,8 @@ Text& buildHud(Scene& scene, Back& back) {
   Text& turn = ui::text(canvas, "textTurn", {{0, 640}, {900, 140}}, "", 96, style::kTurnLabel);
   turn.outline = style::kSceneryOutline;
   turn.shadow = style::kSceneryShadow;
-  Button& backButton =
-      ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<", style::kBackButton);
+  Button& backButton = buildBackButton(canvas);
   backButton.bind(back, "GoToMainMenu");
-  backButton.backControl = true;
   return turn;
 }
 

@@ -10,6 +10,7 @@
 #include "game/economy/Swipe_Menu_Level.h"
 #include "game/economy/general_number.h"
 #include "game/match/WhoStartFirstRandomScript.h"
+#include "game/scenes/back_button.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
 #include "game/scenes/wallet_display.h"
@@ -108,10 +109,8 @@ void buildLevelSelect(Scene& scene, GameState& state) {
 
   auto& loader = scene.create("LevelLoader").add<LevelLoader>(state);
   ui::button(canvas, "PlayButton", {{0, -640}, {560, 160}}, "PLAY").bind(loader, "LoadLevel");
-  Button& backButton =
-      ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<", style::kBackButton);
+  Button& backButton = buildBackButton(canvas);
   backButton.bind(chooser, "GoToMenuAfterMapChooser");
-  backButton.backControl = true;
   buildWalletDisplay(canvas, state);
   buildPurchasePanel(canvas, chooser);
 

@@ -2,6 +2,7 @@
 #include "engine/ui/builders.h"
 #include "game/economy/AdsPanelController.h"
 #include "game/scenes/ads_front.h"
+#include "game/scenes/back_button.h"
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
@@ -74,10 +75,8 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
 
   Object& canvas = ui::canvas(scene);
   ui::background(canvas, "Background", style::kMenuBackground);
-  Button& backButton =
-      ui::button(canvas, "BackButton", {{110, -110}, {160, 160}, {-1, 1}}, "<", style::kBackButton);
+  Button& backButton = buildBackButton(canvas);
   backButton.bind(back, "GoToMainMenu");
-  backButton.backControl = true;
   anim.backBtn = &backButton.object();
   Button& ads = menu_parts::adsButton(canvas, {{-160, -110}, {260, 110}, {1, 1}});
   anim.AdsBtn = &ads.object();

@@ -1,0 +1,16 @@
+#include "game/scenes/back_button.h"
+
+#include "game/scenes/style.h"
+
+namespace bt {
+
+Button& buildBackButton(Object& canvas) {
+  constexpr float kSide = 160;
+  Button& back = ui::button(canvas, "BackButton", {{110, -110}, {kSide, kSide}, {-1, 1}}, "<",
+                            style::kBackButton);
+  back.backControl = true;
+  if (Object* label = back.object().findChild("Label")) label->get<Text>()->fontSize = kSide * 0.8f;
+  return back;
+}
+
+}  // namespace bt

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/ui/builders.h"
+
+namespace bt {
+
+// The red square in the top-left corner that leads back, answering the back key too. Its arrow
+// is set larger than a word would be: a lone "<" is a small glyph in a bold face.
+Button& buildBackButton(Object& canvas);
+
+}  // namespace bt
