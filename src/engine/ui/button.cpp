@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/behaviour.h"
@@ -34,11 +36,19 @@ void Button::release(bool inside) {
   pressed_ = false;
   if (!fire) return;
   // A binding may load a scene or destroy this button's object; both wait for the end of the
-  // frame, so the lists stay valid while they run.
-  for (const Binding& b : bindings_)
+  // frame. One may also bind or add to this button, which moves the lists: the click runs what
+  // was there when it fired, by position, and each call from its own copy.
+  const std::size_t bound = bindings_.size();
+  const std::size_t acting = actions_.size();
+  for (std::size_t i = 0; i < bound; ++i) {
+    const Binding b = bindings_[i];
     if (Behaviour* target = engine().resolve(b.target); target && !target->object().destroyed())
       b.op->run(*target);
-  for (const auto& action : actions_) action();
+  }
+  for (std::size_t i = 0; i < acting; ++i) {
+    const std::function<void()> action = actions_[i];
+    action();
+  }
 }
 
 Button::State Button::state() const {

@@ -312,6 +312,48 @@ TEST_F(UiTest, ABindingToABehaviourThatDiedDoesNothingAndTheOthersStillRun) {
   }
 }
 
+// On its first call binds the button it was given to a further target, as a screen that arms a
+// second step on the first press would.
+class Arming : public Behaviour {
+ public:
+  Arming(Button& button, Behaviour& next) : button_(button), next_(next) {}
+  void Arm() {
+    if (!armed_) button_.bind(next_, "Hit");
+    armed_ = true;
+  }
+  std::span<const Operation> operations() const override {
+    static constexpr Operation kOps[] = {op<&Arming::Arm>("Arm")};
+    return kOps;
+  }
+
+ private:
+  Button& button_;
+  Behaviour& next_;
+  bool armed_ = false;
+};
+
+// What a click runs grows while it runs; what it ran when pressed runs in full and in order, and
+// what was added runs from the next click on.
+TEST_F(UiTest, ABindingOrActionAddedDuringAClickRunsFromTheNextClick) {
+  Button& button = ui::button(*canvas, "B", {}, "B");
+  std::vector<std::string> calls;
+  button.bind(canvas->add<Arming>(button, canvas->add<CallTarget>(calls, "armed")), "Arm");
+  button.bind(canvas->add<CallTarget>(calls, "after the arming"), "Hit");
+  bool added = false;
+  button.onClick([&] {
+    calls.push_back("action");
+    if (!added) button.onClick([&] { calls.push_back("added action"); });
+    added = true;
+  });
+  button.onClick([&] { calls.push_back("last action"); });
+  button.click();
+  EXPECT_EQ(calls, (std::vector<std::string>{"after the arming", "action", "last action"}));
+  calls.clear();
+  button.click();
+  EXPECT_EQ(calls, (std::vector<std::string>{"after the arming", "armed", "action", "last action",
+                                             "added action"}));
+}
+
 TEST_F(UiTest, TogglesOfOneGroupExcludeEachOtherAndShowTheChoice) {
   Toggle& a = ui::toggle(*canvas, "A", {{-200, 0}, {300, 120}}, "A", 1);
   Toggle& b = ui::toggle(*canvas, "B", {{200, 0}, {300, 120}}, "B", 1);
@@ -328,6 +370,38 @@ TEST_F(UiTest, TogglesOfOneGroupExcludeEachOtherAndShowTheChoice) {
   EXPECT_TRUE(b.graphic->activeSelf());
   EXPECT_EQ(b.object().get<Button>()->state(), Button::State::Selected);
   EXPECT_EQ(a.object().get<Button>()->state(), Button::State::Normal);
+}
+
+// A toggle switched off by its group may grow the screen under the toggles' parent and listen
+// further; the switch still reaches the toggles after it, and what was added takes part from
+// then on.
+TEST_F(UiTest, AToggleThatAddsSiblingsWhenSwitchedOffLeavesTheGroupWhole) {
+  Toggle& a = ui::toggle(*canvas, "A", {}, "A", 1);
+  Toggle& b = ui::toggle(*canvas, "B", {}, "B", 1);
+  Toggle& c = ui::toggle(*canvas, "C", {}, "C", 0);
+  int heard = 0;
+  int heardLater = 0;
+  b.onChanged([&](bool on) {
+    if (on) return;
+    b.onChanged([&](bool) { ++heardLater; });
+    for (int k = 0; k < 8; ++k) ui::toggle(*canvas, "New" + std::to_string(k), {}, "N", 1);
+  });
+  b.onChanged([&](bool) { ++heard; });
+  b.setOn(true);
+  c.setOn(true);
+  c.group = 1;  // joins while on, so that two of the group wait to be switched off
+  a.setOn(true);
+  EXPECT_TRUE(a.isOn());
+  EXPECT_FALSE(b.isOn());
+  EXPECT_FALSE(c.isOn());
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(heardLater, 0);
+  ASSERT_NE(canvas->findChild("New7"), nullptr);
+  Toggle& added = *canvas->findChild("New7")->get<Toggle>();
+  added.setOn(true);
+  EXPECT_FALSE(a.isOn());
+  b.setOn(true);
+  EXPECT_EQ(heardLater, 1);
 }
 
 TEST_F(UiTest, ToggleOnItsOwnFlipsOnEveryClick) {
