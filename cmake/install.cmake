@@ -34,25 +34,24 @@ add_custom_target(blocktoe_icons ALL DEPENDS ${icon_pngs} COMMENT "Rendering the
 install(FILES ${data}/blocktoe.svg DESTINATION ${icons}/scalable/apps)
 
 # The licences: ours, and that of every part of another project compiled into the executable,
-# as the Debian package it came from states it. The fonts are whatever the renderer embeds (its
-# BLOCKTOE_*FONT settings), so their licences follow a change of font by themselves.
+# as the Debian package it came from states it. The fonts are the ones the renderer embeds, so
+# their licences follow a change of font by themselves.
 set(embedded_packages nlohmann-json3-dev "JSON for Modern C++: the preferences file")
 if(BLOCKTOE_WINDOW)
   list(APPEND embedded_packages libstb-dev "stb single-file libraries: images and type")
-  get_cmake_property(settings CACHE_VARIABLES)
-  list(FILTER settings INCLUDE REGEX "^BLOCKTOE_.*FONT$")
-  foreach(setting ${settings})
-    execute_process(COMMAND dpkg-query --search ${${setting}} OUTPUT_VARIABLE owner
-                    RESULT_VARIABLE status ERROR_QUIET)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "the font ${${setting}} belongs to no Debian package, so its licence "
-                          "cannot be installed with the game: choose a packaged font")
-    endif()
-    string(REGEX REPLACE ":.*" "" owner "${owner}")
-    get_filename_component(font ${${setting}} NAME)
-    list(APPEND embedded_packages ${owner} "the font ${font}")
-  endforeach()
 endif()
+get_property(fonts GLOBAL PROPERTY BLOCKTOE_EMBEDDED_FONTS)
+foreach(font ${fonts})
+  execute_process(COMMAND dpkg-query --search ${font} OUTPUT_VARIABLE owner
+                  RESULT_VARIABLE status ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the font ${font} belongs to no Debian package, so its licence cannot "
+                        "be installed with the game: choose a packaged font")
+  endif()
+  string(REGEX REPLACE ":.*" "" owner "${owner}")
+  get_filename_component(name ${font} NAME)
+  list(APPEND embedded_packages ${owner} "the font ${name}")
+endforeach()
 
 set(BLOCKTOE_EMBEDDED_LIST "")
 while(embedded_packages)
