@@ -26,15 +26,19 @@ std::filesystem::path defaultPrefsFile() {
 
 }  // namespace
 
+std::unique_ptr<Preferences> openSave(const Options& options, std::ostream& err) {
+  const std::filesystem::path file =
+      options.prefs ? std::filesystem::path(*options.prefs) : defaultPrefsFile();
+  return std::make_unique<Preferences>(file, err);
+}
+
 Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std::ostream& out,
-                 std::ostream& err)
+                 std::ostream& err, std::unique_ptr<Preferences> save)
     : options_(options),
       err_(err),
       engine_(EngineConfig{&out, &err, options.seed.value_or(0)}),
       platform_(std::move(platform)) {
-  const std::filesystem::path file =
-      options.prefs ? std::filesystem::path(*options.prefs) : defaultPrefsFile();
-  engine_.setPreferences(std::make_unique<Preferences>(file, err));
+  engine_.setPreferences(save ? std::move(save) : openSave(options, err));
   // The engine takes 0 for "no seed given"; a run asked for with --seed 0 must repeat as well.
   if (options.seed) engine_.random().seed(*options.seed);
   // A player's quality choice survives a restart; --quality overrides it for this run.
@@ -80,6 +84,35 @@ bool Runtime::step() {
   return !finished_;
 }
 
+namespace {
+
+// Points `script` at the run's script (null when it has none); false, said on `err`, when the
+// file cannot be read.
+bool openScript(const Options& o, std::istream& in, std::ifstream& file, std::istream*& script,
+                std::ostream& err) {
+  script = nullptr;
+  if (!o.script) return true;
+  if (*o.script == "-") {
+    script = &in;
+    return true;
+  }
+  // A folder opens like a file and reads as empty: the run would pass having played nothing.
+  std::error_code ec;
+  if (std::filesystem::is_directory(*o.script, ec)) {
+    err << "blocktoe: the script " << *o.script << " is a folder, not a file\n";
+    return false;
+  }
+  file.open(*o.script);
+  if (!file) {
+    err << "blocktoe: cannot read script " << *o.script << "\n";
+    return false;
+  }
+  script = &file;
+  return true;
+}
+
+}  // namespace
+
 int runBlocktoe(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err) {
   const ParsedOptions parsed = parseOptions(args);
@@ -101,40 +134,31 @@ int runBlocktoe(const std::vector<std::string>& args, std::istream& in, std::ost
     err << "blocktoe: --headless needs --script FILE or --frames N\n";
     return 2;
   }
+  if (o.screenshot && headless) {
+    err << "blocktoe: --screenshot needs a window; with no display run it as "
+           "SDL_VIDEODRIVER=offscreen blocktoe --window ...\n";
+    return 2;
+  }
+  std::ifstream scriptFile;
+  std::istream* script = nullptr;
+  if (!openScript(o, in, scriptFile, script, err)) return 2;
+
+  // Before any window opens: a second copy on the same save would throw away whichever copy's
+  // progress was saved first, so it does not start at all.
+  auto save = openSave(o, err);
+  if (save->heldElsewhere()) {
+    err << "blocktoe: another copy of the game is already playing on " << save->file().string()
+        << "; close it first, or give this one a file of its own with --prefs FILE\n";
+    return 1;
+  }
   std::string why;
   auto platform = makePlatform(headless ? BackendKind::Headless : BackendKind::Window, o, why);
   if (!platform) {
     err << "blocktoe: cannot open a window: " << why << "\n";
     return 1;
   }
-  if (o.screenshot && headless) {
-    err << "blocktoe: --screenshot needs a window; with no display run it as "
-           "SDL_VIDEODRIVER=offscreen blocktoe --window ...\n";
-    return 2;
-  }
 
-  std::ifstream scriptFile;
-  std::istream* script = nullptr;
-  if (o.script) {
-    if (*o.script == "-") {
-      script = &in;
-    } else {
-      // A folder opens like a file and reads as empty: the run would pass having played nothing.
-      std::error_code ec;
-      if (std::filesystem::is_directory(*o.script, ec)) {
-        err << "blocktoe: the script " << *o.script << " is a folder, not a file\n";
-        return 2;
-      }
-      scriptFile.open(*o.script);
-      if (!scriptFile) {
-        err << "blocktoe: cannot read script " << *o.script << "\n";
-        return 2;
-      }
-      script = &scriptFile;
-    }
-  }
-
-  Runtime runtime(o, std::move(platform), out, err);
+  Runtime runtime(o, std::move(platform), out, err, std::move(save));
   if (!runtime.begin(o.scene.value_or("Menu"))) return 2;
   int status = 0;
   if (script) {

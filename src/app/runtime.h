@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/platform/platform.h"
+#include "engine/prefs/preferences.h"
 #include "game/game_state.h"
 
 namespace bt {
@@ -12,8 +13,9 @@ namespace bt {
 // One run of the game: the engine, the game's state, the platform, and the frame loop.
 class Runtime {
  public:
+  // Plays on `save`, or when none is given on the one the options name (openSave).
   Runtime(const Options& options, std::unique_ptr<Platform> platform, std::ostream& out,
-          std::ostream& err);
+          std::ostream& err, std::unique_ptr<Preferences> save = nullptr);
   ~Runtime();
 
   Engine& engine() { return engine_; }
@@ -38,6 +40,9 @@ class Runtime {
   long frames_ = 0;
   bool finished_ = false;
 };
+
+// The preferences file of --prefs, or the player's own; diagnostics go to `err`.
+std::unique_ptr<Preferences> openSave(const Options& options, std::ostream& err);
 
 // The whole program: parses the command line, runs the game or the script, returns the exit
 // status. main() and the scenario tests both come through here.

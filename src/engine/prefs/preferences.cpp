@@ -56,13 +56,47 @@ int fsyncRetrying(int fd) {
   return result;
 }
 
+// What the path leads to once the links at its end are followed. Links among the folders above
+// need no following of ours: the kernel follows them, and a rename replaces only the last part.
+struct Found {
+  enum class Kind { kMissing, kRegular, kNotOurs, kUnreachable };
+  Kind kind;
+  fs::path target;
+  std::string what;  // for kNotOurs what it is, for kUnreachable why
+};
+
+// The kernel's own limit on links in a row.
+constexpr int kMostLinks = 40;
+
+std::string whatItIs(mode_t mode) {
+  return S_ISDIR(mode) ? "is a folder" : "is not a regular file";
+}
+
+Found follow(const fs::path& file) {
+  fs::path at = file;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat info {};
+    if (::lstat(at.c_str(), &info) != 0) {
+      // ENOTDIR: part of the folder is a file, so there is no saved file either; taking the
+      // lock or the first save will say why nothing can be written there.
+      if (errno == ENOENT || errno == ENOTDIR) return {Found::Kind::kMissing, at, {}};
+      return {Found::Kind::kUnreachable, at, errorText(errno)};
+    }
+    if (S_ISREG(info.st_mode)) return {Found::Kind::kRegular, at, {}};
+    if (!S_ISLNK(info.st_mode)) return {Found::Kind::kNotOurs, at, whatItIs(info.st_mode)};
+    std::error_code ec;
+    const fs::path link = fs::read_symlink(at, ec);
+    if (ec) return {Found::Kind::kUnreachable, at, ec.message()};
+    at = link.is_absolute() ? link : at.parent_path() / link;
+  }
+  return {Found::Kind::kUnreachable, at, errorText(ELOOP)};
+}
+
 struct FileRead {
-  enum class Outcome { kMissing, kRead, kUnreadable };
+  enum class Outcome { kRead, kDamaged, kCannotRead, kNotOurs };
   Outcome outcome;
   std::string textOrWhy;
 };
-
-FileRead unreadable(std::string why) { return {FileRead::Outcome::kUnreadable, std::move(why)}; }
 
 FileRead readLimited(int fd) {
   std::string text;
@@ -73,31 +107,23 @@ FileRead readLimited(int fd) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return unreadable(errorText(errno));
+      return {FileRead::Outcome::kCannotRead, errorText(errno)};
     }
     if (got == 0) return {FileRead::Outcome::kRead, std::move(text)};
     text.append(chunk, static_cast<std::size_t>(got));
   }
-  return unreadable("larger than 1 MiB");
+  return {FileRead::Outcome::kDamaged, "larger than 1 MiB"};
 }
 
-FileRead readFile(const fs::path& file) {
-  // O_NONBLOCK so that a pipe left at the path cannot hang the start of the game.
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!fd.ok()) {
-    // ENOTDIR: part of the folder is a file, so there is no saved file either; the first save
-    // will say why it cannot write there.
-    if (errno == ENOENT || errno == ENOTDIR) return {FileRead::Outcome::kMissing, {}};
-    return unreadable(errorText(errno));
-  }
+// The path was a regular file a moment ago; fstat says whether it still is the one opened.
+FileRead readOpened(int fd) {
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return unreadable(errorText(errno));
-  if (S_ISDIR(info.st_mode)) return unreadable("it is a folder");
-  if (!S_ISREG(info.st_mode)) return unreadable("not a regular file");
+  if (::fstat(fd, &info) != 0) return {FileRead::Outcome::kCannotRead, errorText(errno)};
+  if (!S_ISREG(info.st_mode)) return {FileRead::Outcome::kNotOurs, whatItIs(info.st_mode)};
   if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
-    return unreadable("larger than 1 MiB");
+    return {FileRead::Outcome::kDamaged, "larger than 1 MiB"};
   }
-  return readLimited(fd.get());
+  return readLimited(fd);
 }
 
 // A save killed half way leaves its temp file behind; the pid in its name tells whether its
@@ -163,6 +189,15 @@ std::string syncFolder(const fs::path& folder) {
   return {};
 }
 
+// Something may have taken the file's place since the game started; only a regular file (or
+// nothing) is ever replaced.
+std::string whyNotReplaceable(const fs::path& file) {
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) != 0) return {};
+  if (S_ISREG(info.st_mode)) return {};
+  return S_ISDIR(info.st_mode) ? errorText(EISDIR) : "not a regular file";
+}
+
 // The old file stays whole until the rename, and the rename is atomic, so a kill at any moment
 // leaves either the old file or the new one.
 std::string writeAtomically(const fs::path& file, std::string_view bytes) {
@@ -170,6 +205,7 @@ std::string writeAtomically(const fs::path& file, std::string_view bytes) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return ec.message();
+  if (std::string why = whyNotReplaceable(file); !why.empty()) return why;
   const fs::path temp = file.string() + ".tmp-" + std::to_string(::getpid());
   std::string why = writeDurably(temp, bytes);
   if (why.empty() && ::rename(temp.c_str(), file.c_str()) != 0) why = errorText(errno);
@@ -198,10 +234,10 @@ bool sameValue(const PrefValue& a, const PrefValue& b) {
 
 Preferences::Preferences() = default;
 
-Preferences::Preferences(std::filesystem::path file, std::ostream& diag)
-    : file_(std::move(file)), diag_(&diag) {
+Preferences::Preferences(std::filesystem::path file, std::ostream& diag, SaveLocker locker)
+    : file_(std::move(file)), target_(file_), diag_(&diag) {
   try {
-    load();
+    load(locker);
   } catch (const std::exception& e) {
     values_.clear();
     report("blocktoe: could not load preferences from " + file_.string() + " (" + e.what() +
@@ -209,17 +245,77 @@ Preferences::Preferences(std::filesystem::path file, std::ostream& diag)
   }
 }
 
-void Preferences::load() {
-  removeStaleTemps(file_);
-  FileRead read = readFile(file_);
-  if (read.outcome == FileRead::Outcome::kMissing) return;
-  std::string why = std::move(read.textOrWhy);
-  if (read.outcome == FileRead::Outcome::kRead) {
-    const std::string text = std::move(why);
-    if (auto values = decodePrefsFile(text, why)) {
-      values_ = std::move(*values);
+void Preferences::load(SaveLocker locker) {
+  const Found found = follow(file_);
+  target_ = found.target;
+  switch (found.kind) {
+    case Found::Kind::kNotOurs:
+      return leaveAlone(found.what);
+    case Found::Kind::kUnreachable:
+      return leaveUntouched("open", found.what);
+    case Found::Kind::kMissing:
+    case Found::Kind::kRegular:
+      break;
+  }
+  // O_NONBLOCK and O_NOFOLLOW: a pipe or a link put in the file's place since the look above
+  // cannot hang the start of the game or lead elsewhere.
+  Descriptor fd(found.kind == Found::Kind::kRegular
+                    ? ::open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW)
+                    : -1);
+  if (found.kind == Found::Kind::kRegular && !fd.ok() && errno != ENOENT) {
+    return leaveUntouched("open", errorText(errno));
+  }
+  lock(locker);
+  if (saves_) removeStaleTemps(target_);
+  if (!fd.ok()) return;
+  FileRead read = readOpened(fd.get());
+  switch (read.outcome) {
+    case FileRead::Outcome::kRead:
+      return decode(read.textOrWhy);
+    case FileRead::Outcome::kDamaged:
+      return setAside(read.textOrWhy);
+    case FileRead::Outcome::kCannotRead:
+      return leaveUntouched("read", read.textOrWhy);
+    case FileRead::Outcome::kNotOurs:
+      return leaveAlone(read.textOrWhy);
+  }
+}
+
+void Preferences::leaveAlone(const std::string& whatItIs) {
+  playWithoutSaving("blocktoe: preferences file " + file_.string() + " " + whatItIs +
+                    "; leaving it alone and playing without saving");
+}
+
+void Preferences::leaveUntouched(std::string_view cannot, const std::string& why) {
+  playWithoutSaving("blocktoe: cannot " + std::string(cannot) + " preferences file " +
+                    file_.string() + " (" + why +
+                    "); leaving it untouched and playing without saving");
+}
+
+void Preferences::lock(SaveLocker locker) {
+  SaveLockAttempt attempt = locker(target_);
+  switch (attempt.outcome) {
+    case SaveLockAttempt::Outcome::kTaken:
+      lock_ = std::move(attempt.lock);
       return;
-    }
+    case SaveLockAttempt::Outcome::kHeldElsewhere:
+      // What to tell the player is the program's choice; the store only never writes.
+      heldElsewhere_ = true;
+      saves_ = false;
+      return;
+    case SaveLockAttempt::Outcome::kFailed:
+      // Saving unlocked could lose another copy's progress.
+      playWithoutSaving("blocktoe: cannot lock preferences file " + file_.string() + " (" +
+                        attempt.why + "); playing without saving");
+      return;
+  }
+}
+
+void Preferences::decode(const std::string& text) {
+  std::string why;
+  if (auto values = decodePrefsFile(text, why)) {
+    values_ = std::move(*values);
+    return;
   }
   setAside(why);
 }
@@ -227,17 +323,28 @@ void Preferences::load() {
 void Preferences::setAside(const std::string& whyUnreadable) {
   const std::string start =
       "blocktoe: preferences file " + file_.string() + " is unreadable (" + whyUnreadable + "); ";
+  // Only the copy that holds the save may move it; the holder has read it whole already.
+  if (heldElsewhere_) return;
+  if (!saves_) {
+    report(start + "leaving it as it is and starting from defaults");
+    return;
+  }
   std::string whyNotMoved = "every name for it is taken";
-  if (const auto aside = unusedBrokenName(file_)) {
-    if (::rename(file_.c_str(), aside->c_str()) == 0) {
+  if (const auto aside = unusedBrokenName(target_)) {
+    if (::rename(target_.c_str(), aside->c_str()) == 0) {
       report(start + "moved it to " + aside->string() + " and starting from defaults");
       return;
     }
     whyNotMoved = errorText(errno);
   }
-  keepBrokenFile_ = true;
+  saves_ = false;
   report(start + "could not move it aside (" + whyNotMoved +
          "), so starting from defaults and not saving over it in this run");
+}
+
+void Preferences::playWithoutSaving(const std::string& line) {
+  saves_ = false;
+  report(line);
 }
 
 void Preferences::report(const std::string& line) {
@@ -294,10 +401,10 @@ bool Preferences::save() {
     return true;
   }
   if (!dirty_) return true;
-  if (keepBrokenFile_) return false;
+  if (!saves_) return false;
   std::string why;
   try {
-    why = writeAtomically(file_, encodePrefsFile(values_));
+    why = writeAtomically(target_, encodePrefsFile(values_));
   } catch (const std::exception& e) {
     why = e.what();
   }

@@ -2,10 +2,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/prefs/save_lock.h"
 
 namespace bt {
 
@@ -21,9 +24,14 @@ class Preferences {
  public:
   // In memory only.
   Preferences();
-  // Loads `file`; a broken, unreadable or oversized file is moved aside and reported on `diag`,
-  // and play starts from defaults. A missing file is simply a first run.
-  Preferences(std::filesystem::path file, std::ostream& diag);
+  // Loads `file`, following links to the file they name, which is where saves go. Only a regular
+  // file (or nothing) is ever replaced: anything else at the path, or a file this user cannot
+  // open, is left as it is, said once on `diag`, and this run plays without saving. A file that
+  // was read and is damaged or oversized is moved aside, said on `diag`, and play starts from
+  // defaults. A missing file is simply a first run. Saving needs the save's lock from `locker`;
+  // when another copy of the game holds it, the store reads the file and never writes it.
+  Preferences(std::filesystem::path file, std::ostream& diag,
+              SaveLocker locker = lockBesideTheSave);
 
   std::int32_t getInt(std::string_view key, std::int32_t fallback) const;
   float getFloat(std::string_view key, float fallback) const;
@@ -45,22 +53,35 @@ class Preferences {
   // change. Returns false when the file could not be written.
   bool save();
 
+  // The path as given, and the file saves go to (links followed).
   const std::filesystem::path& file() const { return file_; }
+  const std::filesystem::path& target() const { return target_; }
+  // Another copy of the game holds this save: this store has read it and never writes it.
+  bool heldElsewhere() const { return heldElsewhere_; }
 
  private:
   void set(std::string_view key, PrefValue value);
-  void load();
+  void load(SaveLocker locker);
+  void lock(SaveLocker locker);
+  void decode(const std::string& text);
   void setAside(const std::string& whyUnreadable);
+  void leaveAlone(const std::string& whatItIs);
+  void leaveUntouched(std::string_view cannot, const std::string& why);
+  void playWithoutSaving(const std::string& line);
   void report(const std::string& line);
 
   std::filesystem::path file_;
+  std::filesystem::path target_;
   std::ostream* diag_ = nullptr;
+  std::unique_ptr<SaveLock> lock_;
   PrefValues values_;
   bool dirty_ = false;
   bool failureReported_ = false;
-  // A broken file that could not be moved aside is the only copy of whatever it still holds, so
-  // this run never writes over it.
-  bool keepBrokenFile_ = false;
+  // False when this run must not write the file: it is not ours, it could not be opened, another
+  // copy holds it, or it is broken and could not be moved aside (then it is the only copy of
+  // whatever it still holds).
+  bool saves_ = true;
+  bool heldElsewhere_ = false;
 };
 
 }  // namespace bt

@@ -27,6 +27,7 @@
 
 #include "engine/prefs/preferences.h"
 #include "engine/services/prefs_codec.h"
+#include "support/files.h"
 #include "support/temp_folder.h"
 
 namespace bt {
@@ -34,35 +35,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::linesOf;
+using test::namesIn;
+using test::readWhole;
 using test::TempFolder;
-
-std::string readWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void writeWhole(const fs::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using test::writeWhole;
 
 std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
-
-std::set<std::string> namesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 // ---------------------------------------------------------------------------------------------
 // The store in memory
@@ -352,7 +331,7 @@ TEST(PrefsFile, TypedValuesSurviveASaveAndAFreshStore) {
   EXPECT_EQ(again.getText("quote", ""), "a \"b\"\n");
   EXPECT_FALSE(again.dirty());
   EXPECT_EQ(diag.str(), "");
-  EXPECT_EQ(namesIn(file.parent_path()), std::set<std::string>{"prefs.json"});
+  EXPECT_EQ(namesIn(file.parent_path()), (std::set<std::string>{"prefs.json", "prefs.json.lock"}));
 }
 
 TEST(PrefsFile, RemovalsAreSavedToo) {
@@ -409,20 +388,13 @@ TEST(PrefsFile, BrokenFilesAreMovedAsideAndPlayStartsFromDefaults) {
       {"wrong-typed value", writes(fileWith(R"("defMap":{"int":"x"})")), "defMap"},
       // Valid apart from its size, so only the limit can refuse it.
       {"over 1 MiB", writes(encodePrefsFile({{"pad", std::string(1 << 20, 'x')}})), "1 MiB"},
-      {"a folder",
-       [](const fs::path& file) {
-         fs::create_directory(file);
-         writeWhole(file / "inside.txt", "kept");
-       },
-       "folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     const fs::path file = folder.path() / "prefs.json";
     c.breakIt(file);
-    const bool isFolder = fs::is_directory(file);
-    const std::string before = isFolder ? "" : readWhole(file);
+    const std::string before = readWhole(file);
 
     std::ostringstream diag;
     Preferences prefs(file, diag);
@@ -437,11 +409,7 @@ TEST(PrefsFile, BrokenFilesAreMovedAsideAndPlayStartsFromDefaults) {
     EXPECT_EQ(aside.parent_path(), file.parent_path());
     EXPECT_EQ(aside.filename().string().rfind("prefs.json.broken-", 0), 0u);
     EXPECT_FALSE(fs::exists(file));
-    if (isFolder) {
-      EXPECT_EQ(readWhole(aside / "inside.txt"), "kept");
-    } else {
-      EXPECT_EQ(readWhole(aside), before);
-    }
+    EXPECT_EQ(readWhole(aside), before);
 
     // Play goes on, and the next save makes a good file beside the broken one.
     prefs.setInt("defMap", 2);
@@ -640,7 +608,8 @@ TEST(PrefsFile, OnlyTempFilesOfDeadSaversAreCleanedUp) {
   std::ostringstream diag;
   Preferences prefs(file, diag);
   EXPECT_EQ(prefs.getInt("a", 0), 1);
-  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"prefs.json", live, notOurs}));
+  EXPECT_EQ(namesIn(folder.path()),
+            (std::set<std::string>{"prefs.json", "prefs.json.lock", live, notOurs}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -756,7 +725,7 @@ TEST(PrefsKill, AKilledSaverNeverLosesAnAcknowledgedValue) {
     floor = counter;
   }
   // Loading after each kill cleared the dead children's temp files.
-  EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"prefs.json"});
+  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"prefs.json", "prefs.json.lock"}));
 }
 
 }  // namespace
