@@ -90,7 +90,7 @@ const std::map<std::string, ValueOption, std::less<>>& valueOptions() {
        {"frames per second from 1 to 1000",
         [](Options& o, const std::string& v) {
           const auto n = number<int>(v, 1, 1000);
-          if (n) o.fps = *n;
+          o.fps = n;
           return n ? "" : "bad";
         }}},
       {"--screenshot",

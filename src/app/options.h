@@ -19,7 +19,7 @@ struct Options {
   std::optional<std::string> probeUrl;
   std::optional<std::string> scene;
   std::optional<int> quality;
-  int fps = 60;
+  std::optional<int> fps;  // a window runs in real time unless given
   bool noAdFill = false;
   std::optional<std::string> screenshot;
   std::optional<std::int64_t> frames;
@@ -28,6 +28,8 @@ struct Options {
 
   // The run has no window: --headless, or a script without --window.
   bool runsHeadless() const { return headless || (script && !window); }
+  // The simulated clock's rate: a headless run always has one.
+  int framesPerSecond() const { return fps.value_or(60); }
 };
 
 struct ParsedOptions {

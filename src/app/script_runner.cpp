@@ -177,6 +177,16 @@ std::string sync(const Call& c) {
   return {};
 }
 
+// Several moments of one run, each in a picture of its own, without starting the game again.
+std::string screenshot(const Call& c) {
+  const std::string& file = c.args[0];
+  if (!c.runtime.platform().screenshot(file))
+    return "screenshot: could not write " + file +
+           " (only a window run draws: --window, with SDL_VIDEODRIVER=offscreen when there is "
+           "no display)";
+  return {};
+}
+
 // The arena of the open scene: an arena or its winner screen.
 int arenaOfScene(const std::string& scene) {
   for (const Arena& a : kArenas)
@@ -284,6 +294,7 @@ constexpr Command kCommands[] = {
     {"call", 2, 2, "call NAME OPERATION", call},
     {"load", 1, 1, "load NAME", load},
     {"sync", 0, 0, "sync", sync},
+    {"screenshot", 1, 1, "screenshot FILE", screenshot},
     {"print", 1, 2, "print scene|board|prefs|object NAME", print},
 };
 

@@ -4,7 +4,8 @@
 namespace bt {
 
 std::unique_ptr<Platform> makeHeadlessBackend(const Options& options, std::string&) {
-  return std::make_unique<HeadlessPlatform>(options.size.value_or(Vec2{540, 960}), options.fps);
+  return std::make_unique<HeadlessPlatform>(options.size.value_or(Vec2{540, 960}),
+                                            options.framesPerSecond());
 }
 
 }  // namespace bt

@@ -10,6 +10,7 @@ std::unique_ptr<Platform> makeSdlBackend(const Options& options, std::string& wh
   settings.title = kWindowTitle;
   settings.size = options.size.value_or(Vec2{540, 960});
   settings.fullscreen = options.fullscreen;
+  settings.fixedFps = options.fps.value_or(0);
   if (const auto cache = userCacheFolder(); !cache.empty())
     settings.programCache = cache / "shaders";
   return makeSdlPlatform(settings, whyNot);

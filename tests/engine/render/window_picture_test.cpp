@@ -1,11 +1,9 @@
 // Plays "Level_01" in a real window on the off-screen video driver and checks the screenshot the
 // way a player would look at it.
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
 
 #include <array>
 #include <cmath>

@@ -13,6 +13,9 @@ struct WindowSettings {
   Vec2 size{540, 960};
   bool fullscreen = false;
   std::filesystem::path programCache;  // where linked shader programs are kept; empty: nowhere
+  // Above 0 every frame lasts exactly 1/fixedFps of a second and nothing waits: a recorded run
+  // (screenshots of scripted moments) shows the same moments however slow the GL is.
+  int fixedFps = 0;
 };
 
 // A window with a GL ES 3.0 context drawn by the renderer, mouse, touch and keyboard input, and

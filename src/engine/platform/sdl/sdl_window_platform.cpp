@@ -65,6 +65,7 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
     return nullptr;
   }
   p->measureSurface();
+  p->fixedFps_ = settings.fixedFps;
   p->lastFrame_ = SDL_GetPerformanceCounter();
   return p;
 }
@@ -137,6 +138,7 @@ void SdlWindowPlatform::applySwapInterval(int vSyncCount) {
 }
 
 double SdlWindowPlatform::frameSeconds(Engine& engine) {
+  if (fixedFps_ > 0) return 1.0 / fixedFps_;
   const QualitySettings& q = engine.quality();
   applySwapInterval(q.vSyncCount);
   const double tick = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -44,6 +44,7 @@ class SdlWindowPlatform : public Platform {
   Vec2 screen_{540, 960};
   Uint64 lastFrame_ = 0;
   int swapInterval_ = -1;
+  int fixedFps_ = 0;
   bool subsystems_ = false;
 };
 
