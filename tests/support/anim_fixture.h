@@ -4,7 +4,7 @@
 #include "engine/core/components.h"
 #include "engine/core/engine.h"
 
-namespace bt::testing {
+namespace bt::test {
 
 // An engine with an empty scene, run in frames of 1/32 s so that times add up exactly.
 class AnimTest : public ::testing::Test {
@@ -32,4 +32,4 @@ class AnimTest : public ::testing::Test {
   Engine engine;
 };
 
-}  // namespace bt::testing
+}  // namespace bt::test

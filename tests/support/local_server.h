@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-namespace bt::testing {
+namespace bt::test {
 
 // A tiny blocking HTTP server on 127.0.0.1 for one kind of answer: a status line with an empty
 // body, or silence until it is stopped. It serves any number of requests on its own thread.
@@ -75,4 +75,4 @@ class LocalServer {
   std::thread thread_;
 };
 
-}  // namespace bt::testing
+}  // namespace bt::test

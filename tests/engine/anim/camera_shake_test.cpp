@@ -5,10 +5,10 @@
 namespace bt {
 namespace {
 
-using CameraShakeTest = testing::AnimTest;
+using CameraShakeTest = test::AnimTest;
 
 Vec3 offsetAfter(Engine& e, Object& cam, int frames) {
-  for (int k = 0; k < frames; ++k) e.frame(testing::AnimTest::kFrame);
+  for (int k = 0; k < frames; ++k) e.frame(test::AnimTest::kFrame);
   return cam.transform().localPosition() - Vec3{1, 2, 3};
 }
 

@@ -5,7 +5,7 @@
 namespace bt {
 namespace {
 
-using ParticlesTest = testing::AnimTest;
+using ParticlesTest = test::AnimTest;
 
 Template burst(float life, float childLife = 0) {
   return [life, childLife](Object& o) {

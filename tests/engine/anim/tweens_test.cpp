@@ -5,7 +5,7 @@
 namespace bt {
 namespace {
 
-using TweensTest = testing::AnimTest;
+using TweensTest = test::AnimTest;
 
 float y(const Object& o) { return o.transform().localPosition().y; }
 

@@ -5,7 +5,7 @@
 namespace bt {
 namespace {
 
-using BodyTest = testing::AnimTest;
+using BodyTest = test::AnimTest;
 
 // Pushes its body in its own fixed step, the way the game's movers do.
 class Pusher : public Behaviour {

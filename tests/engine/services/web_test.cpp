@@ -11,7 +11,7 @@
 namespace bt {
 namespace {
 
-using testing::LocalServer;
+using test::LocalServer;
 
 // Polls as the frames would, with a wall-clock bound far above any limit used here.
 void pollUntilDone(Engine& engine, const WebRequest& r) {

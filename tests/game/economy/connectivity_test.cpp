@@ -16,7 +16,7 @@ namespace bt {
 namespace {
 
 using testing::Game;
-using testing::LocalServer;
+using test::LocalServer;
 
 // Runs frames until the background work is over, as the script command sync does.
 void sync(Game& game) {
