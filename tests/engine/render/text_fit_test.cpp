@@ -28,37 +28,36 @@ constexpr float kLongestBalance = -999999919882240.0f;
 struct ScreenCase {
   const char* name;
   const char* scene;
-  std::function<void(testing::Game&)> setUp;
+  std::function<void(test::Game&)> setUp;
 };
 
 const ScreenCase kScreens[] = {
-    {"MenuWithTenThousandCoins", "Menu",
-     [](testing::Game& g) { g.prefs().setFloat("Coins", 10000); }},
+    {"MenuWithTenThousandCoins", "Menu", [](test::Game& g) { g.prefs().setFloat("Coins", 10000); }},
     {"MenuWithTheLongestBalances", "Menu",
-     [](testing::Game& g) {
+     [](test::Game& g) {
        g.prefs().setFloat("Coins", kLongestBalance);
        g.prefs().setFloat("Gold", kLongestBalance);
      }},
     {"PurchaseOfTheDearestArena", "LevelSelect",
-     [](testing::Game& g) {
+     [](test::Game& g) {
        g.prefs().setFloat("Coins", 9999999);
        g.open("LevelSelect");
        g.frames(30);
        g.click("Map5Button");
      }},
     {"SettingsAtEveryLevelsLongestLine", "SettingsMenu",
-     [](testing::Game& g) {
+     [](test::Game& g) {
        g.open("SettingsMenu");
        g.frames(10);
        g.click("VeryLowButton");
      }},
     {"WinnerWithTheLargestScores", "Lv1_Winner",
-     [](testing::Game& g) {
+     [](test::Game& g) {
        g.state.board(1).scoreX = std::numeric_limits<std::int32_t>::max();
        g.state.board(1).scoreO = std::numeric_limits<std::int32_t>::min();
        g.prefs().setText("currentWinner", "Cross Winner");
      }},
-    {"NoConnection", "NoConnections", [](testing::Game&) {}},
+    {"NoConnection", "NoConnections", [](test::Game&) {}},
 };
 
 int meantLines(const Text& t) {
@@ -76,7 +75,7 @@ class TextFit : public ::testing::TestWithParam<ScreenCase> {
 
 TEST_P(TextFit, EveryLabelStaysInsideItsBoxOnEveryWindow) {
   const ScreenCase& c = GetParam();
-  testing::Game game;
+  test::Game game;
   c.setUp(game);
   if (game.engine.scene().name() != c.scene) game.open(c.scene);
   game.seconds(4);
@@ -122,7 +121,7 @@ TEST(WalletText, BalancesUpToFiveFiguresKeepTheirSizeOnOneLine) {
   TextCache texts;
   std::string whyNot;
   ASSERT_TRUE(texts.open(whyNot)) << whyNot;
-  testing::Game game;
+  test::Game game;
   game.open("Menu");
   const Object* coins = game.find("CoinValue");
   ASSERT_NE(coins, nullptr);

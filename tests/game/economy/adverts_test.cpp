@@ -2,12 +2,11 @@
 
 #include "engine/services/house_ads.h"
 #include "support/game_fixture.h"
-#include "support/services.h"
 
 namespace bt {
 namespace {
 
-using testing::Game;
+using test::Game;
 
 // The menu with its adverts panel open and a rewarded advert filled.
 struct MenuWithAdverts : ::testing::Test {
@@ -54,7 +53,7 @@ TEST_F(MenuWithAdverts, SkippedRewardPaysNothing) {
 
 TEST(Adverts, WithoutFillNothingIsOfferedOrShown) {
   Game game;
-  test::provideServices(game.engine, false);
+  game.withoutAdvertFill();
   game.open("Menu");
   game.seconds(3);
   EXPECT_FALSE(game.active("WatchAdButton"));

@@ -14,7 +14,7 @@
 namespace bt {
 namespace {
 
-using testing::Game;
+using test::Game;
 
 struct Chooser : ::testing::Test {
   void openWith(float coins) {

@@ -15,7 +15,7 @@
 namespace bt {
 namespace {
 
-using testing::Game;
+using test::Game;
 using test::LocalServer;
 
 // Runs frames until the background work is over, as the script command sync does.

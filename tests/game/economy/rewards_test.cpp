@@ -6,12 +6,11 @@
 #include "engine/services/house_ads.h"
 #include "support/case_names.h"
 #include "support/game_fixture.h"
-#include "support/services.h"
 
 namespace bt {
 namespace {
 
-using testing::Game;
+using test::Game;
 
 struct RewardCase {
   const char* name;
@@ -42,7 +41,7 @@ class RewardsTest : public ::testing::TestWithParam<RewardCase> {};
 TEST_P(RewardsTest, OneResultCountsAndPaysOnce) {
   const RewardCase& c = GetParam();
   Game game;
-  if (!c.fill) test::provideServices(game.engine, false);
+  if (!c.fill) game.withoutAdvertFill();
   game.readyAdverts();
   game.state.settings.gameMode = c.gameMode;
   game.prefs().setFloat("Coins", 100);

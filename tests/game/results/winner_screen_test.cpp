@@ -10,7 +10,7 @@
 namespace bt {
 namespace {
 
-using testing::Game;
+using test::Game;
 
 struct Outcome {
   const char* label;

@@ -3,13 +3,13 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_input.h"
 #include "game/settings/AnimMainMenu.h"
-#include "support/menu_fixture.h"
+#include "support/game_fixture.h"
 #include "support/program_run.h"
 
 namespace bt::test {
 namespace {
 
-using MainMenuTest = MenuFixture;
+using MainMenuTest = GameTest;
 
 struct Sample {
   const char* element;
@@ -236,7 +236,7 @@ TEST_F(MainMenuTest, OpenPanelKeepsThePointerFromTheButtonsUnderIt) {
   EXPECT_EQ(state.settings.gameMode, 0);
 }
 
-using SettingsMenuTest = MenuFixture;
+using SettingsMenuTest = GameTest;
 
 TEST_F(SettingsMenuTest, EntryDropsBackButtonDialogAndTitleFromAboveToTheirPlaces) {
   open("SettingsMenu");
@@ -288,7 +288,7 @@ namespace {
 
 // What the player sees once the screens have come to rest: no control lies over its neighbour,
 // and no line of the panels is long enough to wrap onto the line below it.
-class MenuLayoutTest : public MenuFixture {
+class MenuLayoutTest : public GameTest {
  protected:
   // Active buttons side by side under one parent must not share a pixel.
   void expectNoOverlaps() {

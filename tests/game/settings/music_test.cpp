@@ -1,12 +1,12 @@
 #include <string>
 
-#include "support/menu_fixture.h"
+#include "support/game_fixture.h"
 #include "support/program_run.h"
 
 namespace bt::test {
 namespace {
 
-using MenuMusicTest = MenuFixture;
+using MenuMusicTest = GameTest;
 
 TEST_F(MenuMusicTest, PlaysOnceAcrossScenesAndAReopenedMenuNeverDoublesIt) {
   open("Menu");
@@ -56,7 +56,7 @@ TEST_F(MenuMusicTest, NoConnectionScreenWithNothingToDropIsFine) {
   EXPECT_EQ(engine.scene().name(), "NoConnections");
 }
 
-using SoundSwitchTest = MenuFixture;
+using SoundSwitchTest = GameTest;
 
 TEST_F(SoundSwitchTest, SwitchHoldsAndReleasesAllSoundAndShowsIt) {
   open("Menu");

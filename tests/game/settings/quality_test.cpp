@@ -1,11 +1,11 @@
 #include "game/settings/PPforQuality.h"
+#include "support/game_fixture.h"
 #include "support/game_run.h"
-#include "support/menu_fixture.h"
 
 namespace bt::test {
 namespace {
 
-using GraphicsOptionsTest = MenuFixture;
+using GraphicsOptionsTest = GameTest;
 
 constexpr const char* kLevelButtons[] = {"VeryLowButton", "LowButton", "MediumButton", "HighButton",
                                          "UltraButton"};
@@ -103,7 +103,7 @@ TEST_F(GraphicsOptionsScreen, SavedLevelOutOfRangeLeavesButtonsAndLinesAsTheyWer
 }
 
 // A scene with the quality follower, its post-processing volume and the two optional effects.
-class QualityFollowerTest : public MenuFixture {
+class QualityFollowerTest : public GameTest {
  protected:
   QualityFollowerTest() {
     std::vector<SceneEntry> list = makeSceneList(state);
@@ -160,7 +160,7 @@ TEST_F(QualityFollowerTest, SceneWithoutOptionalEffectsStillFollows) {
   EXPECT_EQ(engine.quality().targetFrameRate, 60);
 }
 
-using MenuQualityTest = MenuFixture;
+using MenuQualityTest = GameTest;
 
 TEST_F(MenuQualityTest, LowestLevelRemovesTheMenuDecorationForGood) {
   engine.quality().setLevel(0);
