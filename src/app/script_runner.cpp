@@ -9,6 +9,7 @@
 
 #include "app/json_line.h"
 #include "app/runtime.h"
+#include "app/script_lines.h"
 #include "engine/core/components.h"
 #include "engine/physics/raycast.h"
 #include "engine/prefs/preferences.h"
@@ -48,7 +49,27 @@ struct Call {
   Engine& engine() const { return runtime.engine(); }
   std::string badNumber() const { return "bad number in '" + std::string(usage) + "'"; }
   std::string expected() const { return "expected '" + std::string(usage) + "'"; }
+  std::string_view name() const { return usage.substr(0, usage.find(' ')); }
 };
+
+// A simulated day: far beyond any play a script needs, and a run asked for more would spin for
+// hours before anyone noticed. Frames count at the usual 60 a second.
+constexpr double kMostSeconds = 24 * 60 * 60;
+constexpr long kMostFrames = 24 * 60 * 60 * 60;
+
+// A duration or a count of the command from 0 to `most`; empty when `text` is one, else what is
+// wrong with it.
+template <class T>
+std::string parseAmount(const Call& c, const std::string& text, T most, std::string_view unit,
+                        T& value) {
+  if (!parse(text, value) || value < 0) return c.badNumber();
+  if (value > most) {
+    std::ostringstream why;
+    why << c.name() << ": at most " << most << " " << unit << " (a simulated day)";
+    return why.str();
+  }
+  return {};
+}
 
 // Empty when the command ran; otherwise what was wrong with it.
 using Handler = std::string (*)(const Call&);
@@ -67,7 +88,8 @@ std::string pressAndRelease(Runtime& runtime, Vec2 pixel) {
 
 std::string frames(const Call& c) {
   long n = 0;
-  if (!parse(c.args[0], n) || n < 0) return c.badNumber();
+  if (std::string why = parseAmount(c, c.args[0], kMostFrames, "frames", n); !why.empty())
+    return why;
   for (long k = 0; k < n && c.runtime.step(); ++k) {
   }
   return {};
@@ -75,7 +97,8 @@ std::string frames(const Call& c) {
 
 std::string waitSeconds(const Call& c) {
   double seconds = 0;
-  if (!parse(c.args[0], seconds) || seconds < 0) return c.badNumber();
+  if (std::string why = parseAmount(c, c.args[0], kMostSeconds, "seconds", seconds); !why.empty())
+    return why;
   const Time& time = c.engine().time();
   const double until = time.realNow() + seconds - 1e-9;
   while (time.realNow() < until && c.runtime.step()) {
@@ -113,7 +136,8 @@ std::string drag(const Call& c) {
   double seconds = 0;
   for (std::size_t k = 0; k < 4; ++k)
     if (!parse(c.args[k], v[k])) return c.badNumber();
-  if (!parse(c.args[4], seconds) || seconds < 0) return c.badNumber();
+  if (std::string why = parseAmount(c, c.args[4], kMostSeconds, "seconds", seconds); !why.empty())
+    return why;
   const Vec2 from{v[0], v[1]}, to{v[2], v[3]};
   Runtime& runtime = c.runtime;
   Platform& p = runtime.platform();
@@ -317,19 +341,26 @@ std::string execute(Runtime& runtime, std::ostream& out, const std::vector<std::
 
 int ScriptRunner::run(std::istream& script) {
   int lineNumber = 0;
-  for (std::string line; std::getline(script, line);) {
+  std::string line;
+  for (ScriptLine read; (read = readScriptLine(script, line)) != ScriptLine::kEnd;) {
     ++lineNumber;
-    const auto words = splitWords(line);
-    if (words.empty()) continue;
-    const std::string error = execute(runtime_, out_, words);
+    const std::string error = read == ScriptLine::kTooLong
+                                  ? "longer than " + std::to_string(kMostScriptLineBytes) + " bytes"
+                                  : runLine(line);
     out_.flush();
     if (!error.empty()) {
-      err_ << "blocktoe: script line " << lineNumber << ": " << error << "\n";
+      err_ << "blocktoe: script line " << lineNumber << ": " << readableCut(error) << "\n";
       return 2;
     }
     if (runtime_.finished()) break;
   }
   return 0;
+}
+
+std::string ScriptRunner::runLine(const std::string& line) {
+  const auto words = splitWords(line);
+  if (words.empty()) return {};
+  return execute(runtime_, out_, words);
 }
 
 }  // namespace bt

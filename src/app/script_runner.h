@@ -1,6 +1,7 @@
 #pragma once
 #include <istream>
 #include <ostream>
+#include <string>
 
 namespace bt {
 
@@ -16,6 +17,8 @@ class ScriptRunner {
   int run(std::istream& script);
 
  private:
+  std::string runLine(const std::string& line);
+
   Runtime& runtime_;
   std::ostream& out_;
   std::ostream& err_;
