@@ -98,10 +98,7 @@ class Game {
     return std::find(log().begin(), log().end(), line) != log().end();
   }
   long countLogged(std::string_view line) { return std::count(log().begin(), log().end(), line); }
-  long played(std::string_view clip) const {
-    return std::count_if(audio->played().begin(), audio->played().end(),
-                         [&](const RecordingAudio::Played& p) { return p.clip == clip; });
-  }
+  long played(std::string_view clip) const { return audio->timesPlayed(clip); }
 
   // The state outlives the engine, whose teardown runs hooks that still reach it.
   GameState state;

@@ -17,8 +17,7 @@ constexpr std::array<float, 9> kRestY{-27.8f, -27.8f, -27.8f, -17.8f, -17.8f,
 float y(Object& o) { return o.transform().localPosition().y; }
 
 long clips(Engine& e, const std::string& clip) {
-  const auto& played = static_cast<RecordingAudio&>(e.audio()).played();
-  return std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.clip == clip; });
+  return static_cast<RecordingAudio&>(e.audio()).timesPlayed(clip);
 }
 
 class IntroTest : public ::testing::TestWithParam<int> {};
