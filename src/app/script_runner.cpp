@@ -13,6 +13,7 @@
 #include "engine/core/components.h"
 #include "engine/physics/raycast.h"
 #include "engine/prefs/preferences.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 #include "game/arenas/catalogue.h"
 
@@ -259,7 +260,23 @@ std::string printBoard(const Call& c) {
 }
 
 // The fields of one object's print line, in the order they are printed.
-JsonLine objectLine(const Object& o) {
+// Where a driver outside the program would touch the object: a UI element's rectangle
+// [x,y,w,h] in window pixels, a 3D object's screen point [x,y]; null when it is on no screen.
+std::string screenOf(const Engine& e, const Object& o) {
+  auto n = [](float f) { return JsonLine::number(f); };
+  if (o.get<UiRect>()) {
+    const auto r = screenRectOf(o, e.screenSize());
+    if (!r) return "null";
+    const Vec2 size = r->max - r->min;
+    return "[" + n(r->min.x) + "," + n(r->min.y) + "," + n(size.x) + "," + n(size.y) + "]";
+  }
+  const Camera* camera = e.mainCamera();
+  const auto p = camera ? worldToScreenPoint(*camera, o.transform().worldPosition(), e.screenSize())
+                        : std::nullopt;
+  return p ? "[" + n(p->x) + "," + n(p->y) + "]" : "null";
+}
+
+JsonLine objectLine(const Engine& e, const Object& o) {
   JsonLine line;
   line.field("name", o.name())
       .field("active", o.activeInHierarchy())
@@ -269,6 +286,7 @@ JsonLine objectLine(const Object& o) {
     line.field("text", text->text);
   else
     line.null("text");
+  line.raw("screen", screenOf(e, o));
   return line;
 }
 
@@ -277,7 +295,7 @@ std::string printObject(const Call& c) {
   Engine& e = c.engine();
   const Object* o = e.find(name, true);
   if (!o) return "print object: no object '" + name + "' in scene " + e.scene().name();
-  c.out << "# object " << objectLine(*o).str() << "\n";
+  c.out << "# object " << objectLine(e, *o).str() << "\n";
   return {};
 }
 

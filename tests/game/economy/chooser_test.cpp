@@ -222,9 +222,9 @@ TEST(ChooserRestart, UnlocksAndTheSelectedArenaSurviveARestart) {
   ASSERT_EQ(second.status, 0) << second.err;
   const std::string& shown = second.out;
   EXPECT_NE(shown.find(R"("name":"SelectedArena","active":true,"local":)"), std::string::npos);
-  EXPECT_NE(shown.find(R"("text":"2"})"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(R"("text":"2",)"), std::string::npos) << shown;
   EXPECT_NE(shown.find(R"({"name":"Lock2","active":false)"), std::string::npos) << shown;
-  EXPECT_NE(shown.find(R"("text":"100"})"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(R"("text":"100",)"), std::string::npos) << shown;
 }
 
 }  // namespace
