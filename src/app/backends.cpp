@@ -13,6 +13,9 @@ constexpr Backend kBackends[] = {
 #ifdef BLOCKTOE_HAS_SDL
     {"sdl", BackendKind::Window, &makeSdlBackend},
 #endif
+#ifdef BLOCKTOE_HAS_WEB
+    {"web", BackendKind::Window, &makeWebBackend},
+#endif
 };
 
 }  // namespace

@@ -41,7 +41,11 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
   engine_.setPreferences(save ? std::move(save) : openSave(options, err));
   // The engine takes 0 for "no seed given"; a run asked for with --seed 0 must repeat as well.
   if (options.seed) engine_.random().seed(*options.seed);
-  // A player's quality choice survives a restart; --quality overrides it for this run.
+  // A player's quality choice survives a restart; --quality overrides it for this run. A first
+  // run takes its backend's level, as if the player had chosen it, so the settings show it too.
+  if (const auto level = platform_->preferredQuality();
+      level && !engine_.prefs().has(keys::kDefQual))
+    engine_.prefs().setInt(keys::kDefQual, *level);
   engine_.quality().setLevel(
       options.quality.value_or(engine_.prefs().getInt(keys::kDefQual, keys::kDefQualDefault)));
   provideServices();

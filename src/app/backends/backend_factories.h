@@ -11,5 +11,6 @@ namespace bt {
 // its backend.
 std::unique_ptr<Platform> makeHeadlessBackend(const Options& options, std::string& whyNot);
 std::unique_ptr<Platform> makeSdlBackend(const Options& options, std::string& whyNot);
+std::unique_ptr<Platform> makeWebBackend(const Options& options, std::string& whyNot);
 
 }  // namespace bt

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/core/math.h"
 #include "engine/services/audio.h"
@@ -30,6 +31,9 @@ class Platform {
   virtual bool screenshot(const std::filesystem::path&) { return false; }
   // The sound this backend plays through; null keeps the engine's silent recording service.
   virtual std::unique_ptr<AudioService> makeAudio() { return nullptr; }
+  // The graphics level a first run starts at when this backend needs another than the game's
+  // own default (a phone's browser draws many more pixels with less power).
+  virtual std::optional<int> preferredQuality() const { return std::nullopt; }
 };
 
 }  // namespace bt

@@ -1,0 +1,16 @@
+# The page's folder: the game's .js and .wasm with the page, its manifest and icons and the
+# connectivity probe, ready to be served as they are.
+set(BLOCKTOE_PAGE_FOLDER ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the browser page is put together")
+set(PAGE_FILES index.html manifest.webmanifest icon-192.png icon-512.png probe.txt)
+set_target_properties(blocktoe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${BLOCKTOE_PAGE_FOLDER})
+# No exceptions are caught by the game, the heap grows as a run needs, main() returns at once and
+# the animation frames go on; the page calls the commands function, the test reads the file system.
+target_link_options(blocktoe PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
+  -sEXPORTED_FUNCTIONS=_main,_blocktoe_command -sEXPORTED_RUNTIME_METHODS=ccall,cwrap
+  -sINCOMING_MODULE_JS_API=arguments,wasmBinary,print,printErr,locateFile,onAbort,preRun)
+foreach(file ${PAGE_FILES})
+  add_custom_command(TARGET blocktoe POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/app/page/${file}
+            ${BLOCKTOE_PAGE_FOLDER}/${file}
+    VERBATIM)
+endforeach()

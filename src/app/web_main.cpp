@@ -1,0 +1,116 @@
+// The game in a browser page. The page hands its address's parameters over as a command line;
+// the run waits for the saved data to arrive from the browser's storage, then plays one frame per
+// animation frame of the page, and keeps the saved data after every frame that saved it.
+#include <emscripten/emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/backends.h"
+#include "app/runtime.h"
+#include "app/script_runner.h"
+#include "engine/platform/web/browser_storage.h"
+
+namespace {
+
+// clang-format off
+// The page shows what went wrong in place of the game.
+EM_JS(void, tellPageProblem, (const char* text), {
+  if (Module.blocktoeProblem) Module.blocktoeProblem(UTF8ToString(text));
+});
+
+EM_JS(void, tellPageFirstFrame, (), {
+  if (Module.blocktoeFirstFrame) Module.blocktoeFirstFrame();
+});
+// clang-format on
+
+// The probe file ships beside the page: a page may read no other site's answer unless that site
+// allows it.
+constexpr const char* kPageProbe = "probe.txt";
+constexpr const char* kSavedFolder = "/saved";
+
+struct PageRun {
+  bt::Options options;
+  std::unique_ptr<bt::Platform> platform;  // until the run takes it
+  bt::BrowserStorage storage{kSavedFolder};
+  std::unique_ptr<bt::Runtime> runtime;
+  std::string answer;  // what the last command printed, alive until the next one
+};
+
+// The page's one run, for the exported command function, which has no other way to reach it.
+PageRun* page = nullptr;
+
+void fail(const std::string& message) {
+  std::cerr << "blocktoe: " << message << std::endl;
+  tellPageProblem(message.c_str());
+}
+
+bool start(PageRun& run) {
+  run.storage.remember(*run.options.prefs);
+  run.runtime =
+      std::make_unique<bt::Runtime>(run.options, std::move(run.platform), std::cout, std::cerr);
+  if (!run.runtime->begin(run.options.scene.value_or("Menu"))) {
+    fail("no scene named " + run.options.scene.value_or("Menu"));
+    return false;
+  }
+  return true;
+}
+
+void frame(void*) {
+  PageRun& run = *page;
+  if (!run.runtime) {
+    if (!run.storage.ready()) return;
+    if (!start(run)) {
+      emscripten_cancel_main_loop();
+      return;
+    }
+  }
+  const bool first = run.runtime->framesRun() == 0;
+  const bool goesOn = run.runtime->step();
+  if (first) tellPageFirstFrame();
+  if (!goesOn) {
+    // A page cannot close itself: what the quit leaves is a message and the saved game.
+    run.runtime->engine().savePreferences();
+    emscripten_cancel_main_loop();
+    tellPageProblem("Thanks for playing. Reload the page to play again.");
+  }
+  run.storage.flushIfChanged(*run.options.prefs);
+}
+
+}  // namespace
+
+// Runs script commands (a line of them, as in a play script) on the page's run and returns what
+// they printed, so a test or a tool outside can read the game's state and find its controls.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* blocktoe_command(const char* line) {
+  if (!page || !page->runtime) return "blocktoe: the game has not started yet\n";
+  std::ostringstream printed;
+  std::istringstream script(line);
+  bt::ScriptRunner(*page->runtime, printed, printed).run(script);
+  page->answer = printed.str();
+  return page->answer.c_str();
+}
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const bt::ParsedOptions parsed = bt::parseOptions(args);
+  if (!parsed.error.empty()) {
+    fail("the page's parameters: " + parsed.error);
+    return 2;
+  }
+  page = new PageRun{};
+  page->options = parsed.options;
+  bt::Options& o = page->options;
+  if (!o.probeUrl) o.probeUrl = kPageProbe;
+  if (!o.prefs) o.prefs = std::string(kSavedFolder) + "/prefs.json";
+  std::string why;
+  page->platform = bt::makePlatform(bt::BackendKind::Window, o, why);
+  if (!page->platform) {
+    fail(why);
+    return 1;
+  }
+  emscripten_set_main_loop_arg(frame, nullptr, 0, false);
+  return 0;
+}

@@ -1,0 +1,72 @@
+#include "engine/platform/web/browser_storage.h"
+
+#include <emscripten/emscripten.h>
+#include <sys/stat.h>
+
+namespace bt {
+
+namespace {
+
+// clang-format off
+EM_JS(void, mountKeptFolder, (const char* path), {
+  const folder = UTF8ToString(path);
+  FS.mkdirTree(folder);
+  FS.mount(IDBFS, {}, folder);
+  Module.blocktoeStorage = {ready: false, busy: false, again: false};
+  FS.syncfs(true, (error) => {
+    if (error) console.warn("blocktoe: the saved data could not be read: " + error);
+    Module.blocktoeStorage.ready = true;
+  });
+});
+
+EM_JS(int, keptFolderReady, (), {
+  return Module.blocktoeStorage.ready ? 1 : 0;
+});
+
+// One transaction at a time; changes made while one runs go in the next.
+EM_JS(void, writeKeptFolder, (), {
+  const s = Module.blocktoeStorage;
+  if (s.busy) {
+    s.again = true;
+    return;
+  }
+  s.busy = true;
+  const done = (error) => {
+    if (error) console.warn("blocktoe: the saved data could not be kept: " + error);
+    s.busy = false;
+    if (s.again) {
+      s.again = false;
+      s.busy = true;
+      FS.syncfs(false, done);
+    }
+  };
+  FS.syncfs(false, done);
+});
+// clang-format on
+
+}  // namespace
+
+BrowserStorage::BrowserStorage(std::filesystem::path folder) : folder_(std::move(folder)) {
+  mountKeptFolder(folder_.c_str());
+}
+
+bool BrowserStorage::ready() const { return keptFolderReady() != 0; }
+
+bool BrowserStorage::look(const std::filesystem::path& file) {
+  struct stat now {};
+  if (stat(file.c_str(), &now) != 0) return false;
+  const auto inode = static_cast<unsigned long long>(now.st_ino);
+  const auto modified = static_cast<long long>(now.st_mtime);
+  const bool changed = inode != lastInode_ || modified != lastModified_;
+  lastInode_ = inode;
+  lastModified_ = modified;
+  return changed;
+}
+
+void BrowserStorage::remember(const std::filesystem::path& file) { look(file); }
+
+void BrowserStorage::flushIfChanged(const std::filesystem::path& file) {
+  if (look(file)) writeKeptFolder();
+}
+
+}  // namespace bt

@@ -1,0 +1,286 @@
+#include "engine/platform/web/web_platform.h"
+
+#include <AL/alc.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/platform/pointer_tracker.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/services/openal/openal_audio.h"
+
+namespace bt {
+
+namespace {
+
+// clang-format off
+// The phone's back gesture walks the page's history: one extra entry catches it, and is put
+// back each time, so the gesture presses the game's back key instead of leaving the page.
+EM_JS(void, catchHistoryBack, (), {
+  Module.blocktoeBacks = 0;
+  history.pushState({blocktoe: true}, "");
+  addEventListener("popstate", () => {
+    Module.blocktoeBacks++;
+    history.pushState({blocktoe: true}, "");
+  });
+});
+
+EM_JS(int, takeHistoryBacks, (), {
+  const n = Module.blocktoeBacks;
+  Module.blocktoeBacks = 0;
+  return n;
+});
+// clang-format on
+
+using PauseDevice = void (*)(ALCdevice*);
+
+// The browser's audio context is a device that can be paused and resumed
+// (ALC_SOFT_pause_device); a browser starts it only from a touch, a click or a key.
+void soundDevice(const char* operation) {
+  ALCcontext* context = alcGetCurrentContext();
+  if (!context) return;
+  ALCdevice* device = alcGetContextsDevice(context);
+  if (auto f = reinterpret_cast<PauseDevice>(alcGetProcAddress(device, operation))) f(device);
+}
+
+class WebPlatform : public Platform {
+ public:
+  WebPlatform(const PageSettings& settings)
+      : canvas_(settings.canvas), quality_(settings.preferredQuality) {}
+  ~WebPlatform() override;
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  bool open(std::string& whyNot);
+  bool pollEvents(Engine& engine) override;
+  double frameSeconds(Engine& engine) override;
+  Vec2 screenSize() const override { return screen_; }
+  void injectPointer(PointerPhase phase, Vec2 pixel) override {
+    queued_.push_back({Source::Script, 0, phase, pixel});
+  }
+  Presenter* presenter() override { return renderer_.get(); }
+  std::unique_ptr<AudioService> makeAudio() override;
+  std::optional<int> preferredQuality() const override { return quality_; }
+
+ private:
+  enum class Source { Mouse, Finger, Script };
+  struct Event {
+    Source source;
+    long finger;
+    PointerPhase phase;
+    Vec2 pixel;
+  };
+
+  static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
+  static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
+  static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+  static EM_BOOL onResize(int type, const EmscriptenUiEvent* e, void* self);
+  static EM_BOOL onOrientation(int type, const EmscriptenOrientationChangeEvent* e, void* self);
+  static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
+  void measureSurface();
+  void startSound();
+
+  const char* canvas_;
+  int quality_;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+  std::unique_ptr<GlRenderer> renderer_;
+  PointerTracker pointer_;
+  std::vector<Event> queued_;
+  Vec2 screen_{390, 844};
+  double lastFrame_ = 0;
+  int backs_ = 0;
+  bool resized_ = false;
+  bool soundStarted_ = false;
+  bool hidden_ = false;
+};
+
+WebPlatform::~WebPlatform() {
+  emscripten_html5_remove_all_event_listeners();
+  renderer_.reset();  // its GL objects go while the context still exists
+  if (context_) emscripten_webgl_destroy_context(context_);
+}
+
+bool WebPlatform::open(std::string& whyNot) {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_TRUE;
+  attributes.stencil = EM_FALSE;
+  // The renderer multisamples in its own targets when the quality level asks for it.
+  attributes.antialias = EM_FALSE;
+  context_ = emscripten_webgl_create_context(canvas_, &attributes);
+  if (context_ <= 0) {
+    whyNot = "this browser has no WebGL 2";
+    context_ = 0;
+    return false;
+  }
+  emscripten_webgl_make_context_current(context_);
+  // The browser shows the canvas when the frame's callback returns; no program binaries
+  // exist in WebGL, so the renderer compiles its shaders at every start.
+  renderer_ = std::make_unique<GlRenderer>([] {}, std::filesystem::path());
+  if (!renderer_->init(whyNot)) {
+    whyNot = "renderer: " + whyNot;
+    return false;
+  }
+  measureSurface();
+
+  // A handled touch is not handed on, so the browser neither scrolls nor zooms nor makes mouse
+  // events of it that would press a second time.
+  emscripten_set_touchstart_callback(canvas_, this, EM_TRUE, onTouch);
+  emscripten_set_touchmove_callback(canvas_, this, EM_TRUE, onTouch);
+  emscripten_set_touchend_callback(canvas_, this, EM_TRUE, onTouch);
+  emscripten_set_touchcancel_callback(canvas_, this, EM_TRUE, onTouch);
+  emscripten_set_mousedown_callback(canvas_, this, EM_TRUE, onMouse);
+  emscripten_set_mousemove_callback(canvas_, this, EM_TRUE, onMouse);
+  // A button let go outside the page still ends the press.
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onKey);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onResize);
+  emscripten_set_orientationchange_callback(this, EM_TRUE, onOrientation);
+  emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
+  catchHistoryBack();
+  lastFrame_ = emscripten_get_now();
+  return true;
+}
+
+void WebPlatform::measureSurface() {
+  double w = 0, h = 0;
+  emscripten_get_element_css_size(canvas_, &w, &h);
+  if (w <= 0 || h <= 0) return;
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const int pw = static_cast<int>(std::lround(w * ratio));
+  const int ph = static_cast<int>(std::lround(h * ratio));
+  emscripten_set_canvas_element_size(canvas_, pw, ph);
+  screen_ = {static_cast<float>(w), static_cast<float>(h)};
+  renderer_->setSurface(screen_, {static_cast<float>(pw), static_cast<float>(ph)});
+}
+
+EM_BOOL WebPlatform::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
+  auto& p = *static_cast<WebPlatform*>(self);
+  const PointerPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? PointerPhase::Down
+                             : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PointerPhase::Move
+                                                                  : PointerPhase::Up;
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    p.queued_.push_back({Source::Finger,
+                         t.identifier,
+                         phase,
+                         {static_cast<float>(t.targetX), static_cast<float>(t.targetY)}});
+  }
+  if (phase == PointerPhase::Up) p.startSound();
+  return EM_TRUE;
+}
+
+EM_BOOL WebPlatform::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
+  auto& p = *static_cast<WebPlatform*>(self);
+  if (type != EMSCRIPTEN_EVENT_MOUSEMOVE && e->button != 0) return EM_FALSE;
+  const PointerPhase phase = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? PointerPhase::Down
+                             : type == EMSCRIPTEN_EVENT_MOUSEUP ? PointerPhase::Up
+                                                                : PointerPhase::Move;
+  p.queued_.push_back(
+      {Source::Mouse, 0, phase, {static_cast<float>(e->targetX), static_cast<float>(e->targetY)}});
+  if (phase != PointerPhase::Move) p.startSound();
+  return EM_TRUE;
+}
+
+EM_BOOL WebPlatform::onKey(int, const EmscriptenKeyboardEvent* e, void* self) {
+  auto& p = *static_cast<WebPlatform*>(self);
+  p.startSound();
+  const bool back = std::strcmp(e->key, "Escape") == 0 || std::strcmp(e->key, "GoBack") == 0 ||
+                    std::strcmp(e->key, "BrowserBack") == 0;
+  if (!back || e->repeat) return EM_FALSE;
+  ++p.backs_;
+  return EM_TRUE;
+}
+
+EM_BOOL WebPlatform::onResize(int, const EmscriptenUiEvent*, void* self) {
+  static_cast<WebPlatform*>(self)->resized_ = true;
+  return EM_FALSE;
+}
+
+EM_BOOL WebPlatform::onOrientation(int, const EmscriptenOrientationChangeEvent*, void* self) {
+  static_cast<WebPlatform*>(self)->resized_ = true;
+  return EM_FALSE;
+}
+
+// A page in the background holds the game and its sound; coming back, the game goes on from
+// where it was, as if no time had passed.
+EM_BOOL WebPlatform::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+  auto& p = *static_cast<WebPlatform*>(self);
+  if (e->hidden == p.hidden_) return EM_FALSE;
+  p.hidden_ = e->hidden;
+  if (p.hidden_) {
+    emscripten_pause_main_loop();
+    if (p.soundStarted_) soundDevice("alcDevicePauseSOFT");
+  } else {
+    p.lastFrame_ = emscripten_get_now();
+    emscripten_resume_main_loop();
+    if (p.soundStarted_) soundDevice("alcDeviceResumeSOFT");
+  }
+  return EM_FALSE;
+}
+
+// Browsers keep a page silent until the player touches it; from inside that touch's handler the
+// audio context may start.
+void WebPlatform::startSound() {
+  if (soundStarted_) return;
+  soundStarted_ = true;
+  soundDevice("alcDeviceResumeSOFT");
+}
+
+bool WebPlatform::pollEvents(Engine& engine) {
+  if (resized_) {
+    resized_ = false;
+    measureSurface();
+  }
+  Input& input = engine.input();
+  // A tap whose touch and release arrive between two frames is played over two frames, as a
+  // finger would: the press in this one, the release in the next.
+  std::size_t used = 0;
+  bool pressed = false;
+  for (; used < queued_.size(); ++used) {
+    const Event& e = queued_[used];
+    if (pressed && e.phase == PointerPhase::Up) break;
+    pressed = pressed || e.phase == PointerPhase::Down;
+    if (e.source == Source::Finger)
+      pointer_.finger(e.finger, e.phase, e.pixel, input);
+    else
+      pointer_.mouse(e.phase, e.pixel, input);
+  }
+  queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(used));
+  if (backs_ + takeHistoryBacks() > 0) input.pressBack();
+  backs_ = 0;
+  return !engine.quitRequested();
+}
+
+double WebPlatform::frameSeconds(Engine&) {
+  const double now = emscripten_get_now();
+  const double seconds = (now - lastFrame_) / 1000.0;
+  lastFrame_ = now;
+  return seconds;
+}
+
+std::unique_ptr<AudioService> WebPlatform::makeAudio() {
+  std::string why;
+  auto audio = OpenAlAudio::open(why);
+  if (!audio) std::cerr << "blocktoe: no sound, playing silently: " << why << std::endl;
+  return audio;
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> makeWebPlatform(const PageSettings& settings, std::string& whyNot) {
+  auto p = std::make_unique<WebPlatform>(settings);
+  if (!p->open(whyNot)) return nullptr;
+  return p;
+}
+
+}  // namespace bt
