@@ -1,0 +1,197 @@
+// Plays the browser page the way a player on a phone does: real touches at the controls' screen
+// rectangles from the main menu through VS CPU, the arena chooser and PLAY into arena 1, then a
+// whole match against the computer by tapping cells. Checks what the game logs on the console,
+// the winner screen, the drawn board, the saved coins after a reload, the sound and that nothing
+// went wrong; prints "N passed, N failed". Skips with the reason where Chromium or the web build
+// are missing, except on CI, where that is a failure.
+import {PNG} from './png.mjs';
+import {launch, missing, phonePage, serve} from './chromium.mjs';
+
+const why = missing();
+if (why) {
+  console.log(`browser test skipped: ${why}`);
+  process.exit(process.env.CI ? 1 : 0);
+}
+
+const results = [];
+const check = (name, ok, detail = '') => {
+  results.push(ok);
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const {server, address} = await serve();
+const browser = await launch();
+const consoleLines = [];
+const errors = [];
+
+// Runs script commands in the page and returns what they printed.
+const command = (page, line) =>
+  page.evaluate((l) => Module.ccall('blocktoe_command', 'string', ['string'], [l]), line);
+const printed = async (page, what) => {
+  const out = await command(page, `print ${what}`);
+  const m = /^# \w+ (.*)$/m.exec(out);
+  if (!m) throw new Error(`print ${what}: ${out.trim()}`);
+  return JSON.parse(m[1]);
+};
+const scene = async (page) => (await printed(page, 'scene')).name;
+const until = async (what, test, seconds = 20) => {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(100))
+    if (await test()) return true;
+  throw new Error(`waited ${seconds} s for ${what}`);
+};
+
+// Taps a control with a real touch at the middle of its rectangle on the screen, once it has
+// come to rest: screens open with a fade and controls slide into place, as a player would wait.
+const tapControl = async (page, name) => {
+  let o;
+  let last = '';
+  await until(`${name} at rest on the screen`, async () => {
+    await sleep(400);
+    o = await printed(page, `object ${name}`);
+    const here = JSON.stringify(o.screen);
+    const still = o.active && o.screen && here === last;
+    last = here;
+    return still;
+  });
+  await sleep(800);
+  const [x, y, w = 0, h = 0] = o.screen;
+  await page.touchscreen.tap(x + w / 2, y + h / 2);
+};
+
+const open = async () => {
+  const page = await phonePage(browser);
+  // Every audio context the page makes, so the test can see whether sound runs.
+  await page.evaluateOnNewDocument(() => {
+    const Original = window.AudioContext;
+    window.blocktoeAudioContexts = [];
+    window.AudioContext = class extends Original {
+      constructor(...a) {
+        super(...a);
+        window.blocktoeAudioContexts.push(this);
+      }
+    };
+  });
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+    else if (m.type() === 'log') consoleLines.push(m.text());
+  });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(`${address}?seed=3`);
+  await page.waitForFunction(() => performance.getEntriesByName('blocktoe-first-frame').length > 0,
+                             {timeout: 60000});
+  return page;
+};
+
+// The computer's side of the board reads C, ours X; a free cell is '.'.
+const lines = [[0, 1, 2], [3, 4, 5], [6, 7, 8], [0, 3, 6], [1, 4, 7], [2, 5, 8], [0, 4, 8], [2, 4, 6]];
+const choose = (cells) => {
+  const completing = (mark) => {
+    for (const l of lines) {
+      const free = l.filter((k) => cells[k] === '.');
+      if (free.length === 1 && l.filter((k) => cells[k] === mark).length === 2) return free[0];
+    }
+    return -1;
+  };
+  for (const k of [completing('X'), completing('C')]) if (k >= 0) return k;
+  return [4, 0, 2, 6, 8, 1, 3, 5, 7].find((k) => cells[k] === '.');
+};
+const cellName = (k) => `a${Math.floor(k / 3) + 1}${(k % 3) + 1}`;
+
+const pixelAt = (png, x, y) => {
+  const i = (Math.round(y * 2) * png.width + Math.round(x * 2)) * 4;
+  return [png.data[i], png.data[i + 1], png.data[i + 2]];
+};
+const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+
+try {
+  let page = await open();
+  check('the main menu opens', (await scene(page)) === 'Menu');
+
+  await tapControl(page, 'VsCpuButton');
+  await until('the arena chooser', async () => (await scene(page)) === 'LevelSelect');
+  check('VS CPU opens the arena chooser', true);
+  const sound = await page.evaluate(() => window.blocktoeAudioContexts.map((c) => c.state));
+  check('the sound runs after the first touch', sound.length > 0 && sound.every((s) => s === 'running'),
+        JSON.stringify(sound));
+
+  await tapControl(page, 'Map1Button');
+  await tapControl(page, 'PlayButton');
+  await until('arena 1', async () => (await scene(page)) === 'Level_01', 30);
+  check('PLAY opens arena 1', true);
+  const coinsBefore = (await printed(page, 'prefs')).Coins ?? 0;
+
+  // Tap a free cell, see whether a cross came of it; the arena takes no taps while its intro
+  // or the computer's move runs, and a cell chosen then may be taken meanwhile: choose again.
+  let firstMark = null;
+  let beforeShot = null;
+  let tapped = null;
+  let crosses = 0;
+  for (const end = Date.now() + 120000; Date.now() < end;) {
+    if ((await scene(page)) !== 'Level_01') break;
+    const board = await printed(page, 'board');
+    const now = board.cells.split('').filter((c) => c === 'X').length;
+    if (now > crosses) {
+      crosses = now;
+      if (!firstMark) {
+        await sleep(2500);  // the cross lands in slow motion
+        const shot = await page.screenshot({type: 'png', path: process.env.BLOCKTOE_SHOT});
+        firstMark = {cell: tapped, shot: PNG.read(shot)};
+      }
+      continue;
+    }
+    const k = choose(board.cells);
+    const cell = k === undefined ? null : await printed(page, `object ${cellName(k)}`);
+    if (!cell?.screen) {
+      await sleep(300);
+      continue;
+    }
+    if (!firstMark) beforeShot = PNG.read(await page.screenshot({type: 'png'}));
+    tapped = cell;
+    await page.touchscreen.tap(cell.screen[0], cell.screen[1]);
+    await sleep(700);
+  }
+  await until('the winner screen', async () => (await scene(page)) === 'Lv1_Winner', 30);
+  check('the match ends on the winner screen', true);
+
+  const shot = firstMark.shot;
+  const colours = new Set();
+  for (let y = 0; y < shot.height; y += 16)
+    for (let x = 0; x < shot.width; x += 16) colours.add(pixelAt(shot, x / 2, y / 2).join());
+  check('the arena is drawn', colours.size > 50, `${colours.size} colours`);
+  const [cx, cy] = firstMark.cell.screen;
+  const change = distance(pixelAt(beforeShot, cx, cy), pixelAt(shot, cx, cy));
+  check('the tapped cell shows its mark', change > 40, `colour moved by ${change.toFixed(0)}`);
+
+  const log = consoleLines.join('\n');
+  const result = /Cross Winner|Ai Winner|Draw/.exec(log)?.[0];
+  check('the console has the game\'s log lines',
+        /GameMode Vs CPU/.test(log) && /Player1 ha scelto/.test(log) && !!result, result);
+
+  // A match that was not won earns its coins from the winner screen's advert instead.
+  if (result !== 'Cross Winner') {
+    await tapControl(page, 'EarnButton');
+    await until('coins from the advert', async () => ((await printed(page, 'prefs')).Coins ?? 0) > coinsBefore, 30);
+  }
+  const saved = await printed(page, 'prefs');
+  check('the match earned coins', (saved.Coins ?? 0) > coinsBefore, `${coinsBefore} -> ${saved.Coins}`);
+  await sleep(1000);  // the browser's storage takes the save between frames
+  await page.close();
+
+  page = await open();
+  const reloaded = await printed(page, 'prefs');
+  check('the coins are still there after a reload', reloaded.Coins === saved.Coins,
+        `${saved.Coins} -> ${reloaded.Coins}`);
+  await page.close();
+  check('no error on the console', errors.length === 0, errors.join(' | '));
+} catch (e) {
+  check('the match played through', false, e.message);
+} finally {
+  if (process.env.BLOCKTOE_CONSOLE) (await import('node:fs')).writeFileSync(process.env.BLOCKTOE_CONSOLE, consoleLines.join('\n') + '\n');
+  await browser.close();
+  server.kill();
+}
+
+const failed = results.filter((r) => !r).length;
+console.log(`${results.length - failed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
