@@ -20,9 +20,9 @@ struct GlyphField {
 // fixed size, so one bake serves every size on screen.
 class FontFace {
  public:
-  static constexpr float kBakeEm = 48;   // pixels per em of the baked fields
+  static constexpr float kBakeEm = 40;   // pixels per em of the baked fields
   static constexpr int kSdfSpread = 6;   // bake pixels of distance the field holds each side
-  static constexpr int kOversample = 4;  // outline pixels a bake pixel is measured from, a side
+  static constexpr int kOversample = 3;  // outline pixels a bake pixel is measured from, a side
   FontFace();
   ~FontFace();
   FontFace(const FontFace&) = delete;

@@ -161,10 +161,15 @@ GLint UiPass::stream(const LaidOutText& text) {
   return first;
 }
 
-void UiPass::drawText(const Text& text, Vec2 box, const ScreenPlacement& placement) {
-  const LaidOutText& laid =
-      text_.get({text.text, text.face, text.fontSize, box, text.wrap, text.align});
-  uploadGlyphs();
+const LaidOutText* UiPass::laidOutTextOf(const Object& o) {
+  const auto* text = o.get<Text>();
+  if (!text || !text->enabled() || text->text.empty()) return nullptr;
+  const auto* rect = o.get<UiRect>();
+  const Vec2 box = rect && !rect->stretch ? rect->size : Vec2{};
+  return &text_.get({text->text, text->face, text->fontSize, box, text->wrap, text->align});
+}
+
+void UiPass::drawText(const Text& text, const LaidOutText& laid, const ScreenPlacement& placement) {
   if (laid.vertices.empty()) return;
   if (bound_ != atlas_) {
     glBindTexture(GL_TEXTURE_2D, atlas_);
@@ -217,10 +222,7 @@ void UiPass::drawElement(const Object& o) {
       color = color * button->tint();
     drawQuad({px, placement->degrees, color, spriteMode(image->sprite), image->fillAmount});
   }
-  if (const auto* text = o.get<Text>(); text && text->enabled() && !text->text.empty()) {
-    const auto* rect = o.get<UiRect>();
-    drawText(*text, rect && !rect->stretch ? rect->size : Vec2{}, *placement);
-  }
+  if (const LaidOutText* laid = laidOutTextOf(o)) drawText(*o.get<Text>(), *laid, *placement);
 }
 
 void UiPass::draw(const FrameScene& scene, Vec2 screen, Vec2 pixels) {
@@ -242,13 +244,20 @@ void UiPass::draw(const FrameScene& scene, Vec2 screen, Vec2 pixels) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  const auto walk = [&](auto& self, const Object& o) -> void {
+  const auto walk = [&](auto& self, const Object& o, auto&& visit) -> void {
     if (o.destroyed() || !o.activeSelf()) return;
-    drawElement(o);
-    for (const auto& child : o.children()) self(self, *child);
+    visit(o);
+    for (const auto& child : o.children()) self(self, *child, visit);
   };
+  // Every text is set first and the atlas brought up to date once: a texture changed between
+  // draws that read it makes a software GL finish all the drawing queued so far.
   for (const Object* canvas : scene.canvases)
-    for (const auto& child : canvas->children()) walk(walk, *child);
+    for (const auto& child : canvas->children())
+      walk(walk, *child, [&](const Object& o) { laidOutTextOf(o); });
+  uploadGlyphs();
+  for (const Object* canvas : scene.canvases)
+    for (const auto& child : canvas->children())
+      walk(walk, *child, [&](const Object& o) { drawElement(o); });
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);

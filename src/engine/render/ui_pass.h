@@ -39,7 +39,9 @@ class UiPass {
   };
   void drawElement(const Object& o);
   void drawQuad(const Quad& q);
-  void drawText(const Text& text, Vec2 box, const ScreenPlacement& placement);
+  // Null for an element without a text to draw; set on first sight, looked up after.
+  const LaidOutText* laidOutTextOf(const Object& o);
+  void drawText(const Text& text, const LaidOutText& laid, const ScreenPlacement& placement);
   void setTransform(Vec2 center, Vec2 axisX, Vec2 axisY);
   void uploadGlyphs();
   // Copies a text's quads into the frame's vertex buffer; the first vertex, or -1 when full.
