@@ -31,10 +31,7 @@ const AtlasGlyph* GlyphAtlas::glyph(const FontFace& face, int faceIndex, int gly
   AtlasGlyph g;
   if (!field.values.empty()) {
     int x = 0, y = 0;
-    if (!place(field.width, field.height, x, y)) {
-      full_ = true;
-      return nullptr;
-    }
+    if (!place(field.width, field.height, x, y)) return nullptr;
     for (int row = 0; row < field.height; ++row)
       std::memcpy(&pixels_[std::size_t(y + row) * kWidth + std::size_t(x)],
                   &field.values[std::size_t(row) * std::size_t(field.width)],

@@ -33,7 +33,6 @@ class GlyphAtlas {
     int first = 0, end = 0;
   };
   Rows takeChangedRows();
-  bool full() const { return full_; }
 
  private:
   bool place(int width, int height, int& x, int& y);
@@ -42,7 +41,6 @@ class GlyphAtlas {
   std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   Rows changed_{kHeight, 0};
-  bool full_ = false;
 };
 
 }  // namespace bt
