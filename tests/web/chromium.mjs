@@ -35,7 +35,7 @@ export function serve() {
   });
 }
 
-export async function launch() {
+export async function launch(extra = []) {
   const {default: puppeteer} = await import('puppeteer-core');
   const profile = mkdtempSync(join(tmpdir(), 'blocktoe-chromium-'));
   const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
@@ -45,6 +45,7 @@ export async function launch() {
                 '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
   // Chromium's sandbox refuses to run as root, which containers often are.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
+  args.push(...extra);
   const browser = await puppeteer.launch({executablePath: chromiumPath, headless: true, args});
   // Chromium may still be writing its profile as it goes; what is left is a temporary folder.
   process.on('exit', () => {
