@@ -26,7 +26,7 @@ void BM_TwoPlayerMatch(benchmark::State& state) {
   const auto prefs = folder / "prefs.json";
   const bt::ParsedOptions parsed = bt::parseOptions(
       {"--headless", "--script", "-", "--seed", "1", "--prefs", prefs.string(), "--probe-url", ""});
-  long frames = 0;
+  std::int64_t frames = 0;
   for (auto _ : state) {
     std::filesystem::remove(prefs);
     std::ostringstream sink;

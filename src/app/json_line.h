@@ -1,9 +1,10 @@
 #pragma once
-#include <charconv>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/core/number_text.h"
 
 namespace bt {
 
@@ -31,11 +32,7 @@ class JsonLine {
   }
   std::string str() const { return body_.empty() ? "{}" : body_ + "}"; }
 
-  static std::string number(float f) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, f);
-    return std::string(buf, r.ptr);
-  }
+  static std::string number(float f) { return shortestText(f); }
   static std::string quote(std::string_view s) {
     std::string q = "\"";
     for (const char c : s) {

@@ -27,7 +27,7 @@ class Runtime {
   // Runs one frame; false once the game should stop (closed, quit, or the frame limit).
   bool step();
   bool finished() const { return finished_; }
-  long framesRun() const { return frames_; }
+  std::int64_t framesRun() const { return frames_; }
 
  private:
   void provideServices();
@@ -37,7 +37,7 @@ class Runtime {
   GameState state_;  // before the engine: its teardown runs hooks that hold the state
   Engine engine_;
   std::unique_ptr<Platform> platform_;
-  long frames_ = 0;
+  std::int64_t frames_ = 0;
   bool finished_ = false;
 };
 

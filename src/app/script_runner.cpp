@@ -5,12 +5,12 @@
 #include <cmath>
 #include <span>
 #include <sstream>
-#include <type_traits>
 
 #include "app/json_line.h"
 #include "app/runtime.h"
 #include "app/script_lines.h"
 #include "engine/core/components.h"
+#include "engine/core/number_text.h"
 #include "engine/physics/raycast.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/layout.h"
@@ -28,15 +28,27 @@ std::vector<std::string> splitWords(const std::string& line) {
   return words;
 }
 
+bool parse(const std::string& text, float& value) {
+  const auto read = readFloat(text);
+  // "inf" and "nan" read as numbers, but a NaN pixel means nothing on a screen.
+  if (!read || !std::isfinite(*read)) return false;
+  value = *read;
+  return true;
+}
+
+bool parse(const std::string& text, double& value) {
+  const auto read = readDouble(text);
+  // A wait of forever hangs the run.
+  if (!read || !std::isfinite(*read)) return false;
+  value = *read;
+  return true;
+}
+
 template <class T>
 bool parse(const std::string& text, T& value) {
   const auto* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return false;
-  // "inf" and "nan" parse as numbers, but a wait of forever hangs the run and a NaN pixel means
-  // nothing on a screen.
-  if constexpr (std::is_floating_point_v<T>) return std::isfinite(value);
-  return true;
+  return ec == std::errc() && ptr == end;
 }
 
 // What a command's handler works with: the run, standard output, the words after the command's

@@ -36,7 +36,7 @@ void Behaviour::startSequence(Sequence sequence) {
   auto& promise = sequence.handle().promise();
   promise.scheduler = &engine().scheduler();
   promise.owner = this;
-  const auto handle = sequence.handle();
+  auto handle = sequence.handle();
   sequences_.push_back(std::move(sequence));
   handle.resume();
 }

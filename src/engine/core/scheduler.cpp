@@ -17,11 +17,11 @@ void Scheduler::callAt(Behaviour& owner, const Operation& op, double dueTime) {
   entries_.push_back({&owner, &op, {}, dueTime, 0, nextOrder_++});
 }
 
-void Scheduler::resumeAt(Behaviour& owner, std::coroutine_handle<> h, double dueTime) {
+void Scheduler::resumeAt(Behaviour& owner, coro::coroutine_handle<> h, double dueTime) {
   entries_.push_back({&owner, nullptr, h, dueTime, 0, nextOrder_++});
 }
 
-void Scheduler::resumeNextFrame(Behaviour& owner, std::coroutine_handle<> h, std::uint64_t frame) {
+void Scheduler::resumeNextFrame(Behaviour& owner, coro::coroutine_handle<> h, std::uint64_t frame) {
   entries_.push_back({&owner, nullptr, h, 0, frame + 1, nextOrder_++});
 }
 
@@ -45,7 +45,7 @@ void Scheduler::run() {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
   for (std::size_t k = 0; k < ready_.size(); ++k) {
-    const Entry e = ready_[k];
+    Entry e = ready_[k];  // a copy: an older coroutine library resumes only a non-const handle
     if (!e.owner || e.owner->object().destroyed()) continue;
     if (e.op)
       e.op->run(*e.owner);

@@ -1,7 +1,8 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <vector>
+
+#include "engine/core/coroutine.h"
 
 namespace bt {
 
@@ -13,8 +14,8 @@ struct Operation;
 class Scheduler {
  public:
   void callAt(Behaviour& owner, const Operation& op, double dueTime);
-  void resumeAt(Behaviour& owner, std::coroutine_handle<> h, double dueTime);
-  void resumeNextFrame(Behaviour& owner, std::coroutine_handle<> h, std::uint64_t frame);
+  void resumeAt(Behaviour& owner, coro::coroutine_handle<> h, double dueTime);
+  void resumeNextFrame(Behaviour& owner, coro::coroutine_handle<> h, std::uint64_t frame);
   void cancel(const Behaviour& owner);
   // The clock that new waits count from and that run() compares against: game seconds and the
   // frame number, set by the engine at the start of each frame.
@@ -31,8 +32,8 @@ class Scheduler {
  private:
   struct Entry {
     Behaviour* owner;
-    const Operation* op;         // a delayed call, or
-    std::coroutine_handle<> co;  // a sequence to resume
+    const Operation* op;          // a delayed call, or
+    coro::coroutine_handle<> co;  // a sequence to resume
     double due;
     std::uint64_t dueFrame;  // 0 unless it waits for a frame
     std::uint64_t order;

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <ctime>
@@ -13,6 +12,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/float_bits.h"
 #include "engine/services/prefs_codec.h"
 
 namespace bt {
@@ -226,7 +226,7 @@ const T* findAs(const PrefValues& values, std::string_view key) {
 bool sameValue(const PrefValue& a, const PrefValue& b) {
   const auto* fa = std::get_if<float>(&a);
   const auto* fb = std::get_if<float>(&b);
-  if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
+  if (fa && fb) return floatBits(*fa) == floatBits(*fb);
   return a == b;
 }
 

@@ -1,11 +1,12 @@
 #include "engine/services/prefs_codec.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
+
+#include "engine/core/number_text.h"
 
 namespace bt {
 namespace {
@@ -28,14 +29,6 @@ std::string jsonString(std::string_view text) {
   return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// std::to_chars gives the shortest text that reads back as the same float, and writes whole
-// numbers without a fraction (1500, not 1500.0).
-std::string shortestFloat(float value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
 // Doubles a little above the largest float still round to it; only those past the halfway point
 // to the next power of two would be infinity, and converting them is undefined.
 std::optional<float> narrowed(double v) {
@@ -51,13 +44,9 @@ std::optional<float> narrowed(double v) {
 // narrowed can land on the neighbouring float (7.038531e-26 does). The widened double's own
 // shortest text always reads back to that exact double, so it is the fallback.
 std::string readsBackExactly(float value) {
-  std::string text = shortestFloat(value);
-  double parsed = 0;
-  std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (narrowed(parsed) == value) return text;
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
-  return std::string(buffer, result.ptr);
+  std::string text = shortestText(value);
+  if (narrowed(readDouble(text).value_or(0)) == value) return text;
+  return shortestText(static_cast<double>(value));
 }
 
 // JSON has no NaN or infinity, so the file spells them as strings; without that one odd float
@@ -73,7 +62,7 @@ std::string fileFloat(float value) {
 // `print prefs` output is for reading, not for reading back, so JSON's null is enough there.
 std::string plainFloat(float value) {
   if (!std::isfinite(value)) return "null";
-  return shortestFloat(value);
+  return shortestText(value);
 }
 
 const char* kindName(const PrefValue& value) {

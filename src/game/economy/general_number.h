@@ -1,7 +1,8 @@
 #pragma once
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "engine/core/number_text.h"
 
 namespace bt {
 
@@ -10,9 +11,7 @@ namespace bt {
 inline std::string generalNumber(float value) {
   if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15f)
     return std::to_string(static_cast<long long>(value));
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, written.ptr);
+  return shortestText(value);
 }
 
 }  // namespace bt

@@ -34,8 +34,8 @@ void DefaultSettingsScript::SelettoreMappa() {
   int m = engine().prefs().getInt(keys::kDefMap, keys::kDefMapDefault);
   // The loading screen opens the scene at this position: an edited or damaged value would open a
   // winner screen or no scene at all, so anything but an arena's position falls back to arena 1.
-  const bool isArena =
-      std::ranges::any_of(kArenas, [m](const Arena& a) { return m == 2 * a.rules.number; });
+  const bool isArena = std::any_of(std::begin(kArenas), std::end(kArenas),
+                                   [m](const Arena& a) { return m == 2 * a.rules.number; });
   if (!isArena) {
     engine().diagnostic("saved defMap " + std::to_string(m) + " is no arena; arena 1 is selected");
     m = keys::kDefMapDefault;

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -25,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/float_bits.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/prefs_codec.h"
 #include "support/files.h"
@@ -41,7 +41,7 @@ using test::readWhole;
 using test::TempFolder;
 using test::writeWhole;
 
-std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t bitsOf(float f) { return floatBits(f); }
 
 // ---------------------------------------------------------------------------------------------
 // The store in memory
@@ -180,11 +180,11 @@ TEST(PrefsCodec, FloatsReadBackBitForBit) {
       std::numeric_limits<float>::infinity(),
       -std::numeric_limits<float>::infinity(),
       // Its shortest text, read as a double and narrowed, is the next float up.
-      std::bit_cast<float>(std::uint32_t{0x15ae43fd}),
+      floatFromBits(0x15ae43fd),
   };
   std::mt19937 random(1234);
   for (int i = 0; i < 5000; ++i)
-    floats.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+    floats.push_back(floatFromBits(static_cast<std::uint32_t>(random())));
 
   PrefValues values;
   for (std::size_t i = 0; i < floats.size(); ++i)

@@ -180,7 +180,7 @@ TEST(ExplodingEffectEdges, TapsBeforeTheDelayAreIgnoredAndTheFirstTapAfterItExpl
     };
     for (int frame = 1; frame <= 60; ++frame) {
       // Above the board: the press reaches the scene, not a cell or a control.
-      if (std::ranges::find(c.taps, frame) != c.taps.end())
+      if (std::find(c.taps.begin(), c.taps.end(), frame) != c.taps.end())
         run.engine().input().pointerPress({270, 250});
       run.frame();
       ASSERT_EQ(bursts, c.burstFrame && frame >= c.burstFrame ? 1 : 0) << "after frame " << frame;
