@@ -204,6 +204,11 @@ std::string writeAtomically(const fs::path& file, std::string_view bytes) {
   const fs::path folder = folderOf(file);
   std::error_code ec;
   fs::create_directories(folder, ec);
+  // A file where the folder should be is "not a directory"; one standard library says "file
+  // exists" there, which would send the player looking for the wrong thing.
+  std::error_code probe;
+  if (ec && fs::exists(folder, probe) && !fs::is_directory(folder, probe))
+    return errorText(ENOTDIR);
   if (ec) return ec.message();
   if (std::string why = whyNotReplaceable(file); !why.empty()) return why;
   const fs::path temp = file.string() + ".tmp-" + std::to_string(::getpid());
