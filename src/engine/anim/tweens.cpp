@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/ui/widgets.h"
 
 namespace bt {
 
@@ -60,9 +61,18 @@ Tweens::Handle Tweens::scale(Object& o, Vec3 target, float seconds) {
   return add({0, &o, Kind::Scale, Axis::X, target, {}, seconds, 0, Ease::Linear, false, false, 0});
 }
 
+Tweens::Handle Tweens::fade(Object& o, float opacity, float seconds) {
+  return add(
+      {0, &o, Kind::Fade, Axis::X, {opacity, 0, 0}, {}, seconds, 0, Ease::Linear, false, false, 0});
+}
+
 Vec3 Tweens::read(const Tween& t) {
   const Transform& tr = t.object->transform();
   switch (t.kind) {
+    case Kind::Fade: {
+      const auto* rect = t.object->get<UiRect>();
+      return {rect ? rect->opacity : 1, 0, 0};
+    }
     case Kind::Move:
       return tr.localPosition();
     case Kind::RotateZ:
@@ -88,6 +98,9 @@ void Tweens::write(const Tween& t, Vec3 value) {
     }
     case Kind::Scale:
       tr.setLocalScale(value);
+      return;
+    case Kind::Fade:
+      if (auto* rect = t.object->get<UiRect>()) rect->opacity = value.x;
       return;
   }
 }

@@ -12,7 +12,8 @@ class Object;
 
 enum class Axis { X = 0, Y = 1, Z = 2 };
 
-// Moves one coordinate of an object's local position, its rotation about Z or its scale from the
+// Moves one coordinate of an object's local position, its rotation about Z, its scale or its
+// opacity from the
 // value it has when the tween begins (after its delay) to a target, along an ease, in game time.
 // Several tweens on one object may act on different coordinates at once; a tween dies with its
 // object.
@@ -34,6 +35,8 @@ class Tweens : public FrameSystem {
   Handle moveLocal(Object& o, Axis axis, float target, float seconds);
   Handle rotateZ(Object& o, float degrees, float seconds);
   Handle scale(Object& o, Vec3 target, float seconds);
+  // The opacity of a UI element (its UiRect); an object without one is left alone.
+  Handle fade(Object& o, float opacity, float seconds);
 
   void beforeUpdate(Engine& engine) override;
   void advance(Engine& engine) override;
@@ -42,7 +45,7 @@ class Tweens : public FrameSystem {
   bool animating(const Object& o) const;
 
  private:
-  enum class Kind { Move, RotateZ, Scale };
+  enum class Kind { Move, RotateZ, Scale, Fade };
   struct Tween {
     std::uint64_t id;
     Object* object;

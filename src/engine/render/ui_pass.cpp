@@ -28,6 +28,11 @@ Mode spriteMode(std::string_view sprite) {
   return kRounded;
 }
 
+Color faded(Color c, float opacity) {
+  c.a *= opacity;
+  return c;
+}
+
 // Field values 0 … 1 hold ±kSdfSpread bake pixels about the outline at 0.5.
 constexpr float kBakePixelsPerValue = 255.0f * FontFace::kSdfSpread / 127.0f;
 
@@ -166,11 +171,25 @@ const LaidOutText* UiPass::laidOutTextOf(const Object& o) {
   if (!text || !text->enabled() || text->text.empty()) return nullptr;
   const auto* rect = o.get<UiRect>();
   const Vec2 box = rect && !rect->stretch ? rect->size : Vec2{};
-  return &text_.get({text->text, text->face, text->fontSize, box, text->wrap, text->align});
+  return &text_.get(
+      {text->shown(capitals_), text->face, text->fontSize, box, text->wrap, text->align});
 }
 
-void UiPass::drawText(const Text& text, const LaidOutText& laid, const ScreenPlacement& placement) {
+void UiPass::drawText(const Text& text, const LaidOutText& laid, const ScreenPlacement& placement,
+                      float opacity) {
   if (laid.vertices.empty()) return;
+  const TextFrame frame = textFrameOf(placement, screen_, pixelRatio_);
+  if (text.plate.a > 0) {
+    // Room of a third of the letters' height at the sides and a sixth above and below.
+    const Vec2 pad{laid.size * 0.33f, laid.size * 0.16f};
+    const Vec2 half{(laid.extent.x * 0.5f + pad.x) * std::fabs(frame.scale.x),
+                    (laid.extent.y * 0.5f + pad.y) * std::fabs(frame.scale.y)};
+    drawQuad({{frame.center - half, frame.center + half},
+              frame.degrees,
+              faded(text.plate, opacity),
+              kRounded,
+              1});
+  }
   if (bound_ != atlas_) {
     glBindTexture(GL_TEXTURE_2D, atlas_);
     bound_ = atlas_;
@@ -180,7 +199,6 @@ void UiPass::drawText(const Text& text, const LaidOutText& laid, const ScreenPla
   const GLint first = stream(laid);
   const auto count = static_cast<GLsizei>(laid.vertices.size());
 
-  const TextFrame frame = textFrameOf(placement, screen_, pixelRatio_);
   const float a = frame.degrees * kDegToRad;
   const float cs = std::cos(a), sn = std::sin(a);
   const Vec2 axisX{cs * frame.scale.x, -sn * frame.scale.x};
@@ -197,22 +215,22 @@ void UiPass::drawText(const Text& text, const LaidOutText& laid, const ScreenPla
   if (shadow.color.a > 0 && (shadow.offset != Vec2{} || shadow.softness > 0)) {
     const Vec2 shift{shadow.offset.x * frame.scale.x, -shadow.offset.y * frame.scale.y};
     setTransform(frame.center + shift, axisX, axisY);
-    setUniform(color_, shadow.color);
-    setUniform(outlineColor_, shadow.color);
+    setUniform(color_, faded(shadow.color, opacity));
+    setUniform(outlineColor_, faded(shadow.color, opacity));
     glUniform1f(outline_, rim);
     glUniform1f(softness_, std::clamp(shadow.softness * pixelsPerRef, 0.0f, 2 * (reach - rim) - 1));
     glDrawArrays(GL_TRIANGLES, first, count);
   }
   setTransform(frame.center, axisX, axisY);
-  setUniform(color_, text.color);
-  setUniform(outlineColor_, text.outline.color);
+  setUniform(color_, faded(text.color, opacity));
+  setUniform(outlineColor_, faded(text.outline.color, opacity));
   glUniform1f(outline_, rim);
   glUniform1f(softness_, 0);
   glDrawArrays(GL_TRIANGLES, first, count);
   bound_ = 0;  // the shapes' vertex array is bound again with their texture
 }
 
-void UiPass::drawElement(const Object& o) {
+void UiPass::drawElement(const Object& o, float opacity) {
   const auto placement = screenPlacementOf(o, screen_);
   if (!placement) return;
   const ScreenRect px{placement->rect.min * pixelRatio_, placement->rect.max * pixelRatio_};
@@ -220,9 +238,11 @@ void UiPass::drawElement(const Object& o) {
     Color color = image->color;
     if (const auto* button = o.get<Button>(); button && button->enabled())
       color = color * button->tint();
-    drawQuad({px, placement->degrees, color, spriteMode(image->sprite), image->fillAmount});
+    drawQuad({px, placement->degrees, faded(color, opacity), spriteMode(image->sprite),
+              image->fillAmount});
   }
-  if (const LaidOutText* laid = laidOutTextOf(o)) drawText(*o.get<Text>(), *laid, *placement);
+  if (const LaidOutText* laid = laidOutTextOf(o))
+    drawText(*o.get<Text>(), *laid, *placement, opacity);
 }
 
 void UiPass::draw(const FrameScene& scene, Vec2 screen, Vec2 pixels) {
@@ -244,20 +264,23 @@ void UiPass::draw(const FrameScene& scene, Vec2 screen, Vec2 pixels) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  const auto walk = [&](auto& self, const Object& o, auto&& visit) -> void {
+  // An element at opacity 0 hides itself and everything below it.
+  const auto walk = [&](auto& self, const Object& o, float opacity, auto&& visit) -> void {
     if (o.destroyed() || !o.activeSelf()) return;
-    visit(o);
-    for (const auto& child : o.children()) self(self, *child, visit);
+    if (const auto* rect = o.get<UiRect>()) opacity *= rect->opacity;
+    if (opacity <= 0) return;
+    visit(o, opacity);
+    for (const auto& child : o.children()) self(self, *child, opacity, visit);
   };
   // Every text is set first and the atlas brought up to date once: a texture changed between
   // draws that read it makes a software GL finish all the drawing queued so far.
   for (const Object* canvas : scene.canvases)
     for (const auto& child : canvas->children())
-      walk(walk, *child, [&](const Object& o) { laidOutTextOf(o); });
+      walk(walk, *child, 1.0f, [&](const Object& o, float) { laidOutTextOf(o); });
   uploadGlyphs();
   for (const Object* canvas : scene.canvases)
     for (const auto& child : canvas->children())
-      walk(walk, *child, [&](const Object& o) { drawElement(o); });
+      walk(walk, *child, 1.0f, [&](const Object& o, float opacity) { drawElement(o, opacity); });
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);

@@ -37,11 +37,12 @@ class UiPass {
     int mode = 0;
     float fill = 1;
   };
-  void drawElement(const Object& o);
+  void drawElement(const Object& o, float opacity);
   void drawQuad(const Quad& q);
   // Null for an element without a text to draw; set on first sight, looked up after.
   const LaidOutText* laidOutTextOf(const Object& o);
-  void drawText(const Text& text, const LaidOutText& laid, const ScreenPlacement& placement);
+  void drawText(const Text& text, const LaidOutText& laid, const ScreenPlacement& placement,
+                float opacity);
   void setTransform(Vec2 center, Vec2 axisX, Vec2 axisY);
   void uploadGlyphs();
   // Copies a text's quads into the frame's vertex buffer; the first vertex, or -1 when full.
@@ -54,6 +55,7 @@ class UiPass {
   GLsizeiptr textCapacity_ = 0, textUsed_ = 0, textWanted_ = 0;  // bytes
   GLint transform_ = -1, color_ = -1, mode_ = -1, size_ = -1, radius_ = -1, fill_ = -1,
         texture_ = -1, distanceScale_ = -1, outline_ = -1, outlineColor_ = -1, softness_ = -1;
+  std::string capitals_;  // kept for its capacity
   Vec2 screen_, pixels_;
   float pixelRatio_ = 1;
 };

@@ -40,7 +40,10 @@ Button& button(Object& parent, std::string name, ElementSpec at, std::string lab
   Object& o = element(parent, std::move(name), at);
   o.add<Image>(color, std::move(sprite));
   Button& b = o.add<Button>();
-  if (!label.empty()) text(o, "Label", {{0, 0}, at.size}, std::move(label), at.size.y * 0.45f);
+  // A quarter of the button's height clear at each end, so a long label set smaller to fit
+  // still keeps off the button's edges.
+  const Vec2 room{at.size.x - at.size.y * 0.5f, at.size.y};
+  if (!label.empty()) text(o, "Label", {{0, 0}, room}, std::move(label), at.size.y * 0.45f);
   return b;
 }
 

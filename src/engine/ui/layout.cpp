@@ -55,4 +55,11 @@ std::optional<ScreenRect> screenRectOf(const Object& element, Vec2 screen) {
   return placement->rect;
 }
 
+float opacityOf(const Object& element) {
+  float opacity = 1;
+  for (const Object* o = &element; o; o = o->parent())
+    if (const auto* rect = o->get<UiRect>()) opacity *= rect->opacity;
+  return opacity;
+}
+
 }  // namespace bt

@@ -31,5 +31,7 @@ float canvasScale(Vec2 screen);
 // with its button. Empty when the element is not under a canvas.
 std::optional<ScreenPlacement> screenPlacementOf(const Object& element, Vec2 screen);
 std::optional<ScreenRect> screenRectOf(const Object& element, Vec2 screen);
+// The element's own opacity times that of every level above it.
+float opacityOf(const Object& element);
 
 }  // namespace bt

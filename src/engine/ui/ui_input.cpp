@@ -12,6 +12,7 @@ namespace bt {
 namespace {
 
 bool catchesPointer(const Object& o) {
+  if (opacityOf(o) <= 0) return false;
   if (o.get<Button>() || o.get<Slider>()) return true;
   const auto* image = o.get<Image>();
   return image && image->enabled() && image->catchesPointer;

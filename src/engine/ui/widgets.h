@@ -30,6 +30,9 @@ class UiRect : public Component {
   Vec2 anchor;
   // Covers the whole screen whatever its shape, for backgrounds under a canvas.
   bool stretch = false;
+  // Carried down to every element below: 0 hides the element and its children, and what cannot
+  // be seen cannot be pressed either.
+  float opacity = 1;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -63,6 +66,14 @@ class Text : public Component {
   bool wrap = false;  // breaks between words to stay within the box's width
   TextOutline outline;
   TextShadow shadow;
+  // Shown in capitals whatever the text holds, to match an upper-case screen.
+  bool capitals = false;
+  // A rounded backing fitted around the letters (clear: none), so a label over busy scenery
+  // reads as a label; an empty text shows none.
+  Color plate{0, 0, 0, 0};
+
+  // The letters as drawn: the text, or its capitals in `buffer`.
+  std::string_view shown(std::string& buffer) const;
 };
 
 class Image : public Component {

@@ -87,7 +87,9 @@ TEST_P(TextFit, EveryLabelStaysInsideItsBoxOnEveryWindow) {
     if (t && rect && !t->text.empty()) {
       ++checked;
       const Vec2 box = rect->size;
-      const LaidOutText& laid = texts.get({t->text, t->face, t->fontSize, box, t->wrap, t->align});
+      std::string capitals;
+      const LaidOutText& laid =
+          texts.get({t->shown(capitals), t->face, t->fontSize, box, t->wrap, t->align});
       const std::string what = o.name() + " \"" + t->text + "\"";
       if (!t->wrap) {
         EXPECT_EQ(laid.lines, meantLines(*t)) << what;
