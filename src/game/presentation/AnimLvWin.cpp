@@ -4,6 +4,7 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/core/engine.h"
+#include "engine/ui/widgets.h"
 
 namespace bt {
 
@@ -32,6 +33,16 @@ constexpr float kDropSeconds = 0.5f;
 constexpr float kPulseScale = 0.9f;
 constexpr float kPulseAfter = 1.5f;
 constexpr float kPulseSeconds = 1;
+constexpr float kAppearSeconds = 0.12f;
+
+// Waiting above the screen, an element would still peek in at its top edge, or show whole on a
+// tall screen: it stays unseen until its drop begins.
+void hideUntil(Tweens& tweens, Object& o, float begins) {
+  auto* rect = o.get<UiRect>();
+  if (!rect) return;
+  rect->opacity = 0;
+  tweens.fade(o, 1, kAppearSeconds).after(begins);
+}
 
 }  // namespace
 
@@ -50,6 +61,7 @@ void AnimLvWin::start() {
         .moveLocal(*o, Axis::Y, restY, kDropSeconds)
         .after(d.begins)
         .ease(eases[static_cast<int>(d.ease)]);
+    hideUntil(e.tweens(), *o, d.begins);
   }
   if (textWin)
     e.tweens()

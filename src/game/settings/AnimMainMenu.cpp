@@ -64,6 +64,9 @@ void AnimMainMenu::enterButtons() {
     o->transform().setLocalPosition({menu::kOffRight, entry.startY, rest.z});
     tweens.moveLocal(*o, Axis::X, rest.x, 0.7f).after(entry.delayX);
     tweens.moveLocal(*o, Axis::Y, rest.y, 1).after(0.5f).ease(Ease::OutBounce);
+    // Waiting at the edge, half on screen and over one another, they would jumble the first
+    // frames: each shows up as its fly-in starts.
+    menu::appear(tweens, o, entry.delayX);
   }
 }
 
@@ -74,6 +77,8 @@ void AnimMainMenu::enterTitle() {
   title->transform().setLocalPosition({6, -737, rest.z});
   tweens.moveLocal(*title, Axis::Y, rest.y, 1.6f).after(1).ease(Ease::OutElastic);
   tweens.moveLocal(*title, Axis::X, rest.x, 1.6f).after(1).ease(Ease::OutElastic);
+  // It waits at the bottom, under the lower buttons, until it springs up.
+  menu::appear(tweens, title, 1);
 }
 
 void AnimMainMenu::ImpactSFX() { menu::impact(engine(), bounceAudio, object()); }

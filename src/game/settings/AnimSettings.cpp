@@ -41,6 +41,8 @@ void AnimSettings::start() {
     const float restY = o->transform().localPosition().y;
     o->transform().setLocalAxis(1, kDropFrom);
     tweens.moveLocal(*o, Axis::Y, restY, 0.5f).after(entry.delay).ease(this->*entry.ease);
+    // On a tall screen the drop's start is still in sight.
+    menu::appear(tweens, o, entry.delay);
   }
   invoke("ImpactSFX", 0.2f);
   menu::pulse(tweens, AdsBtn, 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/tweens.h"
+#include "engine/ui/widgets.h"
 
 namespace bt::menu {
 
@@ -26,6 +27,13 @@ void showAdsPanel(Tweens& tweens, Object* panel, float panelX, Object* buttons, 
 void hideAdsPanel(Tweens& tweens, Object* panel, float panelX, Object* buttons, float buttonsX) {
   slideOut(tweens, panel, panelX, 0.3f);
   slideOut(tweens, buttons, buttonsX, 0.4f);
+}
+
+void appear(Tweens& tweens, Object* o, float delay) {
+  auto* rect = o ? o->get<UiRect>() : nullptr;
+  if (!rect) return;
+  rect->opacity = 0;
+  tweens.fade(*o, 1, kAppearSeconds).after(delay);
 }
 
 void spin(Tweens& tweens, Object* o) {

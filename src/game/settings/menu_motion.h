@@ -19,6 +19,10 @@ void slideOut(Tweens& tweens, Object* o, float restX, float backAfter);
 // buttons come in with the panel and go back to their place a little after it.
 void showAdsPanel(Tweens& tweens, Object* panel, float panelX, Object* buttons, float buttonsX);
 void hideAdsPanel(Tweens& tweens, Object* panel, float panelX, Object* buttons, float buttonsX);
+// Hides a UI element at once and fades it in over kAppearSeconds after `delay`, when its entry
+// move begins: until then it waits unseen wherever the entry placed it.
+inline constexpr float kAppearSeconds = 0.12f;
+void appear(Tweens& tweens, Object* o, float delay);
 // One full turn about Z in two halves, over kSpinSeconds.
 inline constexpr float kSpinSeconds = 0.4f;
 void spin(Tweens& tweens, Object* o);

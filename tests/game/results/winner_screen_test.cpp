@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/ui/layout.h"
 #include "game/arenas/catalogue.h"
 #include "game/results/WinnerUIScript.h"
 #include "support/case_names.h"
@@ -90,6 +91,23 @@ TEST(WinnerScreen, ACountAtItsTopStaysThere) {
   game.open("Lv2_Winner");
   game.frames(2);
   EXPECT_EQ(game.prefs().getInt("Score Saved", 0), std::numeric_limits<int>::max());
+}
+
+// Waiting for their drop above the screen, they would peek in at its top edge (or show whole on
+// a tall phone): the outcome and both ways on stay unseen until their drop begins.
+TEST(WinnerScreenEntry, EachDroppingElementIsUnseenUntilItsDropBegins) {
+  constexpr std::pair<const char*, double> kDrops[] = {
+      {"WinX", 0.4}, {"WinBox", 0.7}, {"TextWinner", 1.1}, {"BackButton", 3}, {"ExitButton", 3.5}};
+  Game game;
+  game.engine.quality().level = 2;
+  game.prefs().setText("currentWinner", "Draw");
+  game.open("Lv4_Winner");
+  for (const auto& [name, begins] : kDrops) {
+    game.runUntil(begins - 0.05);
+    EXPECT_EQ(opacityOf(game.object(name)), 0) << name << " before " << begins;
+  }
+  game.runUntil(4.2);
+  for (const auto& [name, begins] : kDrops) EXPECT_EQ(opacityOf(game.object(name)), 1) << name;
 }
 
 }  // namespace

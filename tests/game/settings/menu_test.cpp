@@ -44,6 +44,28 @@ TEST_F(MainMenuTest, EntryTimelineReachesEachKeyPlaceAtItsTime) {
   }
 }
 
+// Waiting where the entry puts them, the elements would stand half off the edge and over one
+// another: each is unseen, and cannot be pressed, until its own move begins.
+TEST_F(MainMenuTest, EachEntryElementIsUnseenUntilItsMoveBegins) {
+  constexpr std::pair<const char*, double> kBegins[] = {
+      {"Vs2PButton", 0.5}, {"VsCpuButton", 0.6}, {"SettingsButton", 0.7},
+      {"QuitButton", 0.8}, {"RulesButton", 0.9}, {"Title", 1.0},
+  };
+  open("Menu");
+  engine.setScreenSize({540, 960});
+  for (const auto& [name, begins] : kBegins) {
+    runUntil(begins - 0.02);
+    Object& o = object(name);
+    EXPECT_EQ(opacityOf(o), 0) << name << " before " << begins;
+    if (Button* b = o.get<Button>()) {
+      const Vec2 middle = screenRectOf(o, {540, 960})->center();
+      EXPECT_NE(UiInput::buttonAt(engine, middle), b) << name;
+    }
+  }
+  runUntil(1.2);
+  for (const auto& [name, begins] : kBegins) EXPECT_EQ(opacityOf(object(name)), 1) << name;
+}
+
 TEST_F(MainMenuTest, EntryThudsAtHalfASecondNineTenthsAndOneAndAHalf) {
   open("Menu");
   const std::pair<double, long> kThuds[] = {{0.45, 0}, {0.55, 1}, {0.85, 1}, {0.95, 2},
