@@ -63,6 +63,7 @@ void buildBoard(Scene& scene, const Arena& arena) {
 Text& buildHud(Scene& scene, Back& back) {
   Object& canvas = ui::canvas(scene);
   Text& turn = ui::text(canvas, "textTurn", {{0, 640}, {900, 140}}, "", 96, style::kTurnLabel);
+  turn.plate = style::kLabelPlate;
   turn.outline = style::kSceneryOutline;
   turn.shadow = style::kSceneryShadow;
   Button& backButton = buildBackButton(canvas);

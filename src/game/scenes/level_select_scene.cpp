@@ -52,6 +52,7 @@ void buildPurchasePanel(Object& canvas, Swipe_Menu_Level& chooser) {
   chooser.purchaseText = &ui::text(panel, "PurchaseText", {{0, 120}, {840, 240}}, "", 50);
   chooser.purchaseText->face = TextFace::Body;
   chooser.purchaseText->wrap = true;
+  chooser.purchaseText->capitals = true;
   ui::button(panel, "PurchaseYes", {{-200, -160}, {320, 140}}, "BUY").bind(chooser, "PurchaseMaps");
   ui::button(panel, "PurchaseNo", {{200, -160}, {320, 140}}, "NO", style::kQuietButton)
       .bind(chooser, "NoPurchase");
@@ -121,12 +122,14 @@ void buildLevelSelect(Scene& scene, GameState& state) {
   buildLoadingScreen(canvas, loader);
 
   // The screen opens from black: the cross-fade lifts off upwards once it is switched on.
-  // Flat and a little larger than the screen so no edge shows, yet clear of it once lifted.
+  // Flat and a little larger than the screen so no edge shows; lifted clear of the tallest
+  // phone's screen, and never in the way of a press while it goes.
   Object& fade = ui::panel(canvas, "CrossFade", {{0, 0}, {1400, 2000}}, {0, 0, 0, 1});
   fade.get<Image>()->sprite.clear();
+  fade.get<Image>()->catchesPointer = false;
   fade.setActive(false);
   scene.create("CrossFadeSwitch").add<ActiveCrossFade>().faded = &fade;
-  scene.engine().tweens().moveLocal(fade, Axis::Y, 2000, 0.45f).ease(Ease::InQuad);
+  scene.engine().tweens().moveLocal(fade, Axis::Y, 3200, 0.45f).ease(Ease::InQuad);
 }
 
 }  // namespace bt

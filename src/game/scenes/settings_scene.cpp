@@ -28,11 +28,11 @@ struct LevelButton {
 };
 
 constexpr LevelButton kLevelButtons[] = {
-    {"VeryLowButton", "VERY LOW", "SetQualityVeryLow", &GraphicsOptions::verylow, {-315, 470}},
-    {"LowButton", "LOW", "SetQualityLow", &GraphicsOptions::low, {0, 470}},
-    {"MediumButton", "MEDIUM", "SetQualityMedium", &GraphicsOptions::medium, {315, 470}},
-    {"HighButton", "HIGH", "SetQualityHigh", &GraphicsOptions::high, {-160, 340}},
-    {"UltraButton", "ULTRA", "SetQualityUltra", &GraphicsOptions::ultra, {160, 340}},
+    {"VeryLowButton", "VERY LOW", "SetQualityVeryLow", &GraphicsOptions::verylow, {-315, 390}},
+    {"LowButton", "LOW", "SetQualityLow", &GraphicsOptions::low, {0, 390}},
+    {"MediumButton", "MEDIUM", "SetQualityMedium", &GraphicsOptions::medium, {315, 390}},
+    {"HighButton", "HIGH", "SetQualityHigh", &GraphicsOptions::high, {-160, 270}},
+    {"UltraButton", "ULTRA", "SetQualityUltra", &GraphicsOptions::ultra, {160, 270}},
 };
 // Wide enough for "VERY LOW" with a margin, with a gap between neighbours.
 constexpr Vec2 kLevelButtonSize{300, 104};
@@ -48,11 +48,19 @@ void buildGraphicsOptions(Object& box, GraphicsOptions& options) {
     button.bind(options, b.operation);
     options.*b.field = &button;
   }
-  float y = 190;
+  float y = 140;
   for (Text* GraphicsOptions::*line : kLines) {
-    options.*line = &ui::text(box, "QualityLine", {{0, y}, {900, 64}}, "", 44, style::kSoftText);
-    y -= 66;
+    options.*line = &ui::text(box, "QualityLine", {{0, y}, {900, 58}}, "", 40, style::kSoftText);
+    y -= 56;
   }
+}
+
+// The page holds three sections: graphics, sound and the saved game, each under its heading.
+void heading(Object& box, const char* name, float y, const char* label) {
+  ui::text(box, name, {{0, y}, {860, 70}}, label, 52, style::kHeading);
+}
+void rule(Object& box, float y) {
+  ui::panel(box, "Rule", {{0, y}, {860, 4}}, style::kRule).get<Image>()->catchesPointer = false;
 }
 
 }  // namespace
@@ -82,21 +90,25 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   anim.AdsBtn = &ads.object();
 
   anim.graphicsTitle =
-      &ui::text(canvas, "GraphicsTitle", {{0, 680}, {1000, 160}}, "GRAPHICS", 120, style::kTitle)
+      &ui::text(canvas, "GraphicsTitle", {{0, 680}, {1000, 160}}, "SETTINGS", 120, style::kTitle)
            .object();
   Object& box = ui::panel(canvas, "DialogBox", {{0, -60}, {980, 1240}}, style::kDialogBox);
   box.get<Image>()->catchesPointer = false;
   anim.dialogBox = &box;
+  heading(box, "GraphicsHeading", 500, "GRAPHICS");
   buildGraphicsOptions(box, graphics);
 
-  ui::text(box, "SoundLabel", {{-90, -200}, {400, 100}}, "SOUND", 70);
-  Button& soundButton = ui::button(box, "SoundButton", {{170, -200}, {190, 150}}, "ON",
+  rule(box, -175);
+  ui::text(box, "SoundLabel", {{-120, -270}, {400, 100}}, "SOUND", 70);
+  Button& soundButton = ui::button(box, "SoundButton", {{170, -270}, {190, 130}}, "ON",
                                    style::kChoiceButton, "sound-on");
   soundButton.bind(sound, "SoundControl");
   sound.soundControlButton = &soundButton.object();
   anim.soundIcon = &soundButton.object();
 
-  Button& reset = ui::button(box, "ResetGameButton", {{0, -430}, {620, 140}}, "RESET GAME",
+  rule(box, -365);
+  heading(box, "SavedGameHeading", -420, "SAVED GAME");
+  Button& reset = ui::button(box, "ResetGameButton", {{0, -540}, {620, 140}}, "RESET GAME",
                              style::kDangerButton);
   reset.bind(defaults, "StartNewGame");
   reset.bind(newGame, "SetNewResetGame");
@@ -113,9 +125,12 @@ void buildNoConnections(Scene& scene, GameState&) {
   Object& canvas = ui::canvas(scene);
   ui::background(canvas, "Background", style::kMenuBackground);
   ui::text(canvas, "Message", {{0, 300}, {1040, 200}}, "NO CONNECTION", 96, style::kTitle);
-  ui::text(canvas, "Hint", {{0, 120}, {1000, 80}}, "Check your connection, then try again.", 44,
-           style::kSoftText)
-      .face = TextFace::Body;
+  // The one way on is the menu, which checks the connection again as it opens.
+  Text& hint = ui::text(canvas, "Hint", {{0, 110}, {760, 150}},
+                        "Check your connection, then go back to the menu to try again.", 48,
+                        style::kSoftText);
+  hint.face = TextFace::Body;
+  hint.wrap = true;
   ui::button(canvas, "MenuButton", {{0, -300}, {520, 160}}, "MENU")
       .bind(connection, "GoToMainMenu");
 }

@@ -22,6 +22,12 @@ inline constexpr Color kDecoration{1, 1, 1, 0.07f};
 // swallow them.
 inline constexpr TextOutline kSceneryOutline{7, {0.05f, 0.07f, 0.16f, 0.92f}};
 inline constexpr TextShadow kSceneryShadow{{0, -7}, 10, {0, 0, 0, 0.45f}};
+// The turn label sits on a dim plate of its own: over a moon, a planet's ring or white clouds it
+// still reads as a label and not as part of the sky.
+inline constexpr Color kLabelPlate{0.04f, 0.05f, 0.14f, 0.55f};
+// Section headings inside a panel, and the faint rules between sections.
+inline constexpr Color kHeading{0.62f, 0.7f, 0.95f, 1};
+inline constexpr Color kRule{1, 1, 1, 0.1f};
 // Titles stand off the page a little.
 inline constexpr TextShadow kTitleShadow{{0, -8}, 12, {0, 0, 0, 0.35f}};
 

@@ -33,7 +33,7 @@ constexpr Placement kScenery[] = {
     {kCrater, {-3, 0, 20}, 4, 0},         {kCrater, {11, 0, 5}, 1.5f, 0},
     {kAntenna, {-8.5f, 0, 12}, 1.4f, 25}, {kBeacon, {-5, 0, 3.5f}, 1, 0},
     {kBeacon, {5, 0, 3.5f}, 1, 0},        {kRock, {8, 0, 18}, 1.8f, 30},
-    {kRock, {-12, 0, 24}, 2.5f, 0},       {kPlanet, {-28, 30, 110}, 16, 0}};
+    {kRock, {-12, 0, 24}, 2.5f, 0},       {kPlanet, {-34, 32, 110}, 16, 0}};
 
 Object& findSky(Scene& scene) {
   Object* found = nullptr;
@@ -67,7 +67,7 @@ void motion(Scene& scene, const PropSite& s) {
   flight.speed = 1;
   flight.speedforward = 1;
 
-  Object& moon = movingRoot(scene, "Moon", {s.board.x + 25, s.board.y + 30, s.board.z + 120});
+  Object& moon = movingRoot(scene, "Moon", {s.board.x + 33, s.board.y + 34, s.board.z + 120});
   place(moon, {"Surface", MeshShape::Sphere, {}, {15, 15, 15}, paint({0.8f, 0.8f, 0.75f, 1})});
   for (int k = 0; k < 3; ++k)
     place(moon, {"Crater",
