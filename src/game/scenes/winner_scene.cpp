@@ -5,6 +5,7 @@
 #include "game/match/WhoStartFirstRandomScript.h"
 #include "game/presentation/AnimLvWin.h"
 #include "game/results/AdsLogic.h"
+#include "game/results/BannerOfTheScreen.h"
 #include "game/results/EarnMoneyButton.h"
 #include "game/results/WinnerUIScript.h"
 #include "game/scenes/scene_list.h"
@@ -21,6 +22,7 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
 
   Object& holder = scene.create(std::string(screen.scriptName));
   auto& script = holder.add<WinnerUIScript>(state, row);
+  holder.add<BannerOfTheScreen>();
   script.audiowin = &holder.createChild("AudioWin")
                          .add<AudioSource>(SoundSettings{.clip = "win", .playOnEnable = false});
   script.audiodraw = &holder.createChild("AudioDraw")

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_input.h"
 #include "game/arenas/catalogue.h"
 #include "game/results/WinnerUIScript.h"
 #include "support/case_names.h"
@@ -108,6 +109,27 @@ TEST(WinnerScreenEntry, EachDroppingElementIsUnseenUntilItsDropBegins) {
   }
   game.runUntil(4.2);
   for (const auto& [name, begins] : kDrops) EXPECT_EQ(opacityOf(game.object(name)), 1) << name;
+}
+
+// The connectivity check can take the player off a winner screen, and from there to the menu,
+// without either of the screen's two ways on: its banner went on lying over the menu's corner,
+// where it swallowed the presses meant for the coins button.
+TEST(WinnerScreenBanner, LeavesWithItsScreenWhicheverWayTheScreenIsLeft) {
+  Game game;
+  game.readyAdverts();
+  game.prefs().setText("currentWinner", "Cross Winner");
+  game.open("Lv2_Winner");
+  game.seconds(1.5);
+  ASSERT_NE(game.find("AdBanner"), nullptr) << "the screen shows its banner";
+  game.open("NoConnections");
+  game.frames(2);
+  EXPECT_EQ(game.find("AdBanner"), nullptr);
+  game.click("MenuButton");
+  game.seconds(4);
+  game.engine.setScreenSize({540, 960});
+  Object& coins = game.object("AdsButton");
+  const Vec2 middle = screenRectOf(coins, {540, 960})->center();
+  EXPECT_EQ(UiInput::buttonAt(game.engine, middle), coins.get<Button>());
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#include "game/results/BannerOfTheScreen.h"
+
+#include "engine/core/engine.h"
+#include "engine/services/ads.h"
+
+namespace bt {
+
+void BannerOfTheScreen::onDestroy() { engine().ads().destroyBanner(); }
+
+}  // namespace bt
