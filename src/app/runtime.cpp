@@ -168,7 +168,7 @@ int runBlocktoe(const std::vector<std::string>& args, std::istream& in, std::ost
   if (script) {
     status = ScriptRunner(runtime, out, err).run(*script);
   } else {
-    while (runtime.step()) {
+    while (runtime.pacedStep()) {
     }
   }
   if (o.screenshot && !runtime.platform().screenshot(*o.screenshot)) {

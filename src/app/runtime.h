@@ -24,8 +24,15 @@ class Runtime {
 
   // Opens the first scene; false (with a message) when it does not exist.
   bool begin(const std::string& sceneName);
-  // Runs one frame; false once the game should stop (closed, quit, or the frame limit).
+  // Runs one frame, without waiting for anything; false once the game should stop (closed,
+  // quit, or the frame limit). A browser calls it from its animation frame.
   bool step();
+  // Waits for the platform's frame-rate cap, then steps: the pace of the desktop loop and of
+  // the script runner.
+  bool pacedStep() {
+    platform_->awaitNextFrame(engine_);
+    return step();
+  }
   bool finished() const { return finished_; }
   std::int64_t framesRun() const { return frames_; }
 

@@ -93,9 +93,9 @@ void settle(const Call& c) { c.engine().settle(); }
 std::string pressAndRelease(Runtime& runtime, Vec2 pixel) {
   Platform& p = runtime.platform();
   p.injectPointer(PointerPhase::Down, pixel);
-  runtime.step();
+  runtime.pacedStep();
   p.injectPointer(PointerPhase::Up, pixel);
-  runtime.step();
+  runtime.pacedStep();
   return {};
 }
 
@@ -103,7 +103,7 @@ std::string frames(const Call& c) {
   long n = 0;
   if (std::string why = parseAmount(c, c.args[0], kMostFrames, "frames", n); !why.empty())
     return why;
-  for (long k = 0; k < n && c.runtime.step(); ++k) {
+  for (long k = 0; k < n && c.runtime.pacedStep(); ++k) {
   }
   return {};
 }
@@ -114,7 +114,7 @@ std::string waitSeconds(const Call& c) {
     return why;
   const Time& time = c.engine().time();
   const double until = time.realNow() + seconds - 1e-9;
-  while (time.realNow() < until && c.runtime.step()) {
+  while (time.realNow() < until && c.runtime.pacedStep()) {
   }
   return {};
 }
@@ -155,7 +155,7 @@ std::string drag(const Call& c) {
   Runtime& runtime = c.runtime;
   Platform& p = runtime.platform();
   p.injectPointer(PointerPhase::Down, from);
-  runtime.step();
+  runtime.pacedStep();
   const double start = c.engine().time().realNow();
   while (!runtime.finished()) {
     const double t =
@@ -163,11 +163,11 @@ std::string drag(const Call& c) {
     const auto k = static_cast<float>(t);
     p.injectPointer(PointerPhase::Move,
                     {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
-    runtime.step();
+    runtime.pacedStep();
     if (t >= 1.0) break;
   }
   p.injectPointer(PointerPhase::Up, to);
-  runtime.step();
+  runtime.pacedStep();
   return {};
 }
 
@@ -208,7 +208,7 @@ std::string sync(const Call& c) {
   Engine& e = c.engine();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (e.backgroundOperations() > 0 && std::chrono::steady_clock::now() < deadline &&
-         c.runtime.step()) {
+         c.runtime.pacedStep()) {
   }
   if (e.backgroundOperations() > 0) return "sync: background work still running after 20 seconds";
   return {};

@@ -21,8 +21,12 @@ class Platform {
   // Feeds this frame's events, queued scripted input included, into the engine's input; false
   // once the player has closed the game.
   virtual bool pollEvents(Engine& engine) = 0;
-  // Real seconds since the previous frame; a window waits here for the frame-rate cap.
+  // Real seconds since the previous frame. Never waits: a frame must not block, so that a host
+  // that paces the frames itself (a browser's animation frame) can drive the same step.
   virtual double frameSeconds(Engine& engine) = 0;
+  // Holds the frame-rate cap between two frames, for loops that pace themselves (the desktop
+  // window). Backends whose clock is simulated or paced by their host return at once.
+  virtual void awaitNextFrame(Engine&) {}
   virtual Vec2 screenSize() const = 0;
   // Scripted input enters the same way as the player's, at the next pollEvents.
   virtual void injectPointer(PointerPhase phase, Vec2 pixel) = 0;

@@ -1,6 +1,8 @@
 #include "engine/platform/sdl/sdl_window_platform.h"
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/platform/sdl/png_file.h"
@@ -137,21 +139,25 @@ void SdlWindowPlatform::applySwapInterval(int vSyncCount) {
   if (SDL_GL_SetSwapInterval(wanted) != 0 && wanted > 1) SDL_GL_SetSwapInterval(1);
 }
 
-double SdlWindowPlatform::frameSeconds(Engine& engine) {
-  if (fixedFps_ > 0) return 1.0 / fixedFps_;
+double SdlWindowPlatform::secondsSinceLastFrame() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlWindowPlatform::awaitNextFrame(Engine& engine) {
+  if (fixedFps_ > 0) return;
   const QualitySettings& q = engine.quality();
   applySwapInterval(q.vSyncCount);
-  const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
-  auto since = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / tick; };
-  if (q.targetFrameRate > 0) {
-    const double frame = 1.0 / q.targetFrameRate;
-    // Sleep most of the wait and spin the last millisecond, which sleeps overshoot.
-    while (since() < frame) {
-      const double left = frame - since();
-      if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-    }
-  }
-  const double seconds = since();
+  if (q.targetFrameRate <= 0) return;
+  // One sleep to the deadline: spinning its last millisecond cost a core's worth of it a frame,
+  // and a frame a fraction of a millisecond late is not seen.
+  const double left = 1.0 / q.targetFrameRate - secondsSinceLastFrame();
+  if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
+double SdlWindowPlatform::frameSeconds(Engine&) {
+  if (fixedFps_ > 0) return 1.0 / fixedFps_;
+  const double seconds = secondsSinceLastFrame();
   lastFrame_ = SDL_GetPerformanceCounter();
   return seconds;
 }

@@ -22,6 +22,7 @@ class SdlWindowPlatform : public Platform {
 
   bool pollEvents(Engine& engine) override;
   double frameSeconds(Engine& engine) override;
+  void awaitNextFrame(Engine& engine) override;
   Vec2 screenSize() const override { return screen_; }
   void injectPointer(PointerPhase phase, Vec2 pixel) override;
   Presenter* presenter() override { return renderer_.get(); }
@@ -33,6 +34,7 @@ class SdlWindowPlatform : public Platform {
   void handle(const SDL_Event& e, Input& input, bool& open);
   void measureSurface();
   void applySwapInterval(int vSyncCount);
+  double secondsSinceLastFrame() const;
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
