@@ -12,7 +12,18 @@ namespace bt {
 
 namespace {
 
-enum Mode { kFlat = 0, kRounded = 1, kDisc = 2, kText = 3 };
+enum Mode {
+  kFlat = 0,
+  kRounded = 1,
+  kDisc = 2,
+  kText = 3,
+  kCoin = 4,
+  kStar = 5,
+  kLock = 6,
+  kBack = 7,
+  kSoundOn = 8,
+  kSoundOff = 9
+};
 
 struct SpriteShape {
   std::string_view name;
@@ -20,7 +31,9 @@ struct SpriteShape {
 };
 // Sprites are drawn as shapes; a name not listed here is drawn as a rounded panel.
 constexpr SpriteShape kSpriteShapes[] = {
-    {"", kFlat}, {"flat", kFlat}, {"rounded", kRounded}, {"circle", kDisc}, {"dot", kDisc}};
+    {"", kFlat},     {"flat", kFlat},        {"rounded", kRounded},   {"circle", kDisc},
+    {"dot", kDisc},  {"coin", kCoin},        {"star", kStar},         {"lock", kLock},
+    {"back", kBack}, {"sound-on", kSoundOn}, {"sound-off", kSoundOff}};
 
 Mode spriteMode(std::string_view sprite) {
   for (const SpriteShape& s : kSpriteShapes)
@@ -47,6 +60,12 @@ GLuint singleChannelTexture(int width, int height, const unsigned char* pixels) 
 }
 
 }  // namespace
+
+bool drawsSprite(std::string_view sprite) {
+  for (const SpriteShape& s : kSpriteShapes)
+    if (s.name == sprite) return true;
+  return false;
+}
 
 TextFrame textFrameOf(const ScreenPlacement& placement, Vec2 screen, float pixelRatio) {
   const float k = canvasScale(screen) * pixelRatio;

@@ -18,6 +18,8 @@ struct TextFrame {
   float degrees = 0;
 };
 TextFrame textFrameOf(const ScreenPlacement& placement, Vec2 screen, float pixelRatio);
+// Whether a sprite name is one of the drawn shapes; any other is drawn as a rounded panel.
+bool drawsSprite(std::string_view sprite);
 
 // The 2D overlay: each canvas in sort order, its elements in walk order, images (tinted by their
 // button), then texts (shadow, rim and letters), each over what came before.

@@ -6,10 +6,9 @@ namespace bt {
 
 Button& buildBackButton(Object& canvas) {
   constexpr float kSide = 160;
-  Button& back = ui::button(canvas, "BackButton", {{110, -110}, {kSide, kSide}, {-1, 1}}, "<",
-                            style::kBackButton);
+  Button& back = ui::button(canvas, "BackButton", {{110, -110}, {kSide, kSide}, {-1, 1}}, "",
+                            style::kBackButton, "back");
   back.backControl = true;
-  if (Object* label = back.object().findChild("Label")) label->get<Text>()->fontSize = kSide * 0.8f;
   return back;
 }
 

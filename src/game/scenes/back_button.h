@@ -3,8 +3,8 @@
 
 namespace bt {
 
-// The red square in the top-left corner that leads back, answering the back key too. Its arrow
-// is set larger than a word would be: a lone "<" is a small glyph in a bold face.
+// The red square in the top-left corner that leads back, answering the back key too; it shows a
+// drawn arrow rather than a "<", which is a small glyph in a bold face.
 Button& buildBackButton(Object& canvas);
 
 }  // namespace bt

@@ -39,10 +39,14 @@ void buildCards(Object& content, Swipe_Menu_Level& chooser, AudioSource& click) 
     const ArenaOffer& offer = arena.offer;
     if (offer.free()) continue;
     chooser.LevelBtn[arenaIndex(n)] = &pick;
-    chooser.LevelTxt[arenaIndex(n)] =
-        &ui::text(card, "Lock" + std::to_string(n), {{0, -260}, {480, 130}},
-                  "LOCKED\n" + generalNumber(offer.price) + " COINS", 46, look.ink)
-             .object();
+    Object& lock = ui::text(card, "Lock" + std::to_string(n), {{0, -260}, {480, 130}},
+                            "LOCKED\n" + generalNumber(offer.price) + " COINS", 46, look.ink)
+                       .object();
+    // The padlock goes with the words: both leave once the arena is bought.
+    Object& padlock = ui::panel(lock, "LockIcon", {{0, 112}, {84, 84}}, look.ink);
+    padlock.get<Image>()->sprite = "lock";
+    padlock.get<Image>()->catchesPointer = false;
+    chooser.LevelTxt[arenaIndex(n)] = &lock;
   }
 }
 

@@ -99,9 +99,15 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   buildGraphicsOptions(box, graphics);
 
   rule(box, -175);
-  ui::text(box, "SoundLabel", {{-120, -270}, {400, 100}}, "SOUND", 70);
-  Button& soundButton = ui::button(box, "SoundButton", {{170, -270}, {190, 130}}, "ON",
+  ui::text(box, "SoundLabel", {{-170, -270}, {320, 100}}, "SOUND", 70);
+  // The speaker on the button's left shows the state at a glance; ON or OFF stands beside it.
+  constexpr Vec2 kSoundButton{300, 130};
+  Button& soundButton = ui::button(box, "SoundButton", {{170, -270}, kSoundButton}, "ON",
                                    style::kChoiceButton, "sound-on");
+  if (Object* label = soundButton.object().findChild("Label")) {
+    label->transform().setLocalPosition({kSoundButton.y * 0.5f, 0, 0});
+    label->get<UiRect>()->size = {kSoundButton.x - kSoundButton.y - 20, kSoundButton.y};
+  }
   soundButton.bind(sound, "SoundControl");
   sound.soundControlButton = &soundButton.object();
   anim.soundIcon = &soundButton.object();

@@ -1,0 +1,40 @@
+// Every image of every screen names a shape the renderer draws: a misspelt icon would quietly
+// come out as a plain rounded panel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/ui_pass.h"
+#include "game/settings/DisableMusic.h"
+#include "support/game_fixture.h"
+
+namespace bt {
+namespace {
+
+constexpr const char* kScenes[] = {"Menu",     "LevelSelect", "SettingsMenu", "NoConnections",
+                                   "Level_03", "Lv1_Winner",  "Lv5_Winner"};
+
+TEST(Sprites, EveryImageOfEveryScreenIsADrawnShape) {
+  for (const char* scene : kScenes) {
+    test::Game game;
+    game.open(scene);
+    game.engine.forEachObject([&](Object& o) {
+      const auto* image = o.get<Image>();
+      if (!image) return;
+      EXPECT_TRUE(drawsSprite(image->sprite))
+          << o.name() << " on " << scene << ": \"" << image->sprite << "\"";
+    });
+  }
+}
+
+TEST(Sprites, TheSoundSwitchHasADrawnIconForEachState) {
+  test::Game game;
+  game.open("SettingsMenu");
+  const auto& sound = game.component<DisableMusic>("Settings");
+  EXPECT_TRUE(drawsSprite(sound.audioOnSprite));
+  EXPECT_TRUE(drawsSprite(sound.audioOffSprite));
+  EXPECT_NE(sound.audioOnSprite, sound.audioOffSprite);
+}
+
+}  // namespace
+}  // namespace bt
