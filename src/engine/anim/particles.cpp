@@ -34,7 +34,7 @@ float pick(FloatRange r, Random& random) {
 
 bool ParticleEmitter::finished() const {
   if (emission.looping) return false;
-  return burstDone_ && age_ >= emission.duration && particles.empty();
+  return burstDone_ && age_ >= emission.delay + emission.duration && particles.empty();
 }
 
 void ParticleEmitter::onEnable() { engine().particles().track(*this); }
@@ -43,7 +43,7 @@ void ParticleEmitter::onDisable() { engine().particles().untrack(*this); }
 void ParticleEmitter::emit(int count, Random& random) {
   if (count <= 0) return;
   const Mat4 world = object().transform().worldMatrix();
-  const Vec3 origin = world.translation();
+  const Vec3 origin = world.translation() + world.transformVector(emission.offset);
   const Vec3 axis = normalize(world.transformVector(emission.direction));
   for (int k = 0; k < count; ++k) {
     Particle p;
@@ -51,6 +51,8 @@ void ParticleEmitter::emit(int count, Random& random) {
     p.position = origin + coneDirection(axis, 180, random) * random.range(0.0f, emission.radius);
     p.velocity = dir * pick(emission.speed, random);
     p.life = std::max(1e-3f, pick(emission.life, random));
+    p.position = p.position + p.velocity * emission.head;
+    p.spin = random.range(0.0f, 6.2831853f);
     p.size = emission.startSize;
     p.color = emission.startColor;
     particles.push_back(p);
@@ -58,11 +60,15 @@ void ParticleEmitter::emit(int count, Random& random) {
 }
 
 void ParticleEmitter::simulate(float dt, Random& random) {
+  if (age_ < emission.delay) {
+    age_ += dt;
+    return;
+  }
   if (!burstDone_) {
     burstDone_ = true;
     emit(emission.burst, random);
   }
-  const bool emitting = emission.looping || age_ < emission.duration;
+  const bool emitting = emission.looping || age_ < emission.delay + emission.duration;
   age_ += dt;
   if (emitting && emission.rate > 0) {
     owed_ += emission.rate * dt;

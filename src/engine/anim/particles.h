@@ -16,8 +16,12 @@ struct Particle {
   float size = 0.2f;  // world units
   float age = 0;
   float life = 1;  // seconds of game time
+  float spin = 0;  // radians: how a chunk lies at its birth
   Color color;
 };
+
+// How a particle is drawn: a soft round glow (sparks, smoke, dust) or a hard tumbling chunk.
+enum class ParticleLook { Glow, Chunk };
 
 struct FloatRange {
   float min = 0, max = 0;
@@ -27,16 +31,21 @@ struct FloatRange {
 struct Emission {
   int burst = 0;            // particles at the first frame
   float rate = 0;           // particles per second after that
-  float duration = 0;       // seconds the rate runs; ignored when looping
+  float duration = 0;       // seconds the rate runs after the delay; ignored when looping
   bool looping = false;     // emits until its object is destroyed
   FloatRange life{1, 1};    // seconds of game time
   FloatRange speed{};       // world units per second
   Vec3 direction{0, 1, 0};  // in the emitter's own frame
   float spread = 180;       // half-angle of the cone around `direction`, degrees; 180: all round
   float radius = 0;         // particles start this far around the emitter at most
+  Vec3 offset{};            // the middle of where they start, in the emitter's own frame
   float gravity = 0;        // pull towards world -Y, units per second squared
   float drag = 0;           // share of the speed lost per second
-  float startSize = 0.2f;   // size over life: from start to end
+  float head = 0;           // seconds of flight a particle has behind it at its birth
+  float delay = 0;          // seconds before the first particle
+  float stretch = 0;        // seconds of motion a particle is drawn long, as a streak
+  ParticleLook look = ParticleLook::Glow;
+  float startSize = 0.2f;  // size over life: from start to end
   float endSize = 0.2f;
   Color startColor{1, 1, 1, 1};  // colour over life: from start to end
   Color endColor{1, 1, 1, 0};

@@ -6,7 +6,18 @@
 namespace bt {
 
 namespace {
-constexpr int kFloatsPerParticle = 8;  // centre, size, colour
+constexpr int kFloatsPerParticle = 12;  // centre, size, colour, streak, spin
+constexpr float kTumble = 7;            // radians a second that a chunk turns
+
+// The blended ones first, so that the glow of the additive ones shines through smoke and debris.
+struct Batch {
+  bool additive;
+  ParticleLook look;
+};
+constexpr Batch kBatches[] = {{false, ParticleLook::Glow},
+                              {false, ParticleLook::Chunk},
+                              {true, ParticleLook::Chunk},
+                              {true, ParticleLook::Glow}};
 }  // namespace
 
 ParticlePass::~ParticlePass() {
@@ -22,6 +33,7 @@ bool ParticlePass::init(const ProgramCache& programs, std::string& whyNot) {
   viewProjection_ = program_.uniform("uViewProjection");
   right_ = program_.uniform("uRight");
   up_ = program_.uniform("uUp");
+  look_ = program_.uniform("uLook");
   static constexpr float kCorners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f,  0.5f,
                                        -0.5f, -0.5f, 0.5f, 0.5f,  -0.5f, 0.5f};
   glGenVertexArrays(1, &vao_);
@@ -40,17 +52,24 @@ bool ParticlePass::init(const ProgramCache& programs, std::string& whyNot) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(16));
   glVertexAttribDivisor(2, 1);
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(32));
+  glVertexAttribDivisor(3, 1);
   glBindVertexArray(0);
   return true;
 }
 
-void ParticlePass::fill(const FrameScene& scene, bool additive) {
+void ParticlePass::fill(const FrameScene& scene, bool additive, ParticleLook look) {
   staging_.clear();
   for (const ParticleEmitter* e : scene.emitters) {
-    if (e->additive != additive) continue;
-    for (const Particle& p : e->particles)
+    if (e->additive != additive || e->emission.look != look) continue;
+    const float stretch = e->emission.stretch;
+    for (const Particle& p : e->particles) {
+      const Vec3 streak = p.velocity * stretch;
       staging_.insert(staging_.end(), {p.position.x, p.position.y, p.position.z, p.size, p.color.r,
-                                       p.color.g, p.color.b, p.color.a});
+                                       p.color.g, p.color.b, p.color.a, streak.x, streak.y,
+                                       streak.z, p.spin + p.age * kTumble});
+    }
   }
 }
 
@@ -62,10 +81,12 @@ void ParticlePass::draw(const FrameScene& scene, const Mat4& viewProjection, Vec
   setUniform(up_, up);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  // A billboard has no back: its winding on screen says nothing about which way it faces.
+  glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  for (bool additive : {false, true}) {
-    fill(scene, additive);
+  for (const Batch& batch : kBatches) {
+    fill(scene, batch.additive, batch.look);
     if (staging_.empty()) continue;
     const auto bytes = static_cast<GLsizeiptr>(staging_.size() * sizeof(float));
     if (bytes > capacity_) {
@@ -73,7 +94,8 @@ void ParticlePass::draw(const FrameScene& scene, const Mat4& viewProjection, Vec
       glBufferData(GL_ARRAY_BUFFER, capacity_, nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, staging_.data());
-    glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glUniform1i(look_, static_cast<int>(batch.look));
+    glBlendFunc(GL_ONE, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6,
                           static_cast<GLsizei>(staging_.size() / kFloatsPerParticle));
   }

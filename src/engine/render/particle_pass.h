@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/particles.h"
 #include "engine/render/frame_scene.h"
 #include "engine/render/shader_program.h"
 
@@ -16,13 +17,13 @@ class ParticlePass {
   void draw(const FrameScene& scene, const Mat4& viewProjection, Vec3 right, Vec3 up);
 
  private:
-  void fill(const FrameScene& scene, bool additive);
+  void fill(const FrameScene& scene, bool additive, ParticleLook look);
 
   ShaderProgram program_;
   GLuint vao_ = 0, corners_ = 0, instances_ = 0;
   GLsizeiptr capacity_ = 0;  // bytes of the instance buffer
   std::vector<float> staging_;
-  GLint viewProjection_ = -1, right_ = -1, up_ = -1;
+  GLint viewProjection_ = -1, right_ = -1, up_ = -1, look_ = -1;
 };
 
 }  // namespace bt

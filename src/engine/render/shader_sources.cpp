@@ -139,13 +139,31 @@ const char* const kParticleVertex = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aCenterSize;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aStreakSpin;
 uniform mat4 uViewProjection;
 uniform vec3 uRight;
 uniform vec3 uUp;
 out vec2 vCorner;
 out vec4 vColor;
+// A still particle faces the camera, a chunk turned by its spin; a streak lies along its motion,
+// as long as its size plus the streak, and as wide as its size.
 void main() {
-  vec3 p = aCenterSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * aCenterSize.w;
+  float size = aCenterSize.w;
+  vec3 streak = aStreakSpin.xyz;
+  vec3 side = uRight;
+  vec3 along = uUp;
+  float reach = size;
+  vec3 across = cross(streak, cross(uRight, uUp));
+  if (dot(across, across) > 1e-8) {
+    along = normalize(streak);
+    side = normalize(across);
+    reach += sqrt(dot(streak, streak));
+  } else {
+    float c = cos(aStreakSpin.w), s = sin(aStreakSpin.w);
+    side = uRight * c + uUp * s;
+    along = uUp * c - uRight * s;
+  }
+  vec3 p = aCenterSize.xyz + side * (aCorner.x * size) + along * (aCorner.y * reach);
   vCorner = aCorner;
   vColor = aColor;
   gl_Position = uViewProjection * vec4(p, 1.0);
@@ -156,10 +174,22 @@ const char* const kParticleFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vCorner;
 in vec4 vColor;
+uniform int uLook;
 out vec4 fragColor;
+// Look 0: a glow, brightest at its heart. Look 1: a chunk with a lit and a shaded half.
 void main() {
-  float a = vColor.a * (1.0 - smoothstep(0.2, 1.0, length(vCorner) * 2.0));
-  fragColor = vec4(vColor.rgb * a, a);
+  vec3 rgb = vColor.rgb;
+  float a;
+  if (uLook == 1) {
+    vec2 d = abs(vCorner) * 2.0;
+    a = vColor.a * (1.0 - smoothstep(0.8, 1.0, max(d.x, d.y)));
+    rgb *= vCorner.y - vCorner.x > 0.0 ? 1.15 : 0.7;
+  } else {
+    float r = length(vCorner) * 2.0;
+    a = vColor.a * (1.0 - smoothstep(0.0, 1.0, r)) * (1.0 - smoothstep(0.2, 1.0, r));
+    a = min(1.0, a * 1.6);
+  }
+  fragColor = vec4(rgb * a, a);
 }
 )";
 

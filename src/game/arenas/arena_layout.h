@@ -12,6 +12,8 @@ struct ArenaLayout {
   static constexpr float kRowLocalY[3] = {-7.8f, -17.8f, -27.8f};
   static constexpr float kBlockSize = 9.0f;  // in board units: 1.8 world units, gaps of 0.2
   static constexpr float kCameraDistance = 19.0f;
+  // From the board, when the end-of-match push stops: the blocks fill a portrait view's width.
+  static constexpr float kCameraFinalDistance = 12.0f;
   static constexpr float kCameraRise = 2.4f;
   static constexpr float kCameraPitch = 6.0f;  // degrees, looking slightly down on the board
   // The fence "Palings" rests at this local Y of its frame, which puts it just behind the base;
@@ -25,8 +27,17 @@ struct ArenaLayout {
   static constexpr Vec3 cellLocal(int cell) {
     return {static_cast<float>(cell % 3 - 1) * 10.0f, kRowLocalY[cell / 3], 0};
   }
+  // The holder moves along its local z to the arena's target at the end of a match; it starts
+  // as far before the target as the camera is to travel.
   static constexpr Vec3 cameraHolderPosition(const ArenaRules& a) {
-    return {a.columnX[1], a.rowY[1] + kCameraRise, a.z - kCameraDistance};
+    return {a.columnX[1], a.rowY[1] + kCameraRise,
+            a.cameraTargetZ - (kCameraDistance - kCameraFinalDistance)};
+  }
+  // Where the camera's mount sits in the holder: kCameraDistance before the board at the start,
+  // so the move is a push towards the board that stops kCameraFinalDistance in front of it,
+  // wherever the arena's target lies.
+  static constexpr Vec3 cameraInHolder(const ArenaRules& a) {
+    return {0, 0, a.z - kCameraFinalDistance - a.cameraTargetZ};
   }
 };
 

@@ -16,10 +16,11 @@ namespace {
 void cameraControl(Scene& scene, CameraKind kind) {
   Engine& e = scene.engine();
   Object* holder = e.find("CameraHolder", true);
-  if (!holder) return;
+  Object* mount = e.find("CameraHolder/CameraMount", true);
+  if (!holder || !mount) return;
   if (kind == CameraKind::Limited) {
-    holder->add<RotationCameraTouch>().cam = holder;
-  } else if (Object* eye = e.find("CameraHolder/Main Camera", true)) {
+    holder->add<RotationCameraTouch>().cam = mount;
+  } else if (Object* eye = e.find("CameraHolder/CameraMount/Main Camera", true)) {
     eye->add<TouchCamera>();
   }
 }
@@ -27,8 +28,8 @@ void cameraControl(Scene& scene, CameraKind kind) {
 }  // namespace
 
 void buildArenaPresentation(Scene& scene, GameLogics& logic, const Arena& arena) {
-  logic.explosionEffect = effects::crossExplosion();
-  logic.explosionEffectCPU = effects::circleExplosion();
+  logic.explosionEffect = effects::crossExplosion(arena.theme.block.color);
+  logic.explosionEffectCPU = effects::circleExplosion(arena.theme.block.color);
   logic.LineSparkle_PS = effects::lineSparkle();
   logic.delay = 0;
 

@@ -22,7 +22,10 @@ Object& buildCameraRig(Scene& scene, const Arena& arena) {
   const ArenaTheme& theme = arena.theme;
   Object& holder = scene.create("CameraHolder");
   holder.transform().setLocalPosition(ArenaLayout::cameraHolderPosition(arena.rules));
-  Object& eye = holder.createChild("Main Camera");
+  // A finger turns the mount, about the camera's own place, not about the far-off holder.
+  Object& mount = holder.createChild("CameraMount");
+  mount.transform().setLocalPosition(ArenaLayout::cameraInHolder(arena.rules));
+  Object& eye = mount.createChild("Main Camera");
   eye.setTag("MainCamera");
   eye.transform().setLocalEuler({ArenaLayout::kCameraPitch, 0, 0});
   Camera& camera = eye.add<Camera>();

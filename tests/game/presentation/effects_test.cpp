@@ -31,7 +31,7 @@ TEST(SlowMotion, AMarkSpawnsItsSidesExplosionAndShakesTheCamera) {
   test::GameRun run({"--quality", "2", "--seed", "1"});
   run.open("Level_02");
   run.play("frames 1\nwait 4\n");
-  Object& eye = run.find("CameraHolder/Main Camera");
+  Object& eye = run.find("CameraHolder/CameraMount/Main Camera");
   const Vec3 rest = eye.transform().localPosition();
   run.play("tap 2 2\n");
   Object* boom = run.engine().find("Explosion");

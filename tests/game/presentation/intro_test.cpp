@@ -65,7 +65,7 @@ TEST(Intro, DustRisesNearTheBoardAndTheCameraShakesAtTheArenasMoment) {
     SCOPED_TRACE(c.arena);
     test::GameRun run({"--quality", "3", "--seed", "1"});
     run.open("Level_0" + std::to_string(c.arena));
-    Object& eye = run.find("CameraHolder/Main Camera");
+    Object& eye = run.find("CameraHolder/CameraMount/Main Camera");
     const Vec3 rest = eye.transform().localPosition();
     run.frame();
     Object* dust = run.engine().find("FogImpact");

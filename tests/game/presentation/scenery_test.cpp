@@ -68,21 +68,24 @@ TEST(CameraDrag, AFingerTurnsTheArenaCameraWithinItsLimits) {
   run.open("Level_01");
   // Drags start above the board: a press on a cell would also place a mark and shake the camera.
   run.play("frames 1\nwait 4\n");
-  Object& holder = run.find("CameraHolder");
+  Object& mount = run.find("CameraHolder/CameraMount");
+  const Vec3 place = mount.transform().worldMatrix().translation();
   run.play("drag 270 250 370 250 0.5\n");
-  const Vec3 turned = holder.transform().localEuler();
+  const Vec3 turned = mount.transform().localEuler();
   EXPECT_LT(turned.y, -1);  // a drag to the right turns the view the other way
   EXPECT_NEAR(turned.x, 0, 1e-4f);
   run.play("drag 270 250 540 250 20\n");
-  EXPECT_GE(holder.transform().localEuler().y, -RotationCameraTouch::kLimit * 0.25f - 1e-4f);
-  EXPECT_NEAR(holder.transform().localEuler().y, -16.25f, 1e-3f);
+  EXPECT_GE(mount.transform().localEuler().y, -RotationCameraTouch::kLimit * 0.25f - 1e-4f);
+  EXPECT_NEAR(mount.transform().localEuler().y, -16.25f, 1e-3f);
+  // The camera turns where it stands.
+  EXPECT_EQ(mount.transform().worldMatrix().translation(), place);
 }
 
 TEST(CameraDrag, AFingerTurnsTheWinterCameraByItsMotion) {
   test::GameRun run({"--quality", "2", "--seed", "1"});
   run.open("Level_04");
   run.play("frames 1\nwait 4\n");
-  Object& eye = run.find("CameraHolder/Main Camera");
+  Object& eye = run.find("CameraHolder/CameraMount/Main Camera");
   const Vec3 before = eye.transform().localEuler();
   run.play("drag 200 250 296 250 0.5\n");
   // 96 pixels of a 960-pixel screen with an orthographic size of 5 make 1 degree, less the

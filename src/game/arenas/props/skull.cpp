@@ -52,8 +52,9 @@ void motion(Scene& scene, const PropSite& s) {
   beacon.add<Rotating>(Spin::Light, &lamp).speed = 1;
 
   Object& keg = movingRoot(scene, "PowderKeg", {s.board.x - 5.5f, s.ground + 0.7f, s.board.z - 2});
-  place(keg, {"Barrel", MeshShape::Cylinder, {}, {1, 1.4f, 1}, paint({0.45f, 0.25f, 0.12f, 1})});
-  keg.add<ExplodingEffect>().explosionEffect = effects::crossExplosion();
+  constexpr Color kKegWood{0.45f, 0.25f, 0.12f, 1};
+  place(keg, {"Barrel", MeshShape::Cylinder, {}, {1, 1.4f, 1}, paint(kKegWood)});
+  keg.add<ExplodingEffect>().explosionEffect = effects::crossExplosion(kKegWood);
 }
 
 }  // namespace
