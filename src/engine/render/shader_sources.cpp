@@ -212,6 +212,9 @@ void main() {
 // edges are one pixel soft at every size, the rim (uOutline pixels wide) and the shadow's blur
 // (uSoftness) are exact, and colours come premultiplied.
 //
+// Scenery: 10 peak (a triangle standing on the box's bottom edge), 11 glow (soft towards its
+// rim), 12 fade (full at the top, clear at the bottom), for backdrops made of a few shapes.
+//
 // Icons: 4 coin, 5 star, 6 padlock, each in the image's colour over nothing; 7 back arrow, 8 sound
 // on and 9 sound off, each a white sign on a rounded button of the image's colour, the sign in
 // the button's left square so a label can stand to its right.
@@ -243,12 +246,16 @@ float cover(float d) { return clamp(0.5 - d, 0.0, 1.0); }
 // Paints a layer over what is there, premultiplied.
 vec4 over(vec4 under, vec3 rgb, float a) { return vec4(rgb * a, a) + under * (1.0 - a); }
 
-// A five-pointed star of outer radius r: the radius swings between the tips and the notches.
+// A five-pointed star of outer radius r: the point is folded into the half sector between the
+// top tip and the next notch, and measured against the straight edge joining them.
 float star(vec2 q, float r) {
   const float kSector = 1.2566371;
-  float a = atan(q.x, q.y);
-  float f = abs(mod(a + kSector * 0.5, kSector) - kSector * 0.5) / (kSector * 0.5);
-  return (length(q) - mix(r, r * 0.46, f)) * 0.8;
+  float a = abs(mod(atan(q.x, q.y) + kSector * 0.5, kSector) - kSector * 0.5);
+  vec2 f = length(q) * vec2(sin(a), cos(a));
+  vec2 tip = vec2(0.0, r), notch = r * 0.45 * vec2(sin(kSector * 0.5), cos(kSector * 0.5));
+  vec2 edge = notch - tip, rel = f - tip;
+  float side = edge.x * rel.y - edge.y * rel.x;
+  return segment(f, tip, notch) * (side < 0.0 ? -1.0 : 1.0);
 }
 
 vec4 coin(vec2 q, float e, vec3 c) {
@@ -315,7 +322,17 @@ void main() {
   if (vLocal.x > uFill) discard;
   vec4 color = uColor;
   vec2 p = (vLocal - 0.5) * uSize;
-  if (uMode >= 4) {
+  if (uMode == 10) {
+    vec2 q = vec2(abs(p.x), -p.y);
+    vec2 n = normalize(vec2(uSize.y, uSize.x * 0.5));
+    float d = max(-(q.y + uSize.y * 0.5), dot(q - vec2(0.0, uSize.y * 0.5), n));
+    color.a *= cover(d);
+  } else if (uMode == 11) {
+    float r = length(p / (uSize * 0.5));
+    color.a *= pow(clamp(1.0 - r, 0.0, 1.0), 1.6);
+  } else if (uMode == 12) {
+    color.a *= 1.0 - vLocal.y;
+  } else if (uMode >= 4) {
     vec2 q = vec2(p.x, -p.y);  // y up
     float s = min(uSize.x, uSize.y);
     vec4 o;
@@ -334,7 +351,7 @@ void main() {
     fragColor = o * color.a;
     return;
   }
-  if (uMode == 1) {
+  else if (uMode == 1) {
     vec2 q = abs(p) - (uSize * 0.5 - vec2(uRadius));
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
     color.a *= clamp(0.5 - d, 0.0, 1.0);

@@ -22,7 +22,10 @@ enum Mode {
   kLock = 6,
   kBack = 7,
   kSoundOn = 8,
-  kSoundOff = 9
+  kSoundOff = 9,
+  kPeak = 10,
+  kGlow = 11,
+  kFade = 12
 };
 
 struct SpriteShape {
@@ -31,9 +34,10 @@ struct SpriteShape {
 };
 // Sprites are drawn as shapes; a name not listed here is drawn as a rounded panel.
 constexpr SpriteShape kSpriteShapes[] = {
-    {"", kFlat},     {"flat", kFlat},        {"rounded", kRounded},   {"circle", kDisc},
-    {"dot", kDisc},  {"coin", kCoin},        {"star", kStar},         {"lock", kLock},
-    {"back", kBack}, {"sound-on", kSoundOn}, {"sound-off", kSoundOff}};
+    {"", kFlat},     {"flat", kFlat},        {"rounded", kRounded},    {"circle", kDisc},
+    {"dot", kDisc},  {"coin", kCoin},        {"star", kStar},          {"lock", kLock},
+    {"back", kBack}, {"sound-on", kSoundOn}, {"sound-off", kSoundOff}, {"peak", kPeak},
+    {"glow", kGlow}, {"fade", kFade}};
 
 Mode spriteMode(std::string_view sprite) {
   for (const SpriteShape& s : kSpriteShapes)

@@ -63,11 +63,16 @@ struct ArenaOffer {
   constexpr bool free() const { return price == 0; }
 };
 
+// The scenery a result screen draws behind its card, in a few flat shapes of the arena's colours.
+enum class Backdrop { Meadow, Graveyard, Desert, Snowfield, Space };
+
 // The arena's winner screen.
 struct WinnerScreen {
   std::string_view scriptName{};  // the object that carries the screen's script
   std::string_view prefix{};      // parent of "TextWinner", "WinX" and "WinO"
   bool countsScoreSaved = false;  // arena 1 reads "Score Saved" but never counts it
+  Backdrop backdrop = Backdrop::Meadow;
+  Color card{0.08f, 0.1f, 0.2f, 0.92f};  // dark enough for the light texts on it
 };
 
 // What differs in the arena's intro.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
+#include <vector>
 
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_input.h"
@@ -130,6 +132,51 @@ TEST(WinnerScreenBanner, LeavesWithItsScreenWhicheverWayTheScreenIsLeft) {
   Object& coins = game.object("AdsButton");
   const Vec2 middle = screenRectOf(coins, {540, 960})->center();
   EXPECT_EQ(UiInput::buttonAt(game.engine, middle), coins.get<Button>());
+}
+
+struct MoodCase {
+  const char* outcome;
+  const char* shown;  // the one mood group of the outcome
+};
+constexpr MoodCase kMoods[] = {{"Cross Winner", "WinMood"},
+                               {"Circle Winner", "WinMood"},
+                               {"Ai Winner", "LossMood"},
+                               {"Draw", "DrawMood"},
+                               {"", "DrawMood"}};
+
+// A win celebrates with a glow, a trophy and confetti; a loss is sober, a draw neutral; on every
+// arena, and only one mood at a time.
+TEST(WinnerScreenMood, EachOutcomeShowsItsOwnMoodAndNoOther) {
+  for (const int arena : {1, 5})
+    for (const MoodCase& m : kMoods) {
+      Game game;
+      if (*m.outcome) game.prefs().setText("currentWinner", m.outcome);
+      game.open("Lv" + std::to_string(arena) + "_Winner");
+      const bool win = std::string_view(m.shown) == "WinMood";
+      for (const char* group : {"WinMood", "LossMood", "DrawMood"})
+        EXPECT_EQ(game.active(group), std::string_view(group) == m.shown)
+            << group << " after \"" << m.outcome << "\" on arena " << arena;
+      EXPECT_EQ(game.active("Trophy"), win) << m.outcome;
+      EXPECT_EQ(game.active("Confetti"), win) << m.outcome;
+    }
+}
+
+// Each arena's result screen takes its sky, its card and its scenery from its own row.
+TEST(WinnerScreenTheme, NoTwoArenasShareASkyACardOrABackdrop) {
+  std::vector<std::tuple<Color, Color, Backdrop>> looks;
+  for (const Arena& row : kArenas) {
+    Game game;
+    game.open(std::string(row.rules.winnerScene));
+    looks.emplace_back(game.component<Image>("Background").color,
+                       game.component<Image>("WinBox").color, row.winner.backdrop);
+    EXPECT_EQ(game.component<Image>("Background").color, row.theme.skyBottom);
+  }
+  for (std::size_t a = 0; a < looks.size(); ++a)
+    for (std::size_t b = a + 1; b < looks.size(); ++b) {
+      EXPECT_NE(std::get<0>(looks[a]), std::get<0>(looks[b])) << a + 1 << " and " << b + 1;
+      EXPECT_NE(std::get<1>(looks[a]), std::get<1>(looks[b])) << a + 1 << " and " << b + 1;
+      EXPECT_NE(std::get<2>(looks[a]), std::get<2>(looks[b])) << a + 1 << " and " << b + 1;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "game/results/ResultMood.h"
+
+#include "engine/anim/tweens.h"
+#include "engine/prefs/preferences.h"
+#include "engine/ui/widgets.h"
+#include "game/settings/pref_keys.h"
+
+namespace bt {
+
+namespace {
+constexpr float kTrophyPulse = 0.9f;
+constexpr float kTrophyPulseSeconds = 0.8f;
+// A lost match's card keeps a little of its arena's colour.
+constexpr float kLossGrey = 0.6f;
+constexpr Color kLossTitle{0.72f, 0.78f, 0.88f, 1};
+}  // namespace
+
+ResultMood::Mood ResultMood::moodOf(std::string_view outcome) {
+  if (outcome == "Cross Winner" || outcome == "Circle Winner") return Mood::Win;
+  if (outcome == "Ai Winner") return Mood::Loss;
+  return Mood::Draw;
+}
+
+void ResultMood::start() {
+  const Mood mood = moodOf(engine().prefs().getText(keys::kCurrentWinner, ""));
+  for (auto [group, shown] : {std::pair{win, mood == Mood::Win},
+                              {trophy, mood == Mood::Win},
+                              {confetti, mood == Mood::Win},
+                              {loss, mood == Mood::Loss},
+                              {draw, mood == Mood::Draw}})
+    if (group) group->setActive(shown);
+  if (mood == Mood::Win && trophy)
+    engine()
+        .tweens()
+        .scale(*trophy, trophy->transform().localScale() * kTrophyPulse, kTrophyPulseSeconds)
+        .ease(Ease::InOutSine)
+        .pingPong();
+  if (mood == Mood::Loss && title) title->color = kLossTitle;
+  if (mood == Mood::Loss && card) {
+    Color& c = card->color;
+    const float grey = (c.r + c.g + c.b) / 3;
+    c = {c.r + (grey - c.r) * kLossGrey, c.g + (grey - c.g) * kLossGrey,
+         c.b + (grey - c.b) * kLossGrey, c.a};
+  }
+}
+
+}  // namespace bt
