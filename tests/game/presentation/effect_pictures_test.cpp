@@ -161,7 +161,8 @@ class EffectPictures : public ::testing::Test {
 // The flash alone was a disc of 1.6 units across in one colour; the burst is sparks, debris,
 // glow and smoke, well beyond it, in its first frames. Without any effect the mark that opens
 // its cell and the first shake already bring up to 2.4 discs of new pixels beyond the cell and
-// some 280 colours.
+// some 280 colours. The colour count leaves room for another compiler's rounding (clang and
+// libc++ give a few colours fewer than g++).
 TEST_F(EffectPictures, TheBurstOfAMarkSpreadsBeyondAFlashDiscInManyColours) {
   const Picture before = picture("before.png");
   const float unit = pixelsPerUnit();
@@ -172,7 +173,7 @@ TEST_F(EffectPictures, TheBurstOfAMarkSpreadsBeyondAFlashDiscInManyColours) {
     const Change c = changeBetween(before, picture(frame), cells_[4], 0.9f * unit);
     EXPECT_GT(float(c.pixels), 2.5f * disc) << "the burst covers " << c.pixels << " pixels";
     EXPECT_GT(float(c.outside), 3 * disc) << "beyond its cell the burst covers " << c.outside;
-    EXPECT_GE(c.colours, 340u) << "the burst shows " << c.colours << " colours";
+    EXPECT_GE(c.colours, 320u) << "the burst shows " << c.colours << " colours";
   }
 }
 
