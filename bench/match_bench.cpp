@@ -21,6 +21,8 @@ constexpr const char* kMatch =
     "tap 1 1\ntap 2 1\ntap 1 2\ntap 2 2\ntap 1 3\n"
     "wait 7\n";  // 4.6 s of game time to the winner screen, stretched by the slow motion
 
+constexpr double kTargetFramesPerSecond = 400000;  // at least
+
 void BM_TwoPlayerMatch(benchmark::State& state) {
   const bt::test::TempFolder folder("match-bench");
   const auto prefs = folder / "prefs.json";
@@ -44,6 +46,7 @@ void BM_TwoPlayerMatch(benchmark::State& state) {
   }
   state.counters["frames/s"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["target_frames/s"] = kTargetFramesPerSecond;
 }
 BENCHMARK(BM_TwoPlayerMatch)->Unit(benchmark::kMillisecond);
 
