@@ -23,9 +23,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL opens EGL for the GL ES context only when the window opens, out of dpkg-shlibdeps' sight;
-# Mesa's drivers, software ones among them, draw where no vendor driver is installed.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libegl1)
+# SDL opens EGL for the GL ES context only when the window opens, and the game opens libcurl at
+# its first web request, both out of dpkg-shlibdeps' sight; Mesa's drivers, software ones among
+# them, draw where no vendor driver is installed.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libcurl4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libgl1-mesa-dri)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Debian keeps manual pages and changelogs compressed; a plain install keeps them readable.

@@ -1,5 +1,9 @@
-// Web requests on desktop: libcurl's multi interface, moved on by the engine's poll.
+// Web requests on desktop: libcurl's multi interface, moved on by the engine's poll. The library
+// is opened at the first request, not linked: it and the libraries it pulls in would otherwise be
+// loaded and relocated before main() at every start, for a request most runs never make.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -9,10 +13,50 @@ namespace bt {
 
 namespace {
 
-bool curlReady() {
-  // libcurl wants its global set-up once per process, before the first handle.
-  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ready;
+// The part of libcurl the game calls, looked up once in the opened library.
+struct Curl {
+  decltype(&::curl_global_init) globalInit = nullptr;
+  decltype(&::curl_easy_init) easyInit = nullptr;
+  decltype(&::curl_easy_cleanup) easyCleanup = nullptr;
+  decltype(&::curl_easy_setopt) easySetopt = nullptr;
+  decltype(&::curl_easy_getinfo) easyGetinfo = nullptr;
+  decltype(&::curl_easy_strerror) easyStrerror = nullptr;
+  decltype(&::curl_multi_init) multiInit = nullptr;
+  decltype(&::curl_multi_cleanup) multiCleanup = nullptr;
+  decltype(&::curl_multi_add_handle) multiAdd = nullptr;
+  decltype(&::curl_multi_remove_handle) multiRemove = nullptr;
+  decltype(&::curl_multi_perform) multiPerform = nullptr;
+  decltype(&::curl_multi_info_read) multiInfoRead = nullptr;
+};
+
+template <class F>
+bool lookUp(void* library, const char* name, F& f) {
+  f = reinterpret_cast<F>(dlsym(library, name));
+  return f != nullptr;
+}
+
+// The library with its global set-up done (libcurl wants that once per process, before the first
+// handle), or null when it is not installed or too old. Kept for the life of the process.
+const Curl* curl() {
+  static const Curl* const loaded = []() -> const Curl* {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static Curl c;
+    const bool all = lookUp(library, "curl_global_init", c.globalInit) &&
+                     lookUp(library, "curl_easy_init", c.easyInit) &&
+                     lookUp(library, "curl_easy_cleanup", c.easyCleanup) &&
+                     lookUp(library, "curl_easy_setopt", c.easySetopt) &&
+                     lookUp(library, "curl_easy_getinfo", c.easyGetinfo) &&
+                     lookUp(library, "curl_easy_strerror", c.easyStrerror) &&
+                     lookUp(library, "curl_multi_init", c.multiInit) &&
+                     lookUp(library, "curl_multi_cleanup", c.multiCleanup) &&
+                     lookUp(library, "curl_multi_add_handle", c.multiAdd) &&
+                     lookUp(library, "curl_multi_remove_handle", c.multiRemove) &&
+                     lookUp(library, "curl_multi_perform", c.multiPerform) &&
+                     lookUp(library, "curl_multi_info_read", c.multiInfoRead);
+    return all && c.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK ? &c : nullptr;
+  }();
+  return loaded;
 }
 
 std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -27,28 +71,31 @@ std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* user
 
 struct WebService::Library {
   struct Download final : Transfer {
-    Download(std::shared_ptr<WebRequest> r, CURLM* m) : Transfer(std::move(r)), multi(m) {}
+    Download(std::shared_ptr<WebRequest> r, const Curl& c, CURLM* m)
+        : Transfer(std::move(r)), api(c), multi(m) {}
     ~Download() override {
-      if (added) curl_multi_remove_handle(multi, easy);
-      curl_easy_cleanup(easy);
+      if (added) api.multiRemove(multi, easy);
+      if (easy) api.easyCleanup(easy);
     }
     Download(const Download&) = delete;
     Download& operator=(const Download&) = delete;
 
+    const Curl& api;
     CURLM* multi;
-    CURL* easy = curl_easy_init();
+    CURL* easy = api.easyInit();
     bool added = false;
     char errorText[CURL_ERROR_SIZE] = {};
   };
 
-  Library() = default;
+  explicit Library(const Curl& c) : api(c) {}
   ~Library() {
-    if (multi) curl_multi_cleanup(multi);
+    if (multi) api.multiCleanup(multi);
   }
   Library(const Library&) = delete;
   Library& operator=(const Library&) = delete;
 
-  CURLM* multi = curl_multi_init();
+  const Curl& api;
+  CURLM* multi = api.multiInit();
 };
 
 WebService::WebService(Engine& engine) : engine_(engine) {}
@@ -58,33 +105,35 @@ WebService::~WebService() { transfers_.clear(); }
 
 std::unique_ptr<WebService::Transfer> WebService::start(
     const std::shared_ptr<WebRequest>& request) {
-  if (!library_ && curlReady()) library_ = std::make_unique<Library>();
+  if (!library_)
+    if (const Curl* c = curl()) library_ = std::make_unique<Library>(*c);
   if (!library_ || !library_->multi) {
     settle(*request, "the web library could not start", 0);
     return nullptr;
   }
-  auto t = std::make_unique<Library::Download>(request, library_->multi);
+  const Curl& api = library_->api;
+  auto t = std::make_unique<Library::Download>(request, api, library_->multi);
   if (!t->easy) {
     settle(*request, "the web library could not start a request", 0);
     return nullptr;
   }
   CURL* e = t->easy;
   const long ms = static_cast<long>(limit_.count());
-  curl_easy_setopt(e, CURLOPT_URL, request->url_.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_USERAGENT, "blocktoe");
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, keepBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &request->body_);
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-  if (curl_multi_add_handle(library_->multi, e) != CURLM_OK) {
+  api.easySetopt(e, CURLOPT_URL, request->url_.c_str());
+  api.easySetopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  api.easySetopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  api.easySetopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  api.easySetopt(e, CURLOPT_MAXREDIRS, 5L);
+  api.easySetopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  api.easySetopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  api.easySetopt(e, CURLOPT_TIMEOUT_MS, ms);
+  api.easySetopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
+  api.easySetopt(e, CURLOPT_NOSIGNAL, 1L);
+  api.easySetopt(e, CURLOPT_USERAGENT, "blocktoe");
+  api.easySetopt(e, CURLOPT_WRITEFUNCTION, keepBody);
+  api.easySetopt(e, CURLOPT_WRITEDATA, &request->body_);
+  api.easySetopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+  if (api.multiAdd(library_->multi, e) != CURLM_OK) {
     settle(*request, "the web library refused the request", 0);
     return nullptr;
   }
@@ -93,11 +142,12 @@ std::unique_ptr<WebService::Transfer> WebService::start(
 }
 
 void WebService::advance() {
+  const Curl& api = library_->api;
   CURLM* multi = library_->multi;
   int stillRunning = 0;
-  curl_multi_perform(multi, &stillRunning);
+  api.multiPerform(multi, &stillRunning);
   int queued = 0;
-  while (CURLMsg* m = curl_multi_info_read(multi, &queued)) {
+  while (CURLMsg* m = api.multiInfoRead(multi, &queued)) {
     if (m->msg != CURLMSG_DONE) continue;
     const auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](const auto& t) {
       return static_cast<const Library::Download&>(*t).easy == m->easy_handle;
@@ -105,10 +155,10 @@ void WebService::advance() {
     if (it == transfers_.end()) continue;
     const auto& t = static_cast<const Library::Download&>(**it);
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    api.easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     const CURLcode code = m->data.result;
     std::string error;
-    if (code != CURLE_OK) error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+    if (code != CURLE_OK) error = t.errorText[0] ? t.errorText : api.easyStrerror(code);
     finish(static_cast<std::size_t>(it - transfers_.begin()), std::move(error), status);
   }
 }
