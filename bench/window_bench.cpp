@@ -8,6 +8,7 @@
 #include "app/backends.h"
 #include "app/runtime.h"
 #include "app/script_runner.h"
+#include "engine/render/gl_renderer.h"
 #include "support/temp_folder.h"
 #include "window_run.h"
 
@@ -31,8 +32,12 @@ void BM_Level01Frame(benchmark::State& state) {
   std::istringstream script("call GameSettings GameMode_2P\nload Level_01\nframes 240\n");
   bt::ScriptRunner(runtime, out, err).run(script);
   bt::Engine& engine = runtime.engine();
+  // Every frame is drawn, as if the scene changed each time: this measures what drawing costs,
+  // not what an unchanged frame saves.
+  auto* renderer = dynamic_cast<bt::GlRenderer*>(runtime.platform().presenter());
   for (auto _ : state) {
     runtime.platform().pollEvents(engine);
+    if (renderer) renderer->repaint();
     engine.frame(1.0 / 60);
   }
   state.SetLabel(std::string(engine.quality().row().name));

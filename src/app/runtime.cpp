@@ -1,5 +1,6 @@
 #include "app/runtime.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -118,7 +119,7 @@ bool openScript(const Options& o, std::istream& in, std::ifstream& file, std::is
 }  // namespace
 
 int runBlocktoe(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, Ending ending) {
   const ParsedOptions parsed = parseOptions(args);
   if (!parsed.error.empty()) {
     err << "blocktoe: " << parsed.error << "\n" << kUsage;
@@ -175,7 +176,15 @@ int runBlocktoe(const std::vector<std::string>& args, std::istream& in, std::ost
     err << "blocktoe: could not write the screenshot " << *o.screenshot << "\n";
     if (status == 0) status = 1;
   }
+  // The save is written, synced and renamed before anything else goes (an exit at any moment
+  // after this loses nothing), and the game's last lines are out.
+  runtime.engine().savePreferences();
   out.flush();
+  err.flush();
+  if (ending == Ending::LeaveToSystem) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   return status;
 }
 

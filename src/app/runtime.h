@@ -51,9 +51,15 @@ class Runtime {
 // The preferences file of --prefs, or the player's own; diagnostics go to `err`.
 std::unique_ptr<Preferences> openSave(const Options& options, std::ostream& err);
 
+// How a run ends once the save is on the disk. A process of its own may leave at once: the
+// system takes back the window, the sound device, the threads and the memory without the tens of
+// milliseconds a tidy close waits (the sound library waits out a mixing period). A run inside a
+// test, or under a leak checker, takes everything apart itself.
+enum class Ending { TakeApart, LeaveToSystem };
+
 // The whole program: parses the command line, runs the game or the script, returns the exit
 // status. main() and the scenario tests both come through here.
 int runBlocktoe(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                std::ostream& err);
+                std::ostream& err, Ending ending = Ending::TakeApart);
 
 }  // namespace bt

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/core/engine.h"
+#include "engine/render/frame_digest.h"
 #include "engine/render/view_volume.h"
 
 namespace bt {
@@ -67,8 +68,14 @@ bool GlRenderer::worldReady() {
 }
 
 void GlRenderer::present(Engine& engine) {
-  draw(engine);
+  collectFrameScene(engine, scene_);
+  const QualityRow& quality = engine.quality().row();
+  const std::uint64_t digest = FrameDigest::of(scene_, quality, screen_, pixels_);
+  if (shown_ == digest) return;
+  drawCollected(quality);
   if (show_) show_();
+  if (flushAfterShow_) glFlush();
+  shown_ = digest;
   ui_.endFrame();
 }
 
@@ -167,7 +174,10 @@ void GlRenderer::drawWorld(const QualityRow& quality) {
 
 void GlRenderer::draw(Engine& engine) {
   collectFrameScene(engine, scene_);
-  const QualityRow& quality = engine.quality().row();
+  drawCollected(engine.quality().row());
+}
+
+void GlRenderer::drawCollected(const QualityRow& quality) {
   const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
   if (w <= 0 || h <= 0) return;
   const bool world = scene_.camera != nullptr && worldReady();

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,14 @@ class GlRenderer : public Presenter {
     screen_ = screen;
     pixels_ = pixels;
   }
+  // Draws and shows the frame, unless it would show exactly the picture already on the screen.
   void present(Engine& engine) override;
+  // The next frame is drawn whatever it holds: the window system has lost or resized the
+  // picture on the screen.
+  void repaint() { shown_.reset(); }
+  // A swap that shows nothing (an off-screen surface) does not hand the frame's queued drawing
+  // to the driver; a software GL would queue frame after frame, and memory with them.
+  void setFlushAfterShow(bool flush) { flushAfterShow_ = flush; }
   // Draws the frame without showing it, so it can be read back.
   void draw(Engine& engine);
   // The default framebuffer as top-down RGBA rows.
@@ -43,6 +52,7 @@ class GlRenderer : public Presenter {
 
  private:
   bool worldReady();
+  void drawCollected(const QualityRow& quality);
   void drawWorld(const QualityRow& quality);
   bool drawShadows(const QualityRow& quality, LitFrame& lit);
 
@@ -60,6 +70,8 @@ class GlRenderer : public Presenter {
   ShadowMap shadowMap_;
   RenderTarget multisampled_, resolved_;
   std::vector<DrawItem> visible_, casters_;  // this frame's, kept for their capacity
+  std::optional<std::uint64_t> shown_;       // the digest of the picture on the screen
+  bool flushAfterShow_ = false;
 };
 
 }  // namespace bt

@@ -1,7 +1,10 @@
 #include "engine/platform/sdl/sdl_window_platform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <iterator>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/engine.h"
@@ -16,6 +19,17 @@ namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 Vec2 at(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+// The window events after which the picture on the screen may be gone or the wrong size, so an
+// unchanged scene is drawn again all the same.
+constexpr SDL_WindowEventID kRepaintEvents[] = {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN,
+                                                SDL_WINDOWEVENT_RESTORED,
+                                                SDL_WINDOWEVENT_SIZE_CHANGED};
+
+bool losesPicture(Uint8 event) {
+  return std::find(std::begin(kRepaintEvents), std::end(kRepaintEvents), event) !=
+         std::end(kRepaintEvents);
+}
 
 }  // namespace
 
@@ -66,6 +80,7 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
     whyNot = "renderer: " + whyNot;
     return nullptr;
   }
+  p->renderer_->setFlushAfterShow(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen");
   p->measureSurface();
   p->fixedFps_ = settings.fixedFps;
   p->lastFrame_ = SDL_GetPerformanceCounter();
@@ -119,6 +134,8 @@ void SdlWindowPlatform::handle(const SDL_Event& e, Input& input, bool& open) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measureSurface();
+      // What the window system shows again it may have thrown away while it was hidden.
+      if (losesPicture(e.window.event)) renderer_->repaint();
       break;
     default:
       break;
