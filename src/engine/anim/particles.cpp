@@ -59,7 +59,7 @@ void ParticleEmitter::emit(int count, Random& random) {
   }
 }
 
-void ParticleEmitter::simulate(float dt, Random& random) {
+void ParticleEmitter::simulate(float dt, Random& random, bool seen) {
   if (age_ < emission.delay) {
     age_ += dt;
     return;
@@ -75,6 +75,11 @@ void ParticleEmitter::simulate(float dt, Random& random) {
     const int whole = static_cast<int>(owed_);
     owed_ -= static_cast<float>(whole);
     emit(whole, random);
+  }
+  if (!seen) {
+    for (Particle& p : particles) p.age += dt;
+    std::erase_if(particles, [](const Particle& p) { return p.age >= p.life; });
+    return;
   }
   const float keep = std::max(0.0f, 1 - emission.drag * dt);
   for (Particle& p : particles) {
@@ -108,7 +113,7 @@ void Particles::advance(Engine& engine) {
   const float dt = engine.time().deltaTime();
   // A copy, so that an emitter ending or starting during the pass waits for the next one.
   const std::vector<ParticleEmitter*> live = emitters_;
-  for (ParticleEmitter* e : live) e->simulate(dt, random_);
+  for (ParticleEmitter* e : live) e->simulate(dt, random_, seen_);
   for (ParticleEmitter* e : live) {
     Object& o = e->object();
     const Object* parent = o.parent();

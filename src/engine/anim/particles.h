@@ -72,7 +72,8 @@ class ParticleEmitter : public Behaviour {
 
  private:
   friend class Particles;
-  void simulate(float dt, Random& random);
+  // Unseen particles keep their lives (and the effect its end) but not their motion and looks.
+  void simulate(float dt, Random& random, bool seen);
   void emit(int count, Random& random);
 
   float age_ = 0;
@@ -87,6 +88,10 @@ class Particles : public FrameSystem {
   void track(ParticleEmitter& e);
   void untrack(ParticleEmitter& e);
   std::size_t alive() const { return emitters_.size(); }
+  // With nothing drawing them (the headless runner) particles only age: they are born and die
+  // on the same frames from the same draws, so every effect ends when it would have, but where
+  // they fly, their size and colour are left alone.
+  void setSeen(bool seen) { seen_ = seen; }
 
   void advance(Engine& engine) override;
   void sceneUnloaded() override { emitters_.clear(); }
@@ -96,6 +101,7 @@ class Particles : public FrameSystem {
   static bool effectDone(const Object& root);
   std::vector<ParticleEmitter*> emitters_;
   Random random_{0x5eed};
+  bool seen_ = true;
 };
 
 }  // namespace bt

@@ -51,6 +51,11 @@ void Engine::replace(std::unique_ptr<Scene>& slot, std::unique_ptr<Scene> next) 
   old.reset();
 }
 
+void Engine::setPresenter(Presenter* presenter) {
+  presenter_ = presenter;
+  particles_->setSeen(presenter != nullptr);
+}
+
 void Engine::setPreferences(std::unique_ptr<Preferences> prefs) { prefs_ = std::move(prefs); }
 void Engine::setAudio(std::unique_ptr<AudioService> audio) { audio_ = std::move(audio); }
 
@@ -171,11 +176,14 @@ std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
 }
 
 Camera* Engine::mainCamera() const {
+  if (mainCameraKnown_) return mainCamera_;
   Camera* found = nullptr;
   forEachObject([&](Object& o) {
     if (found || o.tag() != "MainCamera" || !o.activeInHierarchy()) return;
     if (auto* c = o.get<Camera>(); c && c->enabled()) found = c;
   });
+  mainCamera_ = found;
+  mainCameraKnown_ = true;
   return found;
 }
 
@@ -196,6 +204,7 @@ void Engine::destroy(Object& object, float seconds) {
   }
   object.destroyed_ = true;
   doomed_.push_back(&object);
+  cameraCandidatesChanged();
 }
 
 void Engine::keepAcrossScenes(Object& root) {
@@ -204,6 +213,7 @@ void Engine::keepAcrossScenes(Object& root) {
     return;
   }
   if (auto owned = scene_->release(root)) kept_->adopt(std::move(owned));
+  cameraCandidatesChanged();
 }
 
 void Engine::registerBehaviour(Behaviour& b) {
@@ -251,6 +261,7 @@ void Engine::behaviourEnabledChanged(Behaviour& b) {
 // The hooks these walks run may add components and children, which moves the lists under
 // them: they go by position and take what was added along.
 void Engine::activityChanged(Object& root, bool nowActive) {
+  cameraCandidatesChanged();
   auto apply = [&](auto& self, Object& o) -> void {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
@@ -272,6 +283,7 @@ void Engine::objectDying(Object& o) {
   // From here on it is gone for everyone: a hook it runs on the way out (one that spawns, say)
   // must not wake it again, and nothing finds it or destroys it twice.
   o.destroyed_ = true;
+  cameraCandidatesChanged();
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
     auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
     if (!b) continue;

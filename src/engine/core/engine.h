@@ -71,7 +71,8 @@ class Engine {
   void setAudio(std::unique_ptr<AudioService> audio);
   void setAds(std::unique_ptr<AdService> ads);
   void setWeb(std::unique_ptr<WebService> web);
-  void setPresenter(Presenter* presenter) { presenter_ = presenter; }
+  // Null: nothing draws the frames (the headless runner), and what only shows is not worked out.
+  void setPresenter(Presenter* presenter);
   // Adds a pass after the engine's own (UI input, tweens, camera shake).
   void addFrameSystem(FrameSystem& system) { systems_.push_back(&system); }
 
@@ -135,6 +136,9 @@ class Engine {
   void behaviourEnabledChanged(Behaviour& b);
   void activityChanged(Object& root, bool nowActive);
   void objectDying(Object& o);
+  // A tag, an enabled flag, a component or an object's life changed: which camera is the main
+  // one is looked up again at the next ask.
+  void cameraCandidatesChanged() { mainCameraKnown_ = false; }
 
  private:
   template <class F>
@@ -191,6 +195,9 @@ class Engine {
     double due;
   };
   std::vector<TimedDestroy> timedDestroys_;
+  // The main camera is asked for several times a frame and changes only with the scene's shape.
+  mutable Camera* mainCamera_ = nullptr;
+  mutable bool mainCameraKnown_ = false;
   double fixedAccumulator_ = 0;
   bool quit_ = false;
   bool building_ = false;

@@ -26,6 +26,11 @@ std::unique_ptr<Object> Object::release(Object& child) {
   return owned;
 }
 
+void Object::setTag(std::string tag) {
+  tag_ = std::move(tag);
+  engine_.cameraCandidatesChanged();
+}
+
 bool Object::activeInHierarchy() const {
   for (const Object* o = this; o; o = o->parent_)
     if (!o->active_) return false;
@@ -59,6 +64,7 @@ void Object::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
+  engine_.cameraCandidatesChanged();
   if (auto* b = dynamic_cast<Behaviour*>(raw)) engine_.registerBehaviour(*b);
 }
 
@@ -67,6 +73,7 @@ Engine& Component::engine() const { return owner_->engine(); }
 void Component::setEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
+  if (owner_) owner_->engine().cameraCandidatesChanged();
   enabledChanged();
 }
 

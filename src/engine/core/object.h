@@ -25,7 +25,7 @@ class Object {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   // How the object reads in log lines.
   std::string textForm() const { return name_ + " (Object)"; }
 

@@ -92,5 +92,36 @@ TEST_F(ParticlesTest, SizeAndColourFollowTheParticlesLife) {
   EXPECT_FLOAT_EQ(e.particles[0].color.a, 0.5f);
 }
 
+// Unseen (no presenter, as on the headless runner) particles are born and die on the same frames
+// as seen ones, so an effect with random lives and a rate ends on the same frame either way.
+TEST(UnseenParticlesTest, LiveAndDieOnTheFramesSeenOnesDo) {
+  struct Run : test::AnimTest {
+    using AnimTest::engine;
+    using AnimTest::run;
+    void TestBody() override {}
+  };
+  Run seen, unseen;
+  unseen.engine.setPresenter(nullptr);
+  const Template effect = [](Object& o) {
+    o.setName("Effect");
+    o.add<ParticleEmitter>(
+        Emission{.burst = 5, .rate = 40, .duration = 0.5f, .life = {0.1f, 0.9f}, .speed = {1, 3}});
+  };
+  seen.engine.spawn(effect, {});
+  unseen.engine.spawn(effect, {});
+  for (int frame = 0; frame < 60; ++frame) {
+    seen.run(1);
+    unseen.run(1);
+    const Object* a = seen.engine.find("Effect");
+    const Object* b = unseen.engine.find("Effect");
+    ASSERT_EQ(a == nullptr, b == nullptr) << "frame " << frame;
+    if (!a) return;
+    EXPECT_EQ(a->get<ParticleEmitter>()->particles.size(),
+              b->get<ParticleEmitter>()->particles.size())
+        << "frame " << frame;
+  }
+  FAIL() << "the effect never ended";
+}
+
 }  // namespace
 }  // namespace bt

@@ -131,6 +131,40 @@ TEST_F(EngineTest, FindsByNamePathAndTagAndSkipsInactiveUnlessAsked) {
   EXPECT_EQ(engine.findWithTag("label"), nullptr);
 }
 
+// The main camera is remembered between asks; each change that can make another camera the
+// main one, or none, is seen at the next ask.
+TEST_F(EngineTest, TheMainCameraFollowsEveryChangeThatPicksIt) {
+  Object& holder = engine.scene().create("Holder");
+  Object& first = holder.createChild("First");
+  first.setTag("MainCamera");
+  Camera& firstCamera = first.add<Camera>();
+  EXPECT_EQ(engine.mainCamera(), &firstCamera);
+  Object& second = engine.scene().create("Second");
+  Camera& secondCamera = second.add<Camera>();
+  EXPECT_EQ(engine.mainCamera(), &firstCamera) << "untagged";
+  second.setTag("MainCamera");
+  EXPECT_EQ(engine.mainCamera(), &firstCamera) << "the first in the scene wins";
+  holder.setActive(false);
+  EXPECT_EQ(engine.mainCamera(), &secondCamera) << "parent switched off";
+  holder.setActive(true);
+  firstCamera.setEnabled(false);
+  EXPECT_EQ(engine.mainCamera(), &secondCamera) << "camera switched off";
+  firstCamera.setEnabled(true);
+  first.setTag("Untagged");
+  EXPECT_EQ(engine.mainCamera(), &secondCamera) << "tag taken away";
+  engine.destroy(second);
+  EXPECT_EQ(engine.mainCamera(), nullptr) << "destroyed, even before the end of the frame";
+  run(1);
+  Object& late = engine.scene().create("Late");
+  late.setTag("MainCamera");
+  EXPECT_EQ(engine.mainCamera(), nullptr) << "no camera on it yet";
+  Camera& lateCamera = late.add<Camera>();
+  EXPECT_EQ(engine.mainCamera(), &lateCamera);
+  engine.loadScene("Two");
+  engine.settle();
+  EXPECT_EQ(engine.mainCamera(), nullptr) << "its scene ended";
+}
+
 // The names of an object's siblings, walked the way a hook would walk the tree.
 std::string siblingsOf(const Object& o) {
   std::string names;
