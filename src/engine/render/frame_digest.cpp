@@ -56,6 +56,12 @@ void FrameDigest::addMeshes(const std::vector<DrawItem>& items) {
 // What UiPass::drawElement reads of an element, and the element's place on the screen.
 void FrameDigest::addElement(const Object& o, Vec2 screen) {
   if (o.destroyed() || !o.activeSelf()) return;
+  const auto* rect = o.get<UiRect>();
+  if (rect) {
+    add(rect->opacity);
+    add(rect->size);
+    add(rect->stretch);
+  }
   if (const auto placement = screenPlacementOf(o, screen)) {
     add(placement->rect.min);
     add(placement->rect.max);
@@ -75,15 +81,13 @@ void FrameDigest::addElement(const Object& o, Vec2 screen) {
     add(static_cast<int>(text->align));
     add(static_cast<int>(text->face));
     add(text->wrap);
+    add(text->capitals);
+    add(text->plate);
     add(text->outline.width);
     add(text->outline.color);
     add(text->shadow.offset);
     add(text->shadow.softness);
     add(text->shadow.color);
-    if (const auto* rect = o.get<UiRect>()) {
-      add(rect->size);
-      add(rect->stretch);
-    }
   }
   add(static_cast<int>(o.children().size()));
   for (const auto& child : o.children()) addElement(*child, screen);

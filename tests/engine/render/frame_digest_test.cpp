@@ -83,6 +83,9 @@ const Change kChanges[] = {
     {"LabelColour", [](Arena& a) { a.text->color.b = 0.2f; }},
     {"LabelRim", [](Arena& a) { a.text->outline.width = 3; }},
     {"LabelHidden", [](Arena& a) { a.label->setActive(false); }},
+    {"LabelCapitals", [](Arena& a) { a.text->capitals = true; }},
+    {"LabelPlate", [](Arena& a) { a.text->plate.a = 0.5f; }},
+    {"ButtonFades", [](Arena& a) { a.button->get<UiRect>()->opacity = 0.5f; }},
 };
 
 class FrameDigestChangeTest : public testing::TestWithParam<Change> {};
