@@ -130,10 +130,15 @@ std::uint64_t FrameDigest::of(const FrameScene& scene, const QualityRow& quality
   d.addMeshes(scene.transparent);
   for (const ParticleEmitter* e : scene.emitters) {
     d.add(e->additive);
+    d.add(static_cast<int>(e->emission.look));
+    d.add(e->emission.stretch);
     d.add(static_cast<int>(e->particles.size()));
     for (const Particle& p : e->particles) {
       d.add(p.position);
+      d.add(p.velocity);
       d.add(p.size);
+      d.add(p.age);
+      d.add(p.spin);
       d.add(p.color);
     }
   }
