@@ -34,7 +34,7 @@ float pick(FloatRange r, Random& random) {
 
 bool ParticleEmitter::finished() const {
   if (emission.looping) return false;
-  return burstDone_ && age_ >= emission.delay + emission.duration && particles.empty();
+  return burstDone_ && age_ >= emission.duration && particles.empty();
 }
 
 void ParticleEmitter::onEnable() { engine().particles().track(*this); }
@@ -60,15 +60,11 @@ void ParticleEmitter::emit(int count, Random& random) {
 }
 
 void ParticleEmitter::simulate(float dt, Random& random, bool seen) {
-  if (age_ < emission.delay) {
-    age_ += dt;
-    return;
-  }
   if (!burstDone_) {
     burstDone_ = true;
     emit(emission.burst, random);
   }
-  const bool emitting = emission.looping || age_ < emission.delay + emission.duration;
+  const bool emitting = emission.looping || age_ < emission.duration;
   age_ += dt;
   if (emitting && emission.rate > 0) {
     owed_ += emission.rate * dt;

@@ -31,7 +31,7 @@ struct FloatRange {
 struct Emission {
   int burst = 0;            // particles at the first frame
   float rate = 0;           // particles per second after that
-  float duration = 0;       // seconds the rate runs after the delay; ignored when looping
+  float duration = 0;       // seconds the rate runs; ignored when looping
   bool looping = false;     // emits until its object is destroyed
   FloatRange life{1, 1};    // seconds of game time
   FloatRange speed{};       // world units per second
@@ -42,7 +42,6 @@ struct Emission {
   float gravity = 0;        // pull towards world -Y, units per second squared
   float drag = 0;           // share of the speed lost per second
   float head = 0;           // seconds of flight a particle has behind it at its birth
-  float delay = 0;          // seconds before the first particle
   float stretch = 0;        // seconds of motion a particle is drawn long, as a streak
   ParticleLook look = ParticleLook::Glow;
   float startSize = 0.2f;  // size over life: from start to end
