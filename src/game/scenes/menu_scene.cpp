@@ -10,6 +10,7 @@
 #include "game/scenes/wallet_display.h"
 #include "game/settings/AnimMainMenu.h"
 #include "game/settings/CheckConnections.h"
+#include "game/settings/CreditsPanel.h"
 #include "game/settings/DefaultSettingsScript.h"
 #include "game/settings/DestroyIfLowQuality.h"
 #include "game/settings/IsNewGame.h"
@@ -67,6 +68,49 @@ Object& buildRulesPanel(Object& canvas, Button*& close) {
   return *panel;
 }
 
+// Who made the game and what it is made with, under the licences the installed game ships in its
+// documentation folder.
+struct CreditLine {
+  const char* text;
+  bool heading = false;
+};
+constexpr CreditLine kCredits[] = {
+    {"BLOCKTOE", true},
+    {"3D tic-tac-toe by the Blocktoe developers"},
+    {"MIT licence. Sounds and art made in code"},
+    {"FONTS", true},
+    {"Dosis ExtraBold: E. Tolentino, P. Impallari"},
+    {"Cabin SemiBold: Pablo Impallari"},
+    {"both under the SIL Open Font Licence 1.1"},
+    {"LIBRARIES", true},
+    {"SDL2 (zlib licence)"},
+    {"OpenAL Soft (LGPL 2 or later)"},
+    {"stb by Sean Barrett (MIT or public domain)"},
+    {"GLM and nlohmann-json (MIT)"},
+    {"libcurl (curl licence)"},
+    {"MORE ARENAS AND GOLD STARS", true},
+};
+
+Object& buildCreditsPanel(Object& canvas, MainMenu& menu, CreditsPanel& credits) {
+  const auto [panel, box] = menu_parts::modal(canvas, "CreditsPanel", {{0, -40}, {980, 1440}});
+  ui::text(*box, "CreditsTitle", {{0, 590}, {880, 140}}, "CREDITS", 110, style::kTitle);
+  float y = 470;
+  for (const CreditLine& line : kCredits) {
+    if (line.heading) y -= 24;
+    Text& t = ui::text(*box, line.heading ? "CreditsHeading" : "CreditsLine", {{0, y}, {900, 66}},
+                       line.text, line.heading ? 48 : 42,
+                       line.heading ? style::kHeading : style::kSoftText);
+    if (!line.heading) t.face = TextFace::Body;
+    y -= 64;
+  }
+  // What the menu's credits operation says goes under the last heading.
+  menu.text = &ui::text(*box, "CreditsText", {{0, y}, {800, 70}}, "", 44, style::kTitle);
+  ui::button(*box, "CloseCreditsButton", {{0, -630}, {460, 140}}, "CLOSE", style::kQuietButton)
+      .bind(credits, "CloseCredits");
+  credits.panel = panel;
+  return *panel;
+}
+
 }  // namespace
 
 void buildMenu(Scene& scene, GameState& state) {
@@ -97,8 +141,6 @@ void buildMenu(Scene& scene, GameState& state) {
   anim.title = &title.object();
 
   buildMenuControls(canvas, {defaults, anim, menu, newGame}, state);
-  menu.text = &ui::text(canvas, "CreditsText", {{0, -850}, {800, 70}}, "", 44, style::kSoftText);
-  menu.text->face = TextFace::Body;
 
   Button& ads = menu_parts::adsButton(canvas, {{160, -100}, {260, 110}, {-1, 1}});
   anim.AdsBtn = &ads.object();
@@ -110,6 +152,11 @@ void buildMenu(Scene& scene, GameState& state) {
   anim.posrulesPan = rulesPanel.transform().localPosition();
   closeRules->bind(anim, "HideRulesPan");
   closeRules->bind(menu, "CloseRules");
+
+  auto& credits = controller.add<CreditsPanel>();
+  buildCreditsPanel(canvas, menu, credits);
+  if (Object* open = canvas.findChild("CreditsButton"))
+    open->get<Button>()->bind(credits, "OpenCredits");
 
   const menu_parts::AdsPanel adsPanel = menu_parts::adsPanel(canvas);
   menu_parts::wireAdsPanel(adsPanel, ads, anim, menu);

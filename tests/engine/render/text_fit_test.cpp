@@ -58,6 +58,12 @@ const ScreenCase kScreens[] = {
        g.prefs().setText("currentWinner", "Cross Winner");
      }},
     {"NoConnection", "NoConnections", [](test::Game&) {}},
+    {"MenuCredits", "Menu",
+     [](test::Game& g) {
+       g.open("Menu");
+       g.frames(30);
+       g.click("CreditsButton");
+     }},
 };
 
 int meantLines(const Text& t) {

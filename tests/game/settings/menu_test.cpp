@@ -183,6 +183,26 @@ TEST_F(MainMenuTest, CreditsSayComingSoon) {
   EXPECT_EQ(component<Text>("CreditsText").text, "Coming Soon");
 }
 
+TEST_F(MainMenuTest, CreditsPanelNamesTheFontsAndLibrariesWithTheirLicencesAndCloses) {
+  open("Menu");
+  EXPECT_FALSE(active("CreditsPanel"));
+  const std::size_t logged = log().size();
+  click("CreditsButton");
+  seconds(1);
+  ASSERT_TRUE(active("CreditsPanel"));
+  EXPECT_TRUE(active("CreditsText")) << "the credits text is shown in the panel";
+  std::string lines;
+  for (const auto& line : object("CreditsPanel/Box").children())
+    if (const Text* t = line->get<Text>()) lines += t->text + "\n";
+  for (const char* credit :
+       {"Dosis", "Cabin", "SIL Open Font Licence", "SDL2", "zlib", "OpenAL Soft", "LGPL", "stb",
+        "GLM", "nlohmann-json", "libcurl", "MIT"})
+    EXPECT_NE(lines.find(credit), std::string::npos) << credit;
+  click("CloseCreditsButton");
+  EXPECT_FALSE(active("CreditsPanel"));
+  EXPECT_EQ(log().size(), logged) << "the credits log nothing";
+}
+
 TEST_F(MainMenuTest, RulesPanelSlidesInAndClosesAfterItsSlideOut) {
   open("Menu");
   Object& panel = object("RulesPanel");
