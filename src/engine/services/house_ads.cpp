@@ -14,8 +14,11 @@ namespace {
 // Narrow enough to leave a screen's top corner opposite the banner to the screen itself.
 constexpr Vec2 kBannerSize{640, 110};
 constexpr Color kDim{0.02f, 0.02f, 0.05f, 0.92f};
-constexpr Color kCard{0.98f, 0.93f, 0.8f, 1};
-constexpr Color kInk{0.15f, 0.12f, 0.2f, 1};
+constexpr Color kCard{0.11f, 0.15f, 0.32f, 1};
+constexpr Color kTitleInk{1, 0.85f, 0.3f, 1};
+constexpr Color kInk{0.92f, 0.94f, 1, 1};
+constexpr Color kTrack{1, 1, 1, 0.12f};
+constexpr Color kProgress{0.3f, 0.75f, 0.4f, 1};
 constexpr Color kBannerColor{0.1f, 0.45f, 0.35f, 1};
 constexpr Color kControl{0.25f, 0.3f, 0.45f, 1};
 
@@ -82,17 +85,22 @@ void HouseAds::open(Kind kind) {
   // swallowed instead of reaching the screen underneath.
   ui::background(*overlay_, "AdBlocker", kDim).add<Button>();
   Object& card = ui::panel(*overlay_, "AdCard", {{0, 40}, {900, 1200}}, kCard);
-  ui::text(card, "AdTitle", {{0, 420}, {820, 140}}, std::string(wording_.title), 84, kInk);
-  ui::text(card, "AdLine1", {{0, 120}, {820, 100}}, std::string(wording_.line1), 56, kInk);
-  ui::text(card, "AdLine2", {{0, 0}, {820, 100}}, std::string(wording_.line2), 46, kInk);
+  ui::text(card, "AdTitle", {{0, 420}, {820, 140}}, std::string(wording_.title), 84, kTitleInk);
+  ui::text(card, "AdLine1", {{0, 230}, {820, 100}}, std::string(wording_.line1), 56, kInk);
+  ui::text(card, "AdLine2", {{0, 130}, {820, 100}}, std::string(wording_.line2), 46, kInk);
+  if (wording_.art) wording_.art(card);
   if (kind == Kind::Interstitial) {
     ui::button(*overlay_, "AdCloseButton", {{-110, -110}, {150, 150}, {1, 1}}, "X", kControl)
         .onClick([this] { close(Kind::Interstitial); });
     return;
   }
-  countdown_ = &ui::text(card, "AdCountdown", {{0, -250}, {820, 120}},
-                         countdownText(kRewardedSeconds), 72, kInk)
+  countdown_ = &ui::text(card, "AdCountdown", {{0, -455}, {820, 100}},
+                         countdownText(kRewardedSeconds), 60, kInk)
                     .object();
+  // The reward's progress, filling as the countdown runs.
+  Object& track = ui::panel(card, "AdProgressTrack", {{0, -520}, {700, 30}}, kTrack);
+  progress_ = &ui::panel(track, "AdProgress", {{0, 0}, {700, 30}}, kProgress);
+  progress_->get<Image>()->fillAmount = 0;
   ui::button(*overlay_, "AdSkipButton", {{0, 140}, {420, 140}, {0, -1}}, "SKIP", kControl)
       .onClick([this] { endRewarded(Event::Skipped); });
 }
@@ -100,7 +108,7 @@ void HouseAds::open(Kind kind) {
 void HouseAds::close(Kind kind) {
   if (!overlay_ || overlayKind_ != kind) return;
   engine_.destroy(*overlay_);
-  overlay_ = countdown_ = nullptr;
+  overlay_ = countdown_ = progress_ = nullptr;
   (kind == Kind::Interstitial ? interstitialAt_ : rewardedAt_) = now() + kFillSeconds;
 }
 
@@ -139,13 +147,14 @@ void HouseAds::advance(Engine&) {
     const double left = rewardedEnds_ - now();
     if (left <= 0) return endRewarded(Event::Completed);
     countdown_->get<Text>()->text = countdownText(left);
+    progress_->get<Image>()->fillAmount = static_cast<float>(1 - left / kRewardedSeconds);
   }
 }
 
 void HouseAds::objectDestroyed(Object& o) {
   // Only the end of the run takes our overlays away without us; nobody is left to tell.
   if (&o == banner_) banner_ = nullptr;
-  if (&o == overlay_) overlay_ = countdown_ = nullptr;
+  if (&o == overlay_) overlay_ = countdown_ = progress_ = nullptr;
 }
 
 }  // namespace bt

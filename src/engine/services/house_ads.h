@@ -15,6 +15,8 @@ struct HouseAdWording {
   std::string_view line1;
   std::string_view line2;
   std::string_view banner;
+  // Draws the game's own picture into the lower half of the advert's card; none leaves it bare.
+  void (*art)(Object& card) = nullptr;
 };
 
 // The built-in provider: placeholder adverts of our own, drawn as UI overlays in a kept canvas
@@ -79,6 +81,7 @@ class HouseAds : public AdService {
   Object* overlay_ = nullptr;
   Kind overlayKind_ = Kind::Interstitial;
   Object* countdown_ = nullptr;
+  Object* progress_ = nullptr;
   Object* banner_ = nullptr;
   std::vector<Listener> listeners_;
   Subscription nextId_ = 1;

@@ -1,5 +1,7 @@
 #include "game/scenes/ads_front.h"
 
+#include "game/economy/RewardFlight.h"
+
 namespace bt {
 
 AdsManager& buildAdsManager(Scene& scene, GameState& state, const menu_parts::AdsPanel& panel) {
@@ -8,6 +10,9 @@ AdsManager& buildAdsManager(Scene& scene, GameState& state, const menu_parts::Ad
   manager.adsbutton = &panel.watch->object();
   manager.adsbutton->setActive(false);
   panel.watch->bind(manager, "ShowRewardedlAds");
+  auto& flight = manager.object().add<RewardFlight>();
+  flight.amount = AdsManager::kRewardCoins;
+  flight.canvas = panel.panel->parent();
   return manager;
 }
 

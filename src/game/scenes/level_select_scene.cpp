@@ -11,6 +11,7 @@
 #include "game/economy/general_number.h"
 #include "game/match/WhoStartFirstRandomScript.h"
 #include "game/scenes/back_button.h"
+#include "game/scenes/board_picture.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
 #include "game/scenes/wallet_display.h"
@@ -66,9 +67,12 @@ void buildPurchasePanel(Object& canvas, Swipe_Menu_Level& chooser) {
 
 void buildLoadingScreen(Object& canvas, LevelLoader& loader) {
   Object& panel = ui::background(canvas, "LoadingScreen", style::kMenuBackground);
-  ui::text(panel, "LoadingTitle", {{0, 200}, {900, 150}}, "LOADING", 110, style::kTitle);
+  boardPicture(panel, 420);
+  ui::text(panel, "LoadingTitle", {{0, 150}, {900, 150}}, "LOADING", 110, style::kTitle);
   loader.slider = &ui::slider(panel, "LoadingBar", {{0, 0}, {800, 60}}, kBar, style::kTitle);
   loader.slider->interactable = false;
+  // Nothing to drag here: a progress bar shows no knob.
+  loader.slider->handle->setActive(false);
   loader.progressText = &ui::text(panel, "ProgressText", {{0, -120}, {400, 100}}, "0 %", 70);
   loader.loadingScene = &panel;
   panel.setActive(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/services/house_ads.h"
 #include "support/game_fixture.h"
 
@@ -41,6 +43,25 @@ TEST_F(MenuWithAdverts, CompletedRewardPaysOnceAndTheWalletShowsIt) {
   EXPECT_EQ(game.countLogged("Rewarded ad has completed. The user should be rewarded now."), 1);
 }
 
+// The coins a watched advert pays are seen flying into the wallet, and only for a watched one.
+TEST_F(MenuWithAdverts, TheRewardFliesIntoTheWalletAndIsGoneOnceThere) {
+  game.click("WatchAdButton");
+  game.seconds(HouseAds::kRewardedSeconds - 0.2);
+  EXPECT_EQ(game.find("RewardFlight"), nullptr) << "nothing paid yet";
+  game.seconds(0.3);
+  ASSERT_NE(game.find("RewardFlight"), nullptr);
+  EXPECT_EQ(game.text("RewardFlight"), "+150");
+  const auto from = game.object("RewardFlight").transform().localPosition();
+  game.seconds(0.75);
+  const auto near = game.object("RewardFlight").transform().localPosition();
+  const auto coin = game.object("CoinIcon").transform().localPosition();
+  EXPECT_LT(std::hypot(near.x - coin.x, near.y - coin.y),
+            std::hypot(from.x - coin.x, from.y - coin.y) * 0.25f)
+      << "it ends at the wallet's coin";
+  game.seconds(0.3);
+  EXPECT_EQ(game.find("RewardFlight"), nullptr);
+}
+
 TEST_F(MenuWithAdverts, SkippedRewardPaysNothing) {
   game.click("WatchAdButton");
   game.seconds(1);
@@ -49,6 +70,7 @@ TEST_F(MenuWithAdverts, SkippedRewardPaysNothing) {
   EXPECT_EQ(game.coins(), 40);
   EXPECT_TRUE(game.logged("Rewarded ad was skipped. The user should NOT be rewarded."));
   EXPECT_FALSE(game.logged("Rewarded ad has completed. The user should be rewarded now."));
+  EXPECT_EQ(game.find("RewardFlight"), nullptr);
 }
 
 TEST(Adverts, WithoutFillNothingIsOfferedOrShown) {
