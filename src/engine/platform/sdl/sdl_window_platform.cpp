@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/engine.h"
+#include "engine/platform/sdl/loaded_libraries.h"
 #include "engine/platform/sdl/png_file.h"
 #include "engine/services/openal/openal_audio.h"
 
@@ -73,6 +74,10 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
     whyNot = std::string("GL ES 3.0 context: ") + SDL_GetError();
     return nullptr;
   }
+#ifdef BLOCKTOE_SANITIZE
+  // Unloaded at shut-down, the driver would leave the blocks it still holds to look leaked.
+  keepLoadedLibrariesToExit();
+#endif
   SDL_Window* window = p->window_;
   p->renderer_ =
       std::make_unique<GlRenderer>([window] { SDL_GL_SwapWindow(window); }, settings.programCache);
