@@ -45,14 +45,13 @@ struct WindowRun {
 };
 
 // Runs `script` in a window with `args` after the usual ones (no network check, preferences
-// and shader cache in `dir`). The GL driver's own allocations outlive the process's leak check;
-// the game's are checked by every other test.
+// and shader cache in `dir`).
 inline WindowRun runInWindow(const std::filesystem::path& dir, const std::vector<std::string>& args,
                              const std::string& script) {
   const std::filesystem::path scriptFile = dir / "script.txt", err = dir / "stderr.txt";
   std::ofstream(scriptFile) << script;
   std::ostringstream command;
-  command << "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 "
+  command << "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "
           << "XDG_CACHE_HOME='" << (dir / "cache").string() << "' '" << BLOCKTOE_BINARY
           << "' --window --probe-url '' --prefs '" << (dir / "prefs.json").string() << "'";
   for (const std::string& a : args) command << " '" << a << "'";

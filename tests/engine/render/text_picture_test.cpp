@@ -28,9 +28,7 @@ struct Shot {
 Shot shootMenu(const test::TempFolder& dir, int width, int height) {
   const std::string png = (dir / "menu.png").string(), err = (dir / "stderr.txt").string();
   std::ostringstream command;
-  // The GL driver's own allocations outlive the process's checks; the game's are checked by
-  // every other test.
-  command << "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 "
+  command << "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "
           << "XDG_CACHE_HOME='" << (dir / "cache").string() << "' '" << BLOCKTOE_BINARY
           << "' --window --probe-url '' --prefs '" << (dir / "prefs.json").string() << "' --size "
           << width << "x" << height << " --quality 1 --scene Menu --frames 200 --screenshot '"

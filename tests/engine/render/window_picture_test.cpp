@@ -63,9 +63,7 @@ WindowRun runWindow(const fs::path& dir, const std::string& size, int quality,
   const fs::path script = dir / "script.txt", err = dir / "stderr.txt";
   std::ofstream(script) << kScript;
   std::ostringstream command;
-  // The GL driver's own allocations outlive the process's checks; the game's are checked by
-  // every other test.
-  command << "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 "
+  command << "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "
           << "XDG_CACHE_HOME='" << (dir / "cache").string() << "' '" << BLOCKTOE_BINARY
           << "' --window --probe-url '' --seed 7 --prefs '" << (dir / "prefs.json").string()
           << "' --size " << size << " --quality " << quality << " --script '" << script.string()

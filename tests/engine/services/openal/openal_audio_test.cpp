@@ -152,12 +152,11 @@ TEST(OpenAlWithoutDevice, TheGameSaysSoOnceAndPlaysSilently) {
                                        "click SoundButton\nframes 2\nclick SoundButton\nframes 2\n";
   std::ostringstream command;
   // No driver of that name exists, so OpenAL has no backend to open a device with.
-  command
-      << "env ALSOFT_DRIVERS=blocktoe-none SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 "
-      << "XDG_CACHE_HOME='" << (dir / "cache").string() << "' '" << BLOCKTOE_BINARY
-      << "' --window --probe-url '' --prefs '" << (dir / "prefs.json").string() << "' --script '"
-      << (dir / "script.txt").string() << "' >'" << (dir / "out.txt").string() << "' 2>'"
-      << (dir / "err.txt").string() << "'";
+  command << "env ALSOFT_DRIVERS=blocktoe-none SDL_VIDEODRIVER=offscreen "
+          << "XDG_CACHE_HOME='" << (dir / "cache").string() << "' '" << BLOCKTOE_BINARY
+          << "' --window --probe-url '' --prefs '" << (dir / "prefs.json").string()
+          << "' --script '" << (dir / "script.txt").string() << "' >'" << (dir / "out.txt").string()
+          << "' 2>'" << (dir / "err.txt").string() << "'";
   const int raw = std::system(command.str().c_str());
   std::ifstream errFile(dir / "err.txt"), outFile(dir / "out.txt");
   const std::string err(std::istreambuf_iterator<char>(errFile), {});
