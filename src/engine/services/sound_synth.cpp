@@ -3,21 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
+
+#include "engine/services/menu_music.h"
+#include "engine/services/synth_tone.h"
 
 namespace bt {
 
 namespace {
-
-constexpr float kTau = 6.28318530718f;
-
-enum class Wave { Sine, Square, Triangle };
-
-// One tone of a melody: frequency (0 = rest), start and length in seconds.
-struct Note {
-  float hz;
-  float start;
-  float length;
-};
 
 // A tiny deterministic noise source, so every run makes the same explosion.
 class Noise {
@@ -31,149 +24,189 @@ class Noise {
   std::uint32_t state_ = 0x1234567u;
 };
 
-float wave(Wave w, float phase) {
+// One cycle of the wave at `phase` in 0 … 1. The sine is a parabola with one correction, far
+// cheaper than the library's and within 0.1 % of it: the whole bank is made at every start.
+float shape(Wave w, float phase) {
   switch (w) {
-    case Wave::Square:
-      return std::sin(phase) >= 0 ? 0.6f : -0.6f;
     case Wave::Triangle:
-      return 2.0f / 3.14159265f * std::asin(std::sin(phase));
+      return 4.0f * std::abs(phase - 0.5f) - 1.0f;
+    case Wave::Square:
+      return phase < 0.5f ? 0.5f : -0.5f;
     case Wave::Sine:
+    case Wave::Noise:
       break;
   }
-  return std::sin(phase);
+  const float x =
+      phase < 0.5f ? 16.0f * phase * (0.5f - phase) : -16.0f * (phase - 0.5f) * (1.0f - phase);
+  return x + 0.225f * (x * std::abs(x) - x);
 }
 
-// Short attack and release so that notes never click.
-float envelope(float t, float length) {
-  constexpr float kAttack = 0.008f;
-  const float release = std::min(0.08f, length * 0.4f);
-  if (t < kAttack) return t / kAttack;
-  if (t > length - release) return std::max(0.0f, (length - t) / release);
-  return 1;
-}
-
-void addNotes(std::vector<float>& out, int rate, const Note* notes, std::size_t count, Wave w,
-              float gain) {
-  for (std::size_t n = 0; n < count; ++n) {
-    const Note& note = notes[n];
-    if (note.hz <= 0) continue;
-    const auto first = static_cast<std::size_t>(note.start * static_cast<float>(rate));
-    const auto length = static_cast<std::size_t>(note.length * static_cast<float>(rate));
-    for (std::size_t k = 0; k < length && first + k < out.size(); ++k) {
-      const float t = static_cast<float>(k) / static_cast<float>(rate);
-      out[first + k] += gain * envelope(t, note.length) * wave(w, kTau * note.hz * t);
+// Adds one tone to the clip. Its pitch (the cut-off for noise) glides from `hz` to `endHz`, its
+// level falls at `decay` per second, and a short attack and release keep it from clicking.
+void render(std::vector<float>& out, float rate, const Tone& tone, Noise& noise) {
+  const auto first = static_cast<std::size_t>(tone.start * rate);
+  if (first >= out.size()) return;
+  const std::size_t n = std::min(static_cast<std::size_t>(tone.length * rate), out.size() - first);
+  if (n < 4) return;
+  const float attack = std::max(1.0f, (tone.wave == Wave::Noise ? 0.0008f : 0.004f) * rate);
+  const float release = std::max(1.0f, std::min(0.04f * rate, 0.3f * static_cast<float>(n)));
+  const float glide =
+      tone.endHz == tone.hz ? 1 : std::pow(tone.endHz / tone.hz, 1.0f / static_cast<float>(n));
+  const float fall = std::exp(-tone.decay / rate);
+  constexpr float kTau = 6.2831853f;
+  const float step = tone.hz / rate;
+  const std::size_t releaseFrom = n - static_cast<std::size_t>(release);
+  float cycles = step, level = tone.gain, phase = 0, low = 0;
+  float* at = out.data() + first;
+  for (std::size_t k = 0; k < n; ++k) {
+    float gate = 1;
+    if (static_cast<float>(k) < attack) gate = static_cast<float>(k) / attack;
+    if (k > releaseFrom) gate = static_cast<float>(n - k) / release;
+    float s;
+    if (tone.wave == Wave::Noise) {
+      // One-pole low pass; the factor keeps its loudness the same whatever the cut-off.
+      const float a = std::min(1.0f, kTau * cycles);
+      low += a * (noise.next() - low);
+      s = low * std::sqrt((2.0f - a) / a) * 0.58f;
+    } else {
+      s = shape(tone.wave, phase);
+      phase += cycles;
+      if (phase >= 1) phase -= 1;
     }
+    at[k] += level * gate * s;
+    level *= fall;
+    cycles *= glide;
   }
 }
 
-std::vector<float> silence(float seconds, int rate) {
-  return std::vector<float>(static_cast<std::size_t>(seconds * static_cast<float>(rate)), 0.0f);
-}
-
-// A falling thump with a little grit on top: a mark landing on its block.
-std::vector<float> impact(int rate) {
-  auto out = silence(0.22f, rate);
-  Noise noise;
-  float phase = 0;
-  for (std::size_t k = 0; k < out.size(); ++k) {
-    const float t = static_cast<float>(k) / static_cast<float>(rate);
-    phase += kTau * (140.0f - 260.0f * t) / static_cast<float>(rate);
-    const float body = std::sin(phase) * std::exp(-t * 18.0f);
-    const float grit = noise.next() * std::exp(-t * 60.0f) * 0.35f;
-    out[k] = 0.9f * body + grit;
-  }
-  return out;
-}
-
-// Low-passed noise with a long tail and a sub-bass drop.
-std::vector<float> explosion(int rate) {
-  auto out = silence(1.1f, rate);
-  Noise noise;
-  float low = 0, phase = 0;
-  for (std::size_t k = 0; k < out.size(); ++k) {
-    const float t = static_cast<float>(k) / static_cast<float>(rate);
-    const float cutoff = 0.25f * std::exp(-t * 3.0f) + 0.02f;
-    low += cutoff * (noise.next() - low);
-    phase += kTau * (70.0f - 30.0f * t) / static_cast<float>(rate);
-    const float attack = std::min(1.0f, t / 0.005f);
-    out[k] = attack * std::exp(-t * 3.2f) * (1.6f * low + 0.5f * std::sin(phase));
-  }
-  return out;
-}
-
-std::vector<float> melody(int rate, float seconds, const Note* notes, std::size_t count, Wave w,
-                          float gain) {
-  auto out = silence(seconds, rate);
-  addNotes(out, rate, notes, count, w, gain);
-  return out;
-}
-
-std::vector<float> win(int rate) {
-  static constexpr Note kNotes[] = {{523.25f, 0.0f, 0.13f},
-                                    {659.25f, 0.12f, 0.13f},
-                                    {783.99f, 0.24f, 0.13f},
-                                    {1046.5f, 0.36f, 0.5f},
-                                    {783.99f, 0.36f, 0.5f}};
-  return melody(rate, 0.9f, kNotes, std::size(kNotes), Wave::Square, 0.3f);
-}
-
-std::vector<float> lose(int rate) {
-  static constexpr Note kNotes[] = {{392.0f, 0.0f, 0.28f},
-                                    {369.99f, 0.28f, 0.28f},
-                                    {349.23f, 0.56f, 0.28f},
-                                    {329.63f, 0.84f, 0.7f}};
-  return melody(rate, 1.6f, kNotes, std::size(kNotes), Wave::Triangle, 0.55f);
-}
-
-std::vector<float> draw(int rate) {
-  static constexpr Note kNotes[] = {
-      {440.0f, 0.0f, 0.25f}, {440.0f, 0.3f, 0.45f}, {554.37f, 0.3f, 0.45f}};
-  return melody(rate, 0.8f, kNotes, std::size(kNotes), Wave::Sine, 0.4f);
-}
-
-std::vector<float> click(int rate) {
-  static constexpr Note kNotes[] = {{1800.0f, 0.0f, 0.03f}};
-  return melody(rate, 0.05f, kNotes, std::size(kNotes), Wave::Sine, 0.5f);
-}
-
-// Four bars of a cheerful tune over a bass line; the service loops it, so it ends where it began.
-std::vector<float> menuMusic(int rate) {
-  constexpr float kBeat = 0.3f;
-  static constexpr float kTune[] = {523.25f, 659.25f, 783.99f, 659.25f, 698.46f, 880.0f,
-                                    783.99f, 0.0f,    659.25f, 587.33f, 523.25f, 587.33f,
-                                    659.25f, 523.25f, 587.33f, 0.0f};
-  static constexpr float kBass[] = {130.81f, 174.61f, 130.81f, 196.0f};
-  std::vector<Note> tune, bass;
-  for (std::size_t k = 0; k < std::size(kTune); ++k)
-    tune.push_back({kTune[k], static_cast<float>(k) * kBeat, kBeat * 0.9f});
-  for (std::size_t k = 0; k < std::size(kBass); ++k)
-    bass.push_back({kBass[k], static_cast<float>(k) * 4 * kBeat, 4 * kBeat * 0.95f});
-  auto out = silence(static_cast<float>(std::size(kTune)) * kBeat, rate);
-  addNotes(out, rate, tune.data(), tune.size(), Wave::Triangle, 0.3f);
-  addNotes(out, rate, bass.data(), bass.size(), Wave::Sine, 0.3f);
-  return out;
-}
+// Effects: each is a few tones laid over each other. The low thumps glide down into the sub
+// bass, their upper start is what a phone's small speaker carries.
+constexpr Tone kImpact[] = {
+    {Wave::Sine, 0, 0.24f, 160, 52, 1.0f, 16},        // the block's weight
+    {Wave::Triangle, 0, 0.08f, 420, 260, 0.45f, 40},  // its wooden knock
+    {Wave::Noise, 0, 0.06f, 3500, 700, 0.35f, 55},    // grit
+};
+constexpr Tone kExplosion[] = {
+    {Wave::Sine, 0, 0.7f, 120, 36, 1.0f, 6},            // thump
+    {Wave::Noise, 0, 0.16f, 7000, 1800, 0.8f, 22},      // crack
+    {Wave::Noise, 0.01f, 1.0f, 1100, 140, 0.9f, 3.6f},  // rumble
+    {Wave::Triangle, 0, 0.12f, 900, 420, 0.25f, 30},    // the mark's bright pop
+};
+// The computer's mark: the same weight, but a falling synthetic zap instead of the crack.
+constexpr Tone kCpuExplosion[] = {
+    {Wave::Sine, 0, 0.7f, 100, 32, 1.0f, 6},
+    {Wave::Square, 0, 0.3f, 620, 150, 0.45f, 9},
+    {Wave::Sine, 0, 0.3f, 1240, 300, 0.3f, 12},
+    {Wave::Noise, 0.02f, 0.9f, 700, 120, 0.7f, 4},
+};
+// Stingers in C: a rising major fanfare, a sliding fall, an open fifth that takes no side.
+constexpr Tone kWin[] = {
+    {Wave::Square, 0, 0.12f, 523.25f, 523.25f, 0.3f, 4},
+    {Wave::Square, 0.11f, 0.12f, 659.25f, 659.25f, 0.3f, 4},
+    {Wave::Square, 0.22f, 0.12f, 783.99f, 783.99f, 0.3f, 4},
+    {Wave::Triangle, 0.33f, 0.75f, 1046.5f, 1046.5f, 0.5f, 2.5f},
+    {Wave::Triangle, 0.33f, 0.75f, 1318.5f, 1318.5f, 0.35f, 2.5f},
+    {Wave::Triangle, 0.33f, 0.75f, 261.63f, 261.63f, 0.5f, 2.5f},
+    {Wave::Sine, 0.33f, 0.3f, 130, 60, 0.7f, 12},
+    {Wave::Noise, 0.33f, 0.5f, 9000, 6000, 0.15f, 6},  // shimmer
+};
+constexpr Tone kLose[] = {
+    {Wave::Triangle, 0, 0.26f, 392.0f, 392.0f, 0.5f, 1},
+    {Wave::Triangle, 0.27f, 0.26f, 369.99f, 369.99f, 0.5f, 1},
+    {Wave::Triangle, 0.54f, 0.26f, 349.23f, 349.23f, 0.5f, 1},
+    {Wave::Triangle, 0.81f, 0.7f, 329.63f, 311.13f, 0.55f, 2},
+    {Wave::Sine, 0.81f, 0.7f, 82.41f, 77.78f, 0.6f, 2},
+};
+constexpr Tone kDraw[] = {
+    {Wave::Triangle, 0, 0.22f, 392.0f, 392.0f, 0.5f, 3},
+    {Wave::Triangle, 0.24f, 0.5f, 392.0f, 392.0f, 0.45f, 3},
+    {Wave::Triangle, 0.24f, 0.5f, 587.33f, 587.33f, 0.4f, 3},
+    {Wave::Sine, 0.24f, 0.5f, 196.0f, 196.0f, 0.4f, 3},
+};
+// The purchase rings like a till: a quick climb to a bright held chord.
+constexpr Tone kSuccess[] = {
+    {Wave::Sine, 0, 0.08f, 1046.5f, 1046.5f, 0.5f, 8},
+    {Wave::Sine, 0.06f, 0.08f, 1318.5f, 1318.5f, 0.5f, 8},
+    {Wave::Sine, 0.12f, 0.08f, 1568.0f, 1568.0f, 0.5f, 8},
+    {Wave::Square, 0.18f, 0.45f, 2093.0f, 2093.0f, 0.22f, 7},
+    {Wave::Triangle, 0.18f, 0.45f, 1046.5f, 1046.5f, 0.45f, 6},
+    {Wave::Noise, 0.18f, 0.2f, 10000, 8000, 0.12f, 14},
+};
+// A refusal is two low buzzes, the second lower: short, and not as sad as losing a match.
+constexpr Tone kError[] = {
+    {Wave::Square, 0, 0.09f, 196.0f, 190.0f, 0.6f, 4},
+    {Wave::Square, 0.12f, 0.16f, 155.56f, 150.0f, 0.6f, 4},
+};
+constexpr Tone kClick[] = {
+    {Wave::Sine, 0, 0.04f, 1500, 900, 0.8f, 70},
+    {Wave::Noise, 0, 0.012f, 6000, 3000, 0.3f, 0},
+};
+constexpr Tone kCoin[] = {
+    {Wave::Square, 0, 0.07f, 987.77f, 987.77f, 0.4f, 0},
+    {Wave::Square, 0.07f, 0.35f, 1318.5f, 1318.5f, 0.4f, 9},
+    {Wave::Sine, 0.07f, 0.35f, 2637.0f, 2637.0f, 0.2f, 12},
+};
 
 struct Recipe {
   std::string_view name;
-  std::vector<float> (*make)(int rate);
+  float seconds;
+  float peak;  // every clip is scaled to its own peak, so the mix stays balanced
+  std::span<const Tone> tones;
+  std::vector<Tone> (*compose)() = nullptr;  // for a clip too long to write out by hand
+  // Made at a fraction of the rate and stretched back: the music needs no top octave, and it
+  // would otherwise cost more than all the effects together.
+  int rateDivisor = 1;
 };
 
-constexpr Recipe kRecipes[] = {{"impact", impact},       {"explosion", explosion}, {"win", win},
-                               {"lose", lose},           {"draw", draw},           {"click", click},
-                               {"menu-music", menuMusic}};
+// Back to the full rate by drawing straight lines between the samples, which never go past
+// the loudest of them. Plain pointers: this runs over every sample of the music.
+std::vector<float> stretched(const std::vector<float>& in, int divisor) {
+  if (divisor == 1 || in.empty()) return in;
+  const auto d = static_cast<std::size_t>(divisor);
+  std::vector<float> out(in.size() * d);
+  const float* from = in.data();
+  float* to = out.data();
+  const float step = 1.0f / static_cast<float>(divisor);
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const float here = from[i], next = i + 1 < in.size() ? from[i + 1] : 0.0f;
+    for (std::size_t j = 0; j < d; ++j) *to++ = here + static_cast<float>(j) * step * (next - here);
+  }
+  return out;
+}
+
+constexpr Recipe kRecipes[] = {
+    {"impact", 0.24f, 0.8f, kImpact},
+    {"explosion", 1.05f, 0.95f, kExplosion},
+    {"cpu-explosion", 0.95f, 0.95f, kCpuExplosion},
+    {"win", 1.1f, 0.8f, kWin},
+    {"lose", 1.55f, 0.75f, kLose},
+    {"draw", 0.76f, 0.7f, kDraw},
+    {"success", 0.65f, 0.8f, kSuccess},
+    {"error", 0.3f, 0.6f, kError},
+    {"click", 0.04f, 0.45f, kClick},
+    {"coin", 0.43f, 0.6f, kCoin},
+    {"menu-music", kMenuMusicSeconds, 0.55f, {}, composeMenuMusic, 2},
+};
 static_assert(std::size(kRecipes) == kClipNames.size());
 
 }  // namespace
 
 std::optional<std::vector<float>> synthesizeClip(std::string_view clip, int sampleRate) {
   if (sampleRate <= 0) return std::nullopt;
-  for (const Recipe& r : kRecipes)
-    if (r.name == clip) {
-      auto samples = r.make(sampleRate);
-      for (float& s : samples) s = std::clamp(s, -1.0f, 1.0f);
-      return samples;
-    }
+  for (const Recipe& r : kRecipes) {
+    if (r.name != clip) continue;
+    const float rate = static_cast<float>(sampleRate) / static_cast<float>(r.rateDivisor);
+    std::vector<float> out(static_cast<std::size_t>(r.seconds * rate), 0.0f);
+    Noise noise;
+    const std::vector<Tone> composed = r.compose ? r.compose() : std::vector<Tone>{};
+    for (const Tone& t : r.compose ? std::span<const Tone>(composed) : r.tones)
+      render(out, rate, t, noise);
+    float peak = 0;
+    for (const float x : out) peak = std::max(peak, std::abs(x));
+    if (peak > 0)
+      for (float& x : out) x *= r.peak / peak;
+    return stretched(out, r.rateDivisor);
+  }
   return std::nullopt;
 }
 

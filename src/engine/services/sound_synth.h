@@ -8,8 +8,9 @@ namespace bt {
 
 // The game's sounds are made in code, so there are no sound files to ship or to lose. Every
 // audio service, silent or not, knows the same clip names.
-inline constexpr std::array<std::string_view, 7> kClipNames{
-    "impact", "explosion", "win", "lose", "draw", "click", "menu-music"};
+inline constexpr std::array<std::string_view, 11> kClipNames{
+    "impact",  "explosion", "cpu-explosion", "win",  "lose",      "draw",
+    "success", "error",     "click",         "coin", "menu-music"};
 
 inline constexpr int kSynthSampleRate = 44100;
 

@@ -1,5 +1,6 @@
 #include "game/economy/CoinManager.h"
 
+#include "engine/core/components.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/widgets.h"
@@ -27,6 +28,8 @@ void CoinManager::update() {
   Wallet& w = state_.wallet;
   w.coin = engine().prefs().getFloat(keys::kCoins, 0);
   w.gold = engine().prefs().getFloat(keys::kGold, 0);
+  if (coinSound && shownCoins_ && w.coin > *shownCoins_) coinSound->play();
+  shownCoins_ = w.coin;
   if (coinTXT) coinTXT->text = generalNumber(w.coin);
   if (goldTXT) goldTXT->text = generalNumber(w.gold);
 }

@@ -1,9 +1,12 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/behaviour.h"
 #include "game/game_state.h"
 
 namespace bt {
 
+class AudioSource;
 class Text;
 
 // A wallet display. The saved balances are the record: every display reloads them each frame
@@ -25,9 +28,11 @@ class CoinManager : public Behaviour {
   // Scene content.
   Text* coinTXT = nullptr;
   Text* goldTXT = nullptr;
+  AudioSource* coinSound = nullptr;  // rings whenever the balance has grown since last frame
 
  private:
   GameState& state_;
+  std::optional<float> shownCoins_;  // none before the first frame: opening a wallet is silent
 };
 
 // Add-and-save: how every earning reaches the wallet, so the next refresh keeps it.

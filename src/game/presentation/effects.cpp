@@ -1,6 +1,8 @@
 #include "game/presentation/effects.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "engine/anim/particles.h"
 #include "engine/core/components.h"
@@ -127,25 +129,26 @@ void smoke(Object& o, const EffectBudget& b) {
                              false);
 }
 
-Template explosion(Color hot, Color cool, Color block) {
-  return [hot, cool, block](Object& o) {
+Template explosion(Color hot, Color cool, Color block, std::string_view clip) {
+  return [hot, cool, block, clip](Object& o) {
     o.setName("Explosion");
     const EffectBudget& b = budgetOf(o);
     sparks(o, b, hot, cool);
     smoke(o, b);
     debris(o, b, block);
     flash(o, b, hot);
-    oneShotSound(o, "explosion");
+    oneShotSound(o, std::string(clip));
   };
 }
 
 }  // namespace
 
 Template crossExplosion(Color block) {
-  return explosion({1, 0.85f, 0.3f, 1}, {0.9f, 0.15f, 0.05f, 1}, block);
+  return explosion({1, 0.85f, 0.3f, 1}, {0.9f, 0.15f, 0.05f, 1}, block, "explosion");
 }
 Template circleExplosion(Color block) {
-  return explosion({0.6f, 0.95f, 1, 1}, {0.1f, 0.3f, 1, 1}, block);
+  // The circle is the computer's mark, or the second player's: it must not sound like the cross.
+  return explosion({0.6f, 0.95f, 1, 1}, {0.1f, 0.3f, 1, 1}, block, "cpu-explosion");
 }
 
 Template lineSparkle() {

@@ -5,8 +5,8 @@
 // The match's effect and sound templates, spawned with Engine::spawn.
 namespace bt::effects {
 
-// Burst of sparks, debris and smoke with a flash, a fading glow and the "explosion" sound; ends
-// by itself.
+// Burst of sparks, debris and smoke with a flash and a fading glow; ends by itself. The cross
+// sounds "explosion", the circle "cpu-explosion".
 // `block` is the colour of the block that the mark replaces: its pieces fly out.
 Template crossExplosion(Color block);
 Template circleExplosion(Color block);

@@ -98,9 +98,9 @@ void buildLevelSelect(Scene& scene, GameState& state) {
   Object& content = strip.createChild("Content");
   auto& chooser = content.add<Swipe_Menu_Level>(state);
   chooser.success = &sounds.createChild("Success").add<AudioSource>(
-      SoundSettings{.clip = "win", .playOnEnable = false});
+      SoundSettings{.clip = "success", .playOnEnable = false});
   chooser.error = &sounds.createChild("Error").add<AudioSource>(
-      SoundSettings{.clip = "lose", .playOnEnable = false});
+      SoundSettings{.clip = "error", .playOnEnable = false});
   buildCards(content, chooser, click);
 
   Object& bar = ui::panel(canvas, "ArenaScrollbar", {{0, -380}, {800, 36}}, kBar);

@@ -1,5 +1,6 @@
 #include "game/scenes/wallet_display.h"
 
+#include "engine/core/components.h"
 #include "engine/ui/builders.h"
 #include "game/scenes/style.h"
 
@@ -14,6 +15,8 @@ constexpr Vec2 kTopRight{1, 1};
 CoinManager& buildWalletDisplay(Object& canvas, GameState& state) {
   Object& wallet = canvas.createChild("Wallet");
   auto& manager = wallet.add<CoinManager>(state);
+  manager.coinSound = &wallet.createChild("CoinSound")
+                           .add<AudioSource>(SoundSettings{.clip = "coin", .playOnEnable = false});
   ui::panel(canvas, "CoinIcon", {{-330, -90}, {76, 76}, kTopRight}, kCoinColor)
       .get<Image>()
       ->sprite = "coin";

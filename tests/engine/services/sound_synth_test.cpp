@@ -12,7 +12,8 @@ TEST(SoundSynth, EveryClipIsAudibleWithinFullScaleAndShort) {
     const auto clip = synthesizeClip(name, 22050);
     ASSERT_TRUE(clip) << name;
     ASSERT_FALSE(clip->empty()) << name;
-    EXPECT_LT(clip->size(), 22050u * 6) << name << " is too long to be an effect or a loop";
+    const std::size_t longest = name == "menu-music" ? 22050u * 20 : 22050u * 2;
+    EXPECT_LT(clip->size(), longest) << name << " is too long to be an effect or a loop";
     float peak = 0;
     for (float s : *clip) {
       ASSERT_TRUE(std::isfinite(s)) << name;

@@ -35,11 +35,13 @@ TEST_F(MenuWithAdverts, CompletedRewardPaysOnceAndTheWalletShowsIt) {
   game.seconds(2);
   EXPECT_EQ(game.text("AdCountdown"), "Reward in 3 s");
   EXPECT_EQ(game.coins(), 40);
+  EXPECT_EQ(game.played("coin"), 0) << "a wallet that opens with coins in it is silent";
   game.seconds(3.1);
   EXPECT_FALSE(game.active("AdSkipButton"));
   EXPECT_EQ(game.coins(), 190);
   game.frames(1);
   EXPECT_EQ(game.text("CoinValue"), "190");
+  EXPECT_EQ(game.played("coin"), 1);
   EXPECT_EQ(game.countLogged("Rewarded ad has completed. The user should be rewarded now."), 1);
 }
 

@@ -29,7 +29,8 @@ TEST_F(Chooser, TooFewCoinsAreRefusedAndNothingIsSaved) {
   openWith(1499);
   game.click("Map2Button");
   EXPECT_TRUE(game.logged("NO MUCH MONEY FOR MAP 2"));
-  EXPECT_TRUE(game.played("lose"));
+  EXPECT_TRUE(game.played("error"));
+  EXPECT_FALSE(game.played("lose")) << "a refusal is not a lost match";
   EXPECT_FALSE(game.active("PurchasePanel"));
   EXPECT_EQ(game.coins(), 1499);
   EXPECT_FALSE(game.prefs().has("unlockMap2"));
@@ -44,6 +45,8 @@ TEST_F(Chooser, ExactPriceOpensThePanelAndConfirmingBuysAndSelects) {
   game.click("PurchaseYes");
   EXPECT_FALSE(game.active("PurchasePanel"));
   EXPECT_EQ(game.coins(), 0);
+  EXPECT_TRUE(game.played("success"));
+  EXPECT_FALSE(game.played("win")) << "a purchase is not a won match";
   EXPECT_EQ(game.prefs().getInt("unlockMap2", 0), 1);
   EXPECT_EQ(game.prefs().getInt("defMap", 0), 4);
   EXPECT_EQ(game.state.settings.mappa, 4);
