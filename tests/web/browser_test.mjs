@@ -123,20 +123,21 @@ try {
 
   // Tap a free cell, see whether a cross came of it; the arena takes no taps while its intro
   // or the computer's move runs, and a cell chosen then may be taken meanwhile: choose again.
+  // The board counts a cross only once it has landed, so a tap may already have taken its box
+  // away before the next look: each cell keeps the picture from before its first tap.
   let firstMark = null;
-  let beforeShot = null;
-  let tapped = null;
-  let crosses = 0;
+  const beforeTap = new Map();
+  let cells = '.........';
   for (const end = Date.now() + 120000; Date.now() < end;) {
     if ((await scene(page)) !== 'Level_01') break;
     const board = await printed(page, 'board');
-    const now = board.cells.split('').filter((c) => c === 'X').length;
-    if (now > crosses) {
-      crosses = now;
-      if (!firstMark) {
+    const crossed = [...board.cells].findIndex((c, k) => c === 'X' && cells[k] !== 'X');
+    cells = board.cells;
+    if (crossed >= 0) {
+      if (!firstMark && beforeTap.has(crossed)) {
         await sleep(2500);  // the cross lands in slow motion
         const shot = await page.screenshot({type: 'png', path: process.env.BLOCKTOE_SHOT});
-        firstMark = {cell: tapped, shot: PNG.read(shot)};
+        firstMark = {...beforeTap.get(crossed), shot: PNG.read(shot)};
       }
       continue;
     }
@@ -146,8 +147,7 @@ try {
       await sleep(300);
       continue;
     }
-    if (!firstMark) beforeShot = PNG.read(await page.screenshot({type: 'png'}));
-    tapped = cell;
+    if (!beforeTap.has(k)) beforeTap.set(k, {cell, before: PNG.read(await page.screenshot({type: 'png'}))});
     await page.touchscreen.tap(cell.screen[0], cell.screen[1]);
     await sleep(700);
   }
@@ -160,7 +160,7 @@ try {
     for (let x = 0; x < shot.width; x += 16) colours.add(pixelAt(shot, x / 2, y / 2).join());
   check('the arena is drawn', colours.size > 50, `${colours.size} colours`);
   const [cx, cy] = firstMark.cell.screen;
-  const change = distance(pixelAt(beforeShot, cx, cy), pixelAt(shot, cx, cy));
+  const change = distance(pixelAt(firstMark.before, cx, cy), pixelAt(shot, cx, cy));
   check('the tapped cell shows its mark', change > 40, `colour moved by ${change.toFixed(0)}`);
 
   const log = consoleLines.join('\n');
