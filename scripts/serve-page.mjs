@@ -1,7 +1,9 @@
 // Serves the browser page's folder over HTTP: node serve-page.mjs FOLDER [PORT] [HOST].
 // Every answer says "no-cache", so a rebuilt page is picked up at the next reload and the
-// game's connectivity probe always reaches the server. Prints the address once it listens.
+// game's connectivity probe always reaches the server. Prints the address once it listens and,
+// bound to every interface (HOST 0.0.0.0), the addresses other machines on the network can open.
 import {createServer} from 'node:http';
+import {networkInterfaces} from 'node:os';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize} from 'node:path';
 
@@ -43,4 +45,8 @@ server.on('error', (e) => {
 server.listen(Number(port), host, () => {
   const {port: bound} = server.address();
   console.log(`Blocktoe is served at http://${host}:${bound}/`);
+  if (host !== '0.0.0.0') return;
+  for (const address of Object.values(networkInterfaces()).flat())
+    if (address.family === 'IPv4' && !address.internal)
+      console.log(`  on the network: http://${address.address}:${bound}/`);
 });
