@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -38,6 +39,10 @@ EM_JS(int, takeHistoryBacks, (), {
 // clang-format on
 
 using PauseDevice = void (*)(ALCdevice*);
+
+// Phones with three device pixels to the CSS pixel would have the GPU fill more than twice the
+// pixels of two for a sharpness nobody sees at arm's length.
+constexpr double kMaxPixelRatio = 2.0;
 
 // The browser's audio context is a device that can be paused and resumed
 // (ALC_SOFT_pause_device); a browser starts it only from a touch, a click or a key.
@@ -154,7 +159,7 @@ void WebPlatform::measureSurface() {
   double w = 0, h = 0;
   emscripten_get_element_css_size(canvas_, &w, &h);
   if (w <= 0 || h <= 0) return;
-  const double ratio = emscripten_get_device_pixel_ratio();
+  const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMaxPixelRatio);
   const int pw = static_cast<int>(std::lround(w * ratio));
   const int ph = static_cast<int>(std::lround(h * ratio));
   emscripten_set_canvas_element_size(canvas_, pw, ph);
