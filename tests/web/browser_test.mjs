@@ -123,8 +123,9 @@ try {
 
   // Tap a free cell, see whether a cross came of it; the arena takes no taps while its intro
   // or the computer's move runs, and a cell chosen then may be taken meanwhile: choose again.
-  // The board counts a cross only once it has landed, so a tap may already have taken its box
-  // away before the next look: each cell keeps the picture from before its first tap.
+  // The board counts a cross only once it has landed, while a taken box goes inactive at once:
+  // each tap waits for its box to go (or a while, when the arena did not take it) before the
+  // next look, and the cell keeps the picture from just before its tap.
   let firstMark = null;
   const beforeTap = new Map();
   let cells = '.........';
@@ -137,19 +138,24 @@ try {
       if (!firstMark && beforeTap.has(crossed)) {
         await sleep(2500);  // the cross lands in slow motion
         const shot = await page.screenshot({type: 'png', path: process.env.BLOCKTOE_SHOT});
-        firstMark = {...beforeTap.get(crossed), shot: PNG.read(shot)};
+        // The camera drifts meanwhile: where the cell is now, its taken box still says.
+        const now = (await printed(page, `object ${cellName(crossed)}`)).screen;
+        firstMark = {...beforeTap.get(crossed), now, shot: PNG.read(shot)};
       }
       continue;
     }
     const k = choose(board.cells);
     const cell = k === undefined ? null : await printed(page, `object ${cellName(k)}`);
-    if (!cell?.screen) {
+    if (!cell?.screen || !cell.active) {
       await sleep(300);
       continue;
     }
-    if (!beforeTap.has(k)) beforeTap.set(k, {cell, before: PNG.read(await page.screenshot({type: 'png'}))});
+    beforeTap.set(k, {cell, before: PNG.read(await page.screenshot({type: 'png'}))});
     await page.touchscreen.tap(cell.screen[0], cell.screen[1]);
-    await sleep(700);
+    for (const wait = Date.now() + 3000; Date.now() < wait;) {
+      await sleep(200);
+      if (!(await printed(page, `object ${cellName(k)}`)).active) break;
+    }
   }
   await until('the winner screen', async () => (await scene(page)) === 'Lv1_Winner', 30);
   check('the match ends on the winner screen', true);
@@ -159,8 +165,9 @@ try {
   for (let y = 0; y < shot.height; y += 16)
     for (let x = 0; x < shot.width; x += 16) colours.add(pixelAt(shot, x / 2, y / 2).join());
   check('the arena is drawn', colours.size > 50, `${colours.size} colours`);
-  const [cx, cy] = firstMark.cell.screen;
-  const change = distance(pixelAt(firstMark.before, cx, cy), pixelAt(shot, cx, cy));
+  const [bx, by] = firstMark.cell.screen;
+  const [ax, ay] = firstMark.now;
+  const change = distance(pixelAt(firstMark.before, bx, by), pixelAt(shot, ax, ay));
   check('the tapped cell shows its mark', change > 40, `colour moved by ${change.toFixed(0)}`);
 
   const log = consoleLines.join('\n');
