@@ -117,7 +117,7 @@ void GlRenderer::drawWorld(const QualityRow& quality) {
   LitFrame lit;
   const Mat4 projection = camera.projection(aspect);
   lit.viewProjection = projection * camera.view();
-  lit.pixelsPerUnit = projection.m[1][1] * 0.5f * pixels_.y;
+  lit.pixelsPerUnit = projection.m[1][1] * 0.5f * static_cast<float>(worldHeight_);
   lit.eye = scene_.cameraWorld.translation();
   lit.lightDirection = scene_.lightDirection;
   const Light fallback;
@@ -134,7 +134,7 @@ void GlRenderer::drawWorld(const QualityRow& quality) {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   drawShadows(quality, lit);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  glViewport(0, 0, static_cast<GLsizei>(pixels_.x), static_cast<GLsizei>(pixels_.y));
+  glViewport(0, 0, worldWidth_, worldHeight_);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -181,10 +181,17 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
   const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
   if (w <= 0 || h <= 0) return;
   const bool world = scene_.camera != nullptr && worldReady();
+  const int ww = world ? std::max(1, static_cast<int>(std::lround(worldScale_ * float(w)))) : w;
+  const int wh = world ? std::max(1, static_cast<int>(std::lround(worldScale_ * float(h)))) : h;
   const int samples = world ? quality.msaaSamples : 0;
-  const bool multisample = samples > 0 && multisampled_.ensure(w, h, samples, true);
+  const bool multisample = samples > 0 && multisampled_.ensure(ww, wh, samples, true);
   const bool post = world && quality.postProcessing && scene_.postProcessVolume;
-  const bool offscreen = (multisample || post) && resolved_.ensure(w, h, 0, !multisample);
+  const bool scaled = ww != w || wh != h;
+  const bool offscreen =
+      (multisample || post || scaled) && resolved_.ensure(ww, wh, 0, !multisample);
+  // Without a target of its own the world is drawn straight on the screen, at full size.
+  worldWidth_ = offscreen ? ww : w;
+  worldHeight_ = offscreen ? wh : h;
   if (multisample && offscreen)
     multisampled_.bind();
   else if (offscreen)
@@ -204,12 +211,13 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
     if (multisample) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer());
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer());
-      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBlitFramebuffer(0, 0, ww, wh, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     if (!post || !post_.apply(resolved_, w, h)) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer());
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBlitFramebuffer(0, 0, ww, wh, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
+                        scaled ? GL_LINEAR : GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);

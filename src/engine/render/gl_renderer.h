@@ -37,6 +37,9 @@ class GlRenderer : public Presenter {
     screen_ = screen;
     pixels_ = pixels;
   }
+  // The 3D world drawn at this fraction of the drawable's size and stretched over it, the UI still
+  // at full size: where filling pixels is what a frame costs. 1 draws it at full size.
+  void setWorldScale(float scale) { worldScale_ = scale; }
   // Draws and shows the frame, unless it would show exactly the picture already on the screen.
   void present(Engine& engine) override;
   // The next frame is drawn whatever it holds: the window system has lost or resized the
@@ -61,6 +64,8 @@ class GlRenderer : public Presenter {
   ProgramCache programs_;
   enum class WorldState { Unbuilt, Ready, Broken } worldState_ = WorldState::Unbuilt;
   Vec2 screen_{540, 960}, pixels_{540, 960};
+  float worldScale_ = 1;
+  int worldWidth_ = 0, worldHeight_ = 0;  // this frame's world target
   FrameScene scene_;
   MeshPass meshes_;
   SkyPass sky_;

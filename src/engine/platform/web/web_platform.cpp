@@ -43,6 +43,10 @@ using PauseDevice = void (*)(ALCdevice*);
 // Phones with three device pixels to the CSS pixel would have the GPU fill more than twice the
 // pixels of two for a sharpness nobody sees at arm's length.
 constexpr double kMaxPixelRatio = 2.0;
+// The arena is drawn at three quarters of that and stretched: on a phone's GPU, as in a software
+// one, filling pixels is most of a frame, and the world's soft shapes hide the stretch where the
+// UI's text, drawn at full size, would not.
+constexpr float kWorldScale = 0.75f;
 
 // The browser's audio context is a device that can be paused and resumed
 // (ALC_SOFT_pause_device); a browser starts it only from a touch, a click or a key.
@@ -134,6 +138,7 @@ bool WebPlatform::open(std::string& whyNot) {
     whyNot = "renderer: " + whyNot;
     return false;
   }
+  renderer_->setWorldScale(kWorldScale);
   measureSurface();
 
   // A handled touch is not handed on, so the browser neither scrolls nor zooms nor makes mouse
