@@ -74,7 +74,7 @@ void GlRenderer::present(Engine& engine) {
   if (shown_ == digest) return;
   drawCollected(quality);
   if (show_) show_();
-  if (flushAfterShow_) glFlush();
+  if (finishAfterShow_) glFinish();
   shown_ = digest;
   ui_.endFrame();
 }

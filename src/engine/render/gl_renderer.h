@@ -45,9 +45,10 @@ class GlRenderer : public Presenter {
   // The next frame is drawn whatever it holds: the window system has lost or resized the
   // picture on the screen.
   void repaint() { shown_.reset(); }
-  // A swap that shows nothing (an off-screen surface) does not hand the frame's queued drawing
-  // to the driver; a software GL would queue frame after frame, and memory with them.
-  void setFlushAfterShow(bool flush) { flushAfterShow_ = flush; }
+  // A swap that shows nothing (an off-screen surface) neither hands the frame's drawing to the
+  // driver nor waits for the one before, as a real swap does: a software GL would queue frame
+  // after frame, and memory with them. There each shown frame is finished before the next.
+  void setFinishAfterShow(bool finish) { finishAfterShow_ = finish; }
   // Draws the frame without showing it, so it can be read back.
   void draw(Engine& engine);
   // The default framebuffer as top-down RGBA rows.
@@ -76,7 +77,7 @@ class GlRenderer : public Presenter {
   RenderTarget multisampled_, resolved_;
   std::vector<DrawItem> visible_, casters_;  // this frame's, kept for their capacity
   std::optional<std::uint64_t> shown_;       // the digest of the picture on the screen
-  bool flushAfterShow_ = false;
+  bool finishAfterShow_ = false;
 };
 
 }  // namespace bt

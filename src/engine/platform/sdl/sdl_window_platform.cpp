@@ -85,7 +85,7 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
     whyNot = "renderer: " + whyNot;
     return nullptr;
   }
-  p->renderer_->setFlushAfterShow(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen");
+  p->renderer_->setFinishAfterShow(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen");
   p->measureSurface();
   p->fixedFps_ = settings.fixedFps;
   p->lastFrame_ = SDL_GetPerformanceCounter();
