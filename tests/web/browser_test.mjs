@@ -177,8 +177,14 @@ try {
 
   // A match that was not won earns its coins from the winner screen's advert instead.
   if (result !== 'Cross Winner') {
-    await tapControl(page, 'EarnButton');
-    await until('coins from the advert', async () => ((await printed(page, 'prefs')).Coins ?? 0) > coinsBefore, 30);
+    // The offer opens only once an advert is ready (a second after the last one) and the button
+    // has faded in, so a tap that lands before either is tried again, as a player would.
+    await until('the rewarded advert', async () => {
+      await tapControl(page, 'EarnButton');
+      await sleep(1500);
+      return (await command(page, 'print object AdSkipButton')).startsWith('# object');
+    }, 45);
+    await until('coins from the advert', async () => ((await printed(page, 'prefs')).Coins ?? 0) > coinsBefore, 45);
   }
   const saved = await printed(page, 'prefs');
   check('the match earned coins', (saved.Coins ?? 0) > coinsBefore, `${coinsBefore} -> ${saved.Coins}`);
