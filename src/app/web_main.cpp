@@ -1,10 +1,12 @@
 // The game in a browser page. The page hands its address's parameters over as a command line;
-// the run waits for the saved data to arrive from the browser's storage, then plays one frame per
-// animation frame of the page, and keeps the saved data after every frame that saved it.
+// the run waits for this tab's turn on the saved game (one tab at a time plays on it) and for the
+// saved data to arrive from the browser's storage, then plays one frame per animation frame of
+// the page, and keeps the saved data after every frame that saved it.
 #include <emscripten/emscripten.h>
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "app/runtime.h"
 #include "app/script_runner.h"
 #include "engine/platform/web/browser_storage.h"
+#include "engine/platform/web/tab_lock.h"
+#include "engine/prefs/preferences.h"
 
 namespace {
 
@@ -35,7 +39,9 @@ constexpr const char* kSavedFolder = "/saved";
 struct PageRun {
   bt::Options options;
   std::unique_ptr<bt::Platform> platform;  // until the run takes it
-  bt::BrowserStorage storage{kSavedFolder};
+  bt::TabLock tab;
+  // Read only once the tab is ours: a tab that waited must see what the other one last kept.
+  std::optional<bt::BrowserStorage> storage;
   std::unique_ptr<bt::Runtime> runtime;
   std::string answer;  // what the last command printed, alive until the next one
 };
@@ -49,9 +55,10 @@ void fail(const std::string& message) {
 }
 
 bool start(PageRun& run) {
-  run.storage.remember(*run.options.prefs);
-  run.runtime =
-      std::make_unique<bt::Runtime>(run.options, std::move(run.platform), std::cout, std::cerr);
+  run.storage->remember(*run.options.prefs);
+  auto save = std::make_unique<bt::Preferences>(*run.options.prefs, std::cerr, bt::lockTheTab);
+  run.runtime = std::make_unique<bt::Runtime>(run.options, std::move(run.platform), std::cout,
+                                              std::cerr, std::move(save));
   if (!run.runtime->begin(run.options.scene.value_or("Menu"))) {
     fail("no scene named " + run.options.scene.value_or("Menu"));
     return false;
@@ -62,7 +69,9 @@ bool start(PageRun& run) {
 void frame(void*) {
   PageRun& run = *page;
   if (!run.runtime) {
-    if (!run.storage.ready()) return;
+    if (!run.tab.ours()) return;
+    if (!run.storage) run.storage.emplace(kSavedFolder);
+    if (!run.storage->ready()) return;
     if (!start(run)) {
       emscripten_cancel_main_loop();
       return;
@@ -77,7 +86,7 @@ void frame(void*) {
     emscripten_cancel_main_loop();
     tellPageProblem("Thanks for playing. Reload the page to play again.");
   }
-  run.storage.flushIfChanged(*run.options.prefs);
+  run.storage->flushIfChanged(*run.options.prefs);
 }
 
 }  // namespace

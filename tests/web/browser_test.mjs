@@ -59,7 +59,8 @@ const tapControl = async (page, name) => {
   await page.touchscreen.tap(x + w / 2, y + h / 2);
 };
 
-const open = async () => {
+const firstFrame = () => performance.getEntriesByName('blocktoe-first-frame').length > 0;
+const open = async ({playing = true} = {}) => {
   const page = await phonePage(browser);
   // Every audio context the page makes, so the test can see whether sound runs.
   await page.evaluateOnNewDocument(() => {
@@ -78,8 +79,7 @@ const open = async () => {
   });
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.goto(`${address}?seed=3`);
-  await page.waitForFunction(() => performance.getEntriesByName('blocktoe-first-frame').length > 0,
-                             {timeout: 60000});
+  if (playing) await page.waitForFunction(firstFrame, {timeout: 60000});
   return page;
 };
 
@@ -195,7 +195,25 @@ try {
   const reloaded = await printed(page, 'prefs');
   check('the coins are still there after a reload', reloaded.Coins === saved.Coins,
         `${saved.Coins} -> ${reloaded.Coins}`);
+
+  // A second tab on the same saved game would overwrite the first one's coins with its own: it
+  // says the game is open elsewhere and waits, and starts by itself once the first tab is closed.
+  const second = await open({playing: false});
+  const shown = () => getComputedStyle(document.getElementById('cover')).display === 'none'
+                        ? '' : document.getElementById('message').textContent;
+  await second.waitForFunction(() => /another tab/.test(document.getElementById('message').textContent),
+                               {timeout: 60000});
+  await sleep(2000);
+  const message = await second.evaluate(shown);
+  check('a second tab says the game is open in another tab and does not start',
+        /another tab/.test(message) && !(await second.evaluate(firstFrame)) &&
+        /not started/.test(await command(second, 'print scene')), message);
   await page.close();
+  await second.waitForFunction(firstFrame, {timeout: 60000});
+  const taken = await printed(second, 'prefs');
+  check('the second tab starts once the first is closed, with the coins it kept',
+        (await scene(second)) === 'Menu' && taken.Coins === saved.Coins, `${taken.Coins}`);
+  await second.close();
   check('no error on the console', errors.length === 0, errors.join(' | '));
 } catch (e) {
   check('the match played through', false, e.message);
