@@ -34,6 +34,9 @@ const printed = async (page, what) => {
   if (!m) throw new Error(`print ${what}: ${out.trim()}`);
   return JSON.parse(m[1]);
 };
+// The same, or null once the object has gone: the match may end, and its scene with its cells,
+// between one look and the next.
+const printedIfThere = (page, what) => printed(page, what).catch(() => null);
 const scene = async (page) => (await printed(page, 'scene')).name;
 const until = async (what, test, seconds = 20) => {
   for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(100))
@@ -139,13 +142,14 @@ try {
         await sleep(2500);  // the cross lands in slow motion
         const shot = await page.screenshot({type: 'png', path: process.env.BLOCKTOE_SHOT});
         // The camera drifts meanwhile: where the cell is now, its taken box still says.
-        const now = (await printed(page, `object ${cellName(crossed)}`)).screen;
+        const now = (await printedIfThere(page, `object ${cellName(crossed)}`))?.screen ??
+                    beforeTap.get(crossed).cell.screen;
         firstMark = {...beforeTap.get(crossed), now, shot: PNG.read(shot)};
       }
       continue;
     }
     const k = choose(board.cells);
-    const cell = k === undefined ? null : await printed(page, `object ${cellName(k)}`);
+    const cell = k === undefined ? null : await printedIfThere(page, `object ${cellName(k)}`);
     if (!cell?.screen || !cell.active) {
       await sleep(300);
       continue;
@@ -154,7 +158,7 @@ try {
     await page.touchscreen.tap(cell.screen[0], cell.screen[1]);
     for (const wait = Date.now() + 3000; Date.now() < wait;) {
       await sleep(200);
-      if (!(await printed(page, `object ${cellName(k)}`)).active) break;
+      if (!(await printedIfThere(page, `object ${cellName(k)}`))?.active) break;
     }
   }
   await until('the winner screen', async () => (await scene(page)) === 'Lv1_Winner', 30);
