@@ -108,6 +108,9 @@ bool GlRenderer::drawShadows(const QualityRow& quality, LitFrame& lit) {
   }
   lit.shadowMap = shadowMap_.texture();
   lit.shadowSize = size;
+  // A texel and a half of the map: enough to clear a curved face of its own shadow, too little to
+  // let light leak under a block standing on the base.
+  lit.shadowNormalOffset = 1.5f * 2 * kShadowReach / static_cast<float>(size);
   return true;
 }
 

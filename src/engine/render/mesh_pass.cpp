@@ -47,13 +47,15 @@ bool MeshPass::init(const ProgramCache& programs, std::string& whyNot) {
     coarseSpheres_[k] = GpuMesh(buildSphere(kSphereDetails[k].segments, kSphereDetails[k].rings));
   if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, programs, whyNot)) return false;
   if (!depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, programs, whyNot)) return false;
-  u_ = {
-      lit_.uniform("uModel"),        lit_.uniform("uNormalMatrix"), lit_.uniform("uViewProjection"),
-      lit_.uniform("uShadowMatrix"), lit_.uniform("uColor"),        lit_.uniform("uEmission"),
-      lit_.uniform("uShininess"),    lit_.uniform("uUnlit"),        lit_.uniform("uLightDirection"),
-      lit_.uniform("uLightColor"),   lit_.uniform("uAmbient"),      lit_.uniform("uEye"),
-      lit_.uniform("uFogColor"),     lit_.uniform("uFogDensity"),   lit_.uniform("uShadowMap"),
-      lit_.uniform("uShadows"),      lit_.uniform("uShadowTexel")};
+  u_ = {lit_.uniform("uModel"),          lit_.uniform("uNormalMatrix"),
+        lit_.uniform("uViewProjection"), lit_.uniform("uShadowMatrix"),
+        lit_.uniform("uColor"),          lit_.uniform("uEmission"),
+        lit_.uniform("uShininess"),      lit_.uniform("uUnlit"),
+        lit_.uniform("uLightDirection"), lit_.uniform("uLightColor"),
+        lit_.uniform("uAmbient"),        lit_.uniform("uEye"),
+        lit_.uniform("uFogColor"),       lit_.uniform("uFogDensity"),
+        lit_.uniform("uShadowMap"),      lit_.uniform("uShadows"),
+        lit_.uniform("uShadowTexel"),    lit_.uniform("uShadowNormalOffset")};
   depthModel_ = depth_.uniform("uLightModel");
   return true;
 }
@@ -87,6 +89,7 @@ void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
   glUniform1f(u_.fogDensity, f.fogDensity);
   glUniform1i(u_.shadows, f.shadowMap ? 1 : 0);
   glUniform1f(u_.shadowTexel, 1.0f / static_cast<float>(f.shadowSize));
+  glUniform1f(u_.shadowNormalOffset, f.shadowNormalOffset);
   glUniform1i(u_.shadowMap, 1);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, f.shadowMap);

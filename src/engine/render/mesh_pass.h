@@ -22,6 +22,7 @@ struct LitFrame {
   Mat4 shadowMatrix;
   GLuint shadowMap = 0;  // 0: no shadows this frame
   int shadowSize = 1;
+  float shadowNormalOffset = 0;  // world units a surface looks itself up off its face
   // Pixels a unit spans where clip w is 1: half the viewport's height times the projection's
   // vertical scale.
   float pixelsPerUnit = 0;
@@ -47,7 +48,7 @@ class MeshPass {
   struct {
     GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, shininess, unlit,
         lightDirection, lightColor, ambient, eye, fogColor, fogDensity, shadowMap, shadows,
-        shadowTexel;
+        shadowTexel, shadowNormalOffset;
   } u_{};
   GLint depthModel_ = -1;
 };

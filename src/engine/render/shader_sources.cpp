@@ -9,6 +9,7 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vShadow;
@@ -16,7 +17,9 @@ void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
-  vShadow = uShadowMatrix * world;
+  // Looked up a little way out along the normal, a surface never finds itself in the map: no
+  // stripes of self-shadow across curved marks or the tops of the blocks.
+  vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
   gl_Position = uViewProjection * world;
 }
 )";
@@ -48,13 +51,21 @@ float lightReaching() {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   // Four filtered taps half a texel off the point: each compares a 2 x 2 block, so together
   // they soften the edge over 3 x 3 texels.
-  float z = p.z - 0.002;
+  float z = p.z - 0.0008;
   vec2 h = vec2(0.5 * uShadowTexel);
   float sum = texture(uShadowMap, vec3(p.x - h.x, p.y - h.y, z))
       + texture(uShadowMap, vec3(p.x + h.x, p.y - h.y, z))
       + texture(uShadowMap, vec3(p.x - h.x, p.y + h.y, z))
       + texture(uShadowMap, vec3(p.x + h.x, p.y + h.y, z));
   return sum * 0.25;
+}
+
+// Colours up to 0.8 pass as they are; brighter ones bend towards white and never reach it, so a
+// sunlit snowfield keeps its drifts instead of burning out.
+vec3 shoulder(vec3 c) {
+  const float knee = 0.8;
+  vec3 over = max(c - knee, 0.0);
+  return min(c, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
 }
 
 void main() {
@@ -71,7 +82,7 @@ void main() {
     // Faces turned from the light get none of it, shadow or not, so they skip the map.
     float reaching = diffuse > 0.0 ? lightReaching() : 0.0;
     color = base * uAmbient * sky + (base * diffuse + specular) * uLightColor * reaching;
-    color = mix(color, base, uEmission);
+    color = shoulder(mix(color, base, uEmission));
   }
   if (uFogDensity > 0.0) {
     float d = length(uEye - vWorld) * uFogDensity;
@@ -382,7 +393,9 @@ uniform vec2 uTexel;
 out vec4 fragColor;
 vec3 bright(vec2 offset) {
   vec3 c = texture(uImage, vUv + offset * uTexel).rgb;
-  return c * smoothstep(0.82, 1.0, dot(c, vec3(0.299, 0.587, 0.114)));
+  // Only what is nearly white glows: lamps, flames, glints, never a whole field of snow.
+  return c * smoothstep(0.9, 1.0, max(c.r, max(c.g, c.b))) *
+         smoothstep(0.6, 0.75, dot(c, vec3(0.299, 0.587, 0.114)));
 }
 void main() {
   vec3 sum = bright(vec2(0.0)) * 0.2;
