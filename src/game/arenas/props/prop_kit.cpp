@@ -42,8 +42,12 @@ void clouds(Scene& scene, const PropSite& s, float height) {
   for (int k = 0; k < kPuffs; ++k) {
     const float a = static_cast<float>(k) * (360.0f / kPuffs) * kDegToRad;
     const Vec3 at{std::cos(a) * 45, static_cast<float>(k % 2) * 4, std::sin(a) * 45};
-    place(ring, {"Cloud", MeshShape::Sphere, at, {9, 4, 6}, kCloud});
-    place(ring, {"Cloud", MeshShape::Sphere, at + Vec3{5, 1, 0}, {6, 3.5f, 5}, kCloud});
+    // Too high and too soft to throw a shadow worth its price: a turning caster would redraw the
+    // whole shadow map every frame.
+    for (Object* puff :
+         {&place(ring, {"Cloud", MeshShape::Sphere, at, {9, 4, 6}, kCloud}),
+          &place(ring, {"Cloud", MeshShape::Sphere, at + Vec3{5, 1, 0}, {6, 3.5f, 5}, kCloud})})
+      puff->get<Renderer>()->castShadows = false;
   }
   ring.add<Rotating>(Spin::Object, &ring);
 }
