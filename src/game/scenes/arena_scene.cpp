@@ -5,6 +5,7 @@
 #include "game/arenas/catalogue.h"
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"
+#include "game/presentation/ScoreBadge.h"
 #include "game/presentation/TimeManager.h"
 #include "game/scenes/arena_presentation.h"
 #include "game/scenes/arena_scenery.h"
@@ -63,8 +64,26 @@ void buildBoard(Scene& scene, const Arena& arena) {
   }
 }
 
-Text& buildHud(Scene& scene, Back& back) {
+// Top right, facing the back button: the mark of each side in its arena colour around the score.
+void buildScoreBadge(Object& canvas, const Arena& arena, const BoardRecord& board) {
+  constexpr Vec2 kCorner{1, 1};
+  constexpr float kY = -110, kMiddleX = -200;
+  ui::panel(canvas, "ScorePanel", {{kMiddleX, kY}, {330, 120}, kCorner}, style::kScoreBadge);
+  const auto mark = [&](const char* name, const char* letter, float x, Color color) {
+    Text& t = ui::text(canvas, name, {{x, kY}, {80, 110}, kCorner}, letter, 84, color);
+    t.outline = style::kSceneryOutline;
+  };
+  mark("ScoreCross", "X", kMiddleX - 118, arena.theme.cross.color);
+  mark("ScoreCircle", "O", kMiddleX + 118, arena.theme.circle.color);
+  Text& score = ui::text(canvas, "ScoreText", {{kMiddleX, kY}, {170, 110}, kCorner}, "", 72,
+                         style::kTurnLabel);
+  score.outline = style::kSceneryOutline;
+  canvas.add<ScoreBadge>(board, score);
+}
+
+Text& buildHud(Scene& scene, Back& back, const Arena& arena, const BoardRecord& board) {
   Object& canvas = ui::canvas(scene);
+  buildScoreBadge(canvas, arena, board);
   Text& turn = ui::text(canvas, "textTurn", {{0, 640}, {900, 140}}, "", 96, style::kTurnLabel);
   turn.plate = style::kLabelPlate;
   turn.outline = style::kSceneryOutline;
@@ -89,7 +108,7 @@ void buildArena(Scene& scene, GameState& state, int arenaNumber) {
   scene.create("QualityFollower").add<PPforQuality>();
   Object& controller = scene.create(std::string(arena.rules.controllerName));
   auto& logic = controller.add<GameLogics>(state, arena.rules);
-  logic.textTurn = &buildHud(scene, back);
+  logic.textTurn = &buildHud(scene, back, arena, state.board(arenaNumber));
   logic.cameraHolder = &holder;
   logic.timeManager = &timeManager;
   buildArenaPresentation(scene, logic, arena);

@@ -11,6 +11,7 @@ inline constexpr Color kMainButton{0.95f, 0.55f, 0.2f, 1};
 inline constexpr Color kQuietButton{0.35f, 0.42f, 0.6f, 1};
 inline constexpr Color kTurnLabel{1, 1, 1, 1};
 inline constexpr Color kBackButton{0.9f, 0.3f, 0.3f, 1};
+inline constexpr Color kScoreBadge{0.05f, 0.07f, 0.16f, 0.55f};
 inline constexpr Color kPanel{0.08f, 0.1f, 0.2f, 0.97f};
 inline constexpr Color kDialogBox{1, 1, 1, 0.08f};
 inline constexpr Color kAdsButton{0.3f, 0.75f, 0.4f, 1};

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/physics/body.h"
 #include "game/arenas/catalogue.h"
@@ -35,6 +37,12 @@ constexpr Placement kScenery[] = {
     {kBeacon, {5, 0, 3.5f}, 1, 0},        {kRock, {8, 0, 18}, 1.8f, 30},
     {kRock, {-12, 0, 24}, 2.5f, 0},       {kPlanet, {-34, 32, 110}, 16, 0}};
 
+// Where the moon's dark seas lie on the face it shows, in degrees from its middle, and how wide.
+struct MoonSea {
+  float yaw, pitch, size;
+};
+constexpr MoonSea kMoonSeas[] = {{-20, 15, 4}, {15, -10, 3}, {25, 25, 2.2f}, {-8, -30, 2.6f}};
+
 Object& findSky(Scene& scene) {
   Object* found = nullptr;
   scene.engine().forEachObject([&](Object& o) {
@@ -53,10 +61,17 @@ void motion(Scene& scene, const PropSite& s) {
   Object& shuttle =
       movingRoot(scene, "Shuttle", {s.board.x - 20, s.board.y, s.board.z + 60}, {0, 0, -60});
   constexpr Material kHull = paint({0.92f, 0.92f, 0.95f, 1});
+  constexpr Material kTiles = paint({0.18f, 0.18f, 0.22f, 1});
   place(shuttle, {"Hull", MeshShape::Cylinder, {}, {1.2f, 6, 1.2f}, kHull});
   place(shuttle, {"Nose", MeshShape::Cone, {0, 3.8f, 0}, {1.2f, 1.6f, 1.2f}, kHull});
-  place(shuttle,
-        {"Wings", MeshShape::Box, {0, -2, 0}, {4, 1.2f, 0.2f}, paint({0.3f, 0.3f, 0.35f, 1})});
+  place(shuttle, {"NoseCap", MeshShape::Cone, {0, 4.35f, 0}, {0.55f, 0.5f, 0.55f}, kTiles});
+  place(shuttle, {"Window", MeshShape::Box, {0, 3.1f, -0.55f}, {0.7f, 0.3f, 0.2f}, kTiles});
+  // A flattened cone is a delta wing; another one, turned, is the tail fin.
+  place(shuttle, {"Wings", MeshShape::Cone, {0, -1.3f, 0}, {5, 4, 0.2f}, kHull});
+  place(shuttle, {"WingEdge", MeshShape::Cone, {0, -1.35f, 0}, {5.1f, 3.2f, 0.24f}, kTiles});
+  place(shuttle, {"Fin", MeshShape::Cone, {0, -1.6f, 0.9f}, {0.2f, 2.6f, 2}, kHull});
+  for (float x : {-0.35f, 0.35f})
+    place(shuttle, {"Engine", MeshShape::Cone, {x, -3.2f, 0}, {0.45f, 0.6f, 0.45f}, kTiles});
   place(shuttle, {"Flame",
                   MeshShape::Cone,
                   {0, -3.6f, 0},
@@ -68,13 +83,21 @@ void motion(Scene& scene, const PropSite& s) {
   flight.speedforward = 1;
 
   Object& moon = movingRoot(scene, "Moon", {s.board.x + 33, s.board.y + 34, s.board.z + 120});
+  // The big craters are shallow dark seas laid on the side it shows, sunk almost flush so nothing
+  // sticks out of its outline.
   place(moon, {"Surface", MeshShape::Sphere, {}, {15, 15, 15}, paint({0.8f, 0.8f, 0.75f, 1})});
-  for (int k = 0; k < 3; ++k)
+  constexpr Material kSea = paint({0.5f, 0.5f, 0.5f, 1});
+  for (const MoonSea& sea : kMoonSeas) {
+    const float yaw = sea.yaw * kDegToRad, pitch = sea.pitch * kDegToRad;
+    const Vec3 out{std::sin(yaw) * std::cos(pitch), std::sin(pitch),
+                   -std::cos(yaw) * std::cos(pitch)};
     place(moon, {"Crater",
                  MeshShape::Sphere,
-                 {static_cast<float>(k - 1) * 5, 2.0f - k * 2.5f, -6.2f},
-                 {3, 3, 1.5f},
-                 paint({0.55f, 0.55f, 0.52f, 1})});
+                 out * 7.35f,
+                 {sea.size, sea.size, 0.5f},
+                 kSea,
+                 {sea.pitch, -sea.yaw, 0}});
+  }
   moon.add<Rotating>(Spin::MoonLight, &moon).speed = 10;
 
   Object& satellite =
