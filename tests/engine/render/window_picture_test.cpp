@@ -1,8 +1,6 @@
 // Plays "Level_01" in a real window on the off-screen video driver and checks the screenshot the
 // way a player would look at it.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -20,6 +18,7 @@
 #include "engine/platform/headless/headless_platform.h"
 #include "game/arenas/catalogue.h"
 #include "support/temp_folder.h"
+#include "support/window_pictures.h"
 
 namespace bt {
 namespace {
@@ -35,45 +34,30 @@ constexpr const char* kScript =
     "tap 1 1\n"
     "wait 2.5\n";
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgba;
-  std::array<float, 3> mean(Vec2 at, int radius) const {
-    std::array<float, 3> sum{};
-    int n = 0;
-    for (int y = int(at.y) - radius; y <= int(at.y) + radius; ++y)
-      for (int x = int(at.x) - radius; x <= int(at.x) + radius; ++x) {
-        if (x < 0 || y < 0 || x >= width || y >= height) continue;
-        const unsigned char* p = &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
-        for (int c = 0; c < 3; ++c) sum[std::size_t(c)] += p[c] / 255.0f;
-        ++n;
-      }
-    for (float& s : sum) s /= float(n ? n : 1);
-    return sum;
-  }
-};
+using test::Picture;
+using test::WindowRun;
 
-struct WindowRun {
-  int status = -1;
-  std::string err;
-};
+// The mean colour of the square of `radius` pixels around `at`, from 0 to 1.
+std::array<float, 3> meanAround(const Picture& pic, Vec2 at, int radius) {
+  std::array<float, 3> sum{};
+  int n = 0;
+  for (int y = int(at.y) - radius; y <= int(at.y) + radius; ++y)
+    for (int x = int(at.x) - radius; x <= int(at.x) + radius; ++x) {
+      if (x < 0 || y < 0 || x >= pic.width || y >= pic.height) continue;
+      const auto c = pic.at(x, y);
+      for (std::size_t k = 0; k < 3; ++k) sum[k] += c[k];
+      ++n;
+    }
+  for (float& v : sum) v /= float(n ? n : 1);
+  return sum;
+}
 
 WindowRun runWindow(const fs::path& dir, const std::string& size, int quality,
                     const fs::path& png) {
-  const fs::path script = dir / "script.txt", err = dir / "stderr.txt";
-  std::ofstream(script) << kScript;
-  std::ostringstream command;
-  command << "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "
-          << "XDG_CACHE_HOME='" << (dir / "cache").string() << "' '" << BLOCKTOE_BINARY
-          << "' --window --probe-url '' --seed 7 --prefs '" << (dir / "prefs.json").string()
-          << "' --size " << size << " --quality " << quality << " --script '" << script.string()
-          << "' --screenshot '" << png.string() << "' >/dev/null 2>'" << err.string() << "'";
-  WindowRun run;
-  const int raw = std::system(command.str().c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(err);
-  run.err.assign(std::istreambuf_iterator<char>(in), {});
-  return run;
+  return test::runInWindow(dir,
+                           {"--seed", "7", "--size", size, "--quality", std::to_string(quality),
+                            "--screenshot", png.string()},
+                           kScript);
 }
 
 // Where each block of Level_01 appears on a screen of that size once the intro has settled: the
@@ -128,12 +112,9 @@ struct Case {
 // What the player sees on the screenshot: a full picture of the window's size, the free blocks in
 // their colour and the cross at 1,1.
 void expectBoardWithCrossAtTopLeft(const fs::path& png, const Case& c) {
-  Picture pic;
-  int channels = 0;
-  unsigned char* data = stbi_load(png.string().c_str(), &pic.width, &pic.height, &channels, 4);
-  ASSERT_NE(data, nullptr) << "unreadable " << png;
-  pic.rgba.assign(data, data + std::size_t(pic.width) * std::size_t(pic.height) * 4);
-  stbi_image_free(data);
+  const auto loaded = Picture::load(png);
+  ASSERT_TRUE(loaded) << "unreadable " << png;
+  const Picture& pic = *loaded;
   EXPECT_EQ(pic.width, c.width);
   EXPECT_EQ(pic.height, c.height);
 
@@ -146,17 +127,13 @@ void expectBoardWithCrossAtTopLeft(const fs::path& png, const Case& c) {
   const auto cells = cellPixels({float(c.width), float(c.height)}, c.quality);
   for (int k = 0; k < 9; ++k) {
     const Vec2 at = cells[std::size_t(k)];
-    const auto seen = pic.mean(at, 2);
+    const auto seen = meanAround(pic, at, 2);
     const Color expected = k == 0 ? theme.cross.color : theme.block.color;
     EXPECT_TRUE(looksLike(seen, expected))
         << "cell " << k / 3 + 1 << "," << k % 3 + 1 << " at (" << at.x << ", " << at.y
         << ") shows (" << seen[0] << ", " << seen[1] << ", " << seen[2] << ")"
         << (k == 0 ? ", not the cross" : ", not its block");
   }
-}
-
-bool noWindowHere(const WindowRun& run) {
-  return run.status == 1 && run.err.find("cannot open a window") != std::string::npos;
 }
 
 class WindowPicture : public testing::TestWithParam<Case> {};
@@ -166,7 +143,8 @@ TEST_P(WindowPicture, ShowsTheBoardAndTheCrossWherePlayed) {
   const test::TempFolder dir("render");
   const fs::path png = dir / "frame.png";
   const WindowRun run = runWindow(dir.path(), c.size, c.quality, png);
-  if (noWindowHere(run)) GTEST_SKIP() << "no off-screen GL ES context on this machine: " << run.err;
+  if (run.noWindowHere())
+    GTEST_SKIP() << "no off-screen GL ES context on this machine: " << run.err;
   ASSERT_EQ(run.status, 0) << run.err;
   expectBoardWithCrossAtTopLeft(png, c);
 }
@@ -179,7 +157,7 @@ TEST(WindowProgramCache, AProgramTheDriverRefusesIsBuiltAgainAndKeptAfresh) {
   const test::TempFolder dir("render-programs");
   const fs::path png = dir / "frame.png", kept = dir / "cache" / "blocktoe" / "shaders";
   const WindowRun first = runWindow(dir.path(), c.size, c.quality, png);
-  if (noWindowHere(first))
+  if (first.noWindowHere())
     GTEST_SKIP() << "no off-screen GL ES context on this machine: " << first.err;
   ASSERT_EQ(first.status, 0) << first.err;
   if (!fs::exists(kept)) GTEST_SKIP() << "this GL driver hands out no program binaries";
