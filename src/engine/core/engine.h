@@ -63,6 +63,7 @@ class Engine {
   Bodies& bodies() { return *bodies_; }
   Preferences& prefs() { return *prefs_; }
   AudioService& audio() { return *audio_; }
+  bool hasAudio() const { return audio_ != nullptr; }
   AdService& ads() { return *ads_; }
   WebService& web() { return *web_; }
   void setPreferences(std::unique_ptr<Preferences> prefs);

@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/services/audio.h"
 #include "engine/ui/widgets.h"
 
 namespace bt {
@@ -49,6 +50,11 @@ void Button::release(bool inside) {
     const std::function<void()> action = actions_[i];
     action();
   }
+  // After what the press did, so a control that switches the sound on is heard and one that
+  // switches it off is not. While the sound is off a click is dropped, not held to sound later.
+  if (clickSound.empty() || !engine().hasAudio()) return;
+  AudioService& audio = engine().audio();
+  if (!audio.paused()) audio.play(clickSound, kClickVolume, false);
 }
 
 Button::State Button::state() const {

@@ -108,6 +108,9 @@ class Button : public Component {
   bool interactable = true;
   // Escape and the phone's back key click the first clickable back control on the screen.
   bool backControl = false;
+  // What every control of the game answers a press with; empty for a silent one.
+  std::string clickSound = "click";
+  static constexpr float kClickVolume = 0.6f;
 
   // Binds the named operation of a behaviour; an unknown name is a fault of the scene and
   // throws while the scene is built.

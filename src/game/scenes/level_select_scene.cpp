@@ -27,7 +27,7 @@ constexpr Vec2 kCardSize{520, 760};
 constexpr Color kDim{0, 0, 0, 0.75f};
 constexpr Color kBar{0.2f, 0.22f, 0.3f, 1};
 
-void buildCards(Object& content, Swipe_Menu_Level& chooser, AudioSource& click) {
+void buildCards(Object& content, Swipe_Menu_Level& chooser) {
   for (const Arena& arena : kArenas) {
     const int n = arena.rules.number;
     const ChooserCard& look = arena.card;
@@ -36,7 +36,6 @@ void buildCards(Object& content, Swipe_Menu_Level& chooser, AudioSource& click) 
     Button& pick = ui::button(card, "Map" + std::to_string(n) + "Button", {{0, -20}, {440, 160}},
                               "ARENA " + std::to_string(n), style::kQuietButton);
     pick.bind(chooser, std::string(look.select));
-    pick.onClick([&click] { click.play(); });
     const ArenaOffer& offer = arena.offer;
     if (offer.free()) continue;
     chooser.LevelBtn[arenaIndex(n)] = &pick;
@@ -87,8 +86,6 @@ void buildLevelSelect(Scene& scene, GameState& state) {
   ui::text(canvas, "Title", {{0, 630}, {1000, 160}}, "CHOOSE ARENA", 110, style::kTitle);
 
   Object& sounds = scene.create("Sounds");
-  auto& click = sounds.createChild("Click").add<AudioSource>(
-      SoundSettings{.clip = "click", .playOnEnable = false});
 
   Object& strip = canvas.createChild("ArenaStrip");
   strip.transform().setLocalPosition({0, 120, 0});
@@ -101,7 +98,7 @@ void buildLevelSelect(Scene& scene, GameState& state) {
       SoundSettings{.clip = "success", .playOnEnable = false});
   chooser.error = &sounds.createChild("Error").add<AudioSource>(
       SoundSettings{.clip = "error", .playOnEnable = false});
-  buildCards(content, chooser, click);
+  buildCards(content, chooser);
 
   Object& bar = ui::panel(canvas, "ArenaScrollbar", {{0, -380}, {800, 36}}, kBar);
   auto& scrollbar = bar.add<Scrollbar>();

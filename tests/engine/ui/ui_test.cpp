@@ -489,5 +489,36 @@ TEST_F(AudioSourceTest, WaitsForPlayWhenNotPlayingOnEnable) {
   EXPECT_TRUE(audio->playing(2));
 }
 
+// Every control clicks once it has done its work, and only when it really fires: a press let go
+// outside, a silent control or a muted game make no click, and a muted game keeps none for later.
+TEST_F(AudioSourceTest, AControlClicksWhenItFiresAndNotWhileTheSoundIsOff) {
+  Button& b = ui::button(*canvas, "B", {{0, 0}, {400, 200}}, "B");
+  std::vector<std::string> heard;
+  b.onClick([&] {
+    for (const auto& p : audio->played()) heard.push_back(p.clip);
+  });
+  const Vec2 inside = centreOf(b.object(), engine.screenSize());
+  engine.input().pointerPress(inside);
+  frame();
+  engine.input().pointerRelease({5, 5});
+  frame();
+  EXPECT_EQ(audio->timesPlayed("click"), 0) << "released outside";
+  pressAndRelease(inside);
+  EXPECT_TRUE(heard.empty()) << "the click follows what the control does";
+  EXPECT_EQ(audio->timesPlayed("click"), 1);
+
+  b.onClick([&] { audio->setPaused(true); });  // a control that switches the sound off
+  b.click();
+  EXPECT_EQ(audio->timesPlayed("click"), 1);
+  b.click();
+  EXPECT_EQ(audio->timesPlayed("click"), 1) << "no click is held while the sound is off";
+
+  Button& quiet = ui::button(*canvas, "Quiet", {{0, 400}, {400, 200}}, "Q");
+  quiet.clickSound.clear();
+  audio->setPaused(false);
+  quiet.click();
+  EXPECT_EQ(audio->playedInAll(), 1);
+}
+
 }  // namespace
 }  // namespace bt
