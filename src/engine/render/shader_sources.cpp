@@ -283,11 +283,13 @@ vec4 starIcon(vec2 q, float e, vec3 c) {
   return o;
 }
 
-vec4 padlock(vec2 q, float e, vec3 c) {
-  vec2 top = q - vec2(0.0, e * 0.2);
+// An open lock's shackle stands `lift` higher on its right leg, the left one out of the body.
+vec4 padlock(vec2 q, float e, vec3 c, float lift) {
+  vec2 top = q - vec2(0.0, e * 0.2 + lift);
   float arc = abs(length(top) - e * 0.38) - e * 0.1;
   float shackle = top.y > 0.0 ? arc : abs(abs(top.x) - e * 0.38) - e * 0.1;
-  vec4 o = over(vec4(0.0), c * 0.75, cover(max(shackle, -q.y - e * 0.1)));
+  float end = lift > 0.0 && q.x < 0.0 ? -top.y - e * 0.12 : -q.y - e * 0.1;
+  vec4 o = over(vec4(0.0), c * 0.75, cover(max(shackle, end)));
   o = over(o, c, cover(box(q - vec2(0.0, -e * 0.32), vec2(e * 0.66, e * 0.5), e * 0.14)));
   float hole = min(length(q - vec2(0.0, -e * 0.24)) - e * 0.12,
                    box(q - vec2(0.0, -e * 0.44), vec2(e * 0.05, e * 0.16), e * 0.04));
@@ -349,7 +351,8 @@ void main() {
     vec4 o;
     if (uMode == 4) o = coin(q, s * 0.48, color.rgb);
     else if (uMode == 5) o = starIcon(q, s * 0.5, color.rgb);
-    else if (uMode == 6) o = padlock(q, s * 0.5, color.rgb);
+    else if (uMode == 6) o = padlock(q, s * 0.5, color.rgb, 0.0);
+    else if (uMode == 13) o = padlock(q - vec2(0.0, -s * 0.06), s * 0.44, color.rgb, s * 0.12);
     else {
       // Sound off greys its button as well, so the two states differ at a glance.
       vec3 face = uMode == 9 ? mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.5, 0.2))), 0.75) * 0.8

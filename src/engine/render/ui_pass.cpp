@@ -25,7 +25,8 @@ enum Mode {
   kSoundOff = 9,
   kPeak = 10,
   kGlow = 11,
-  kFade = 12
+  kFade = 12,
+  kLockOpen = 13
 };
 
 struct SpriteShape {
@@ -37,7 +38,7 @@ constexpr SpriteShape kSpriteShapes[] = {
     {"", kFlat},     {"flat", kFlat},        {"rounded", kRounded},    {"circle", kDisc},
     {"dot", kDisc},  {"coin", kCoin},        {"star", kStar},          {"lock", kLock},
     {"back", kBack}, {"sound-on", kSoundOn}, {"sound-off", kSoundOff}, {"peak", kPeak},
-    {"glow", kGlow}, {"fade", kFade}};
+    {"glow", kGlow}, {"fade", kFade},        {"lock-open", kLockOpen}};
 
 Mode spriteMode(std::string_view sprite) {
   for (const SpriteShape& s : kSpriteShapes)

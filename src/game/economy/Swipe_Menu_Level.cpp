@@ -10,6 +10,7 @@
 #include "game/arenas/catalogue.h"
 #include "game/economy/general_number.h"
 #include "game/economy/snap_points.h"
+#include "game/presentation/ArenaCard.h"
 #include "game/settings/pref_keys.h"
 
 namespace bt {
@@ -109,6 +110,7 @@ void Swipe_Menu_Level::refuse(int arena) {
   engine().log().line(offerFor(arena).refusal);
   if (Button* b = button(arena)) b->colors.normal = b->colors.pressed = kRefusedTint;
   if (error) error->play();
+  if (ArenaCard* c = card(arena)) c->refuse();
 }
 
 void Swipe_Menu_Level::select(int arena) {
@@ -150,6 +152,7 @@ void Swipe_Menu_Level::PurchaseMaps() {
     b->colors = c;
   }
   if (success) success->play();
+  if (ArenaCard* c = card(mapToBuy)) c->celebrate();
   engine().log().line(offer.purchase);
   // The wallet follows the saved balance at once, so a second purchase before the next refresh
   // pays from what is left.

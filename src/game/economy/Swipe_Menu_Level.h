@@ -10,6 +10,7 @@
 
 namespace bt {
 
+class ArenaCard;
 class AudioSource;
 class Button;
 class Scrollbar;
@@ -43,7 +44,10 @@ class Swipe_Menu_Level : public Behaviour {
   // Per arena; only sold arenas have them: Level2Btn … and the lock labels Level2Txt ….
   std::array<Button*, kArenaCount> LevelBtn{};
   std::array<Object*, kArenaCount> LevelTxt{};
-  Color disableColor{0.45f, 0.45f, 0.5f, 1};
+  // How each card shows a refusal and a purchase.
+  std::array<ArenaCard*, kArenaCount> cards{};
+  // The cards colour their own buttons; a locked one is only a shade dimmer.
+  Color disableColor{0.9f, 0.9f, 0.9f, 1};
   Color enableColor{1, 1, 1, 1};
   AudioSource* success = nullptr;
   AudioSource* error = nullptr;
@@ -64,6 +68,7 @@ class Swipe_Menu_Level : public Behaviour {
   void refuse(int arena);
   Button* button(int arena) const { return LevelBtn[arenaIndex(arena)]; }
   Object* lockLabel(int arena) const { return LevelTxt[arenaIndex(arena)]; }
+  ArenaCard* card(int arena) const { return cards[arenaIndex(arena)]; }
 
   GameState& state_;
   float scroll_pos = 0;

@@ -10,6 +10,7 @@
 #include "game/economy/Swipe_Menu_Level.h"
 #include "game/economy/general_number.h"
 #include "game/match/WhoStartFirstRandomScript.h"
+#include "game/scenes/arena_cards.h"
 #include "game/scenes/back_button.h"
 #include "game/scenes/board_picture.h"
 #include "game/scenes/scene_list.h"
@@ -23,32 +24,8 @@ namespace bt {
 namespace {
 
 constexpr float kCardSpacing = 600;
-constexpr Vec2 kCardSize{520, 760};
 constexpr Color kDim{0, 0, 0, 0.75f};
 constexpr Color kBar{0.2f, 0.22f, 0.3f, 1};
-
-void buildCards(Object& content, Swipe_Menu_Level& chooser) {
-  for (const Arena& arena : kArenas) {
-    const int n = arena.rules.number;
-    const ChooserCard& look = arena.card;
-    Object& card = ui::panel(content, "Card" + std::to_string(n), {{0, 0}, kCardSize}, look.card);
-    ui::text(card, "Title", {{0, 260}, {480, 110}}, std::string(look.title), 80, look.ink);
-    Button& pick = ui::button(card, "Map" + std::to_string(n) + "Button", {{0, -20}, {440, 160}},
-                              "ARENA " + std::to_string(n), style::kQuietButton);
-    pick.bind(chooser, std::string(look.select));
-    const ArenaOffer& offer = arena.offer;
-    if (offer.free()) continue;
-    chooser.LevelBtn[arenaIndex(n)] = &pick;
-    Object& lock = ui::text(card, "Lock" + std::to_string(n), {{0, -260}, {480, 130}},
-                            "LOCKED\n" + generalNumber(offer.price) + " COINS", 46, look.ink)
-                       .object();
-    // The padlock goes with the words: both leave once the arena is bought.
-    Object& padlock = ui::panel(lock, "LockIcon", {{0, 112}, {84, 84}}, look.ink);
-    padlock.get<Image>()->sprite = "lock";
-    padlock.get<Image>()->catchesPointer = false;
-    chooser.LevelTxt[arenaIndex(n)] = &lock;
-  }
-}
 
 void buildPurchasePanel(Object& canvas, Swipe_Menu_Level& chooser) {
   Object& panel = ui::background(canvas, "PurchasePanel", kDim);
@@ -98,7 +75,7 @@ void buildLevelSelect(Scene& scene, GameState& state) {
       SoundSettings{.clip = "success", .playOnEnable = false});
   chooser.error = &sounds.createChild("Error").add<AudioSource>(
       SoundSettings{.clip = "error", .playOnEnable = false});
-  buildCards(content, chooser);
+  buildArenaCards(content, chooser, state);
 
   Object& bar = ui::panel(canvas, "ArenaScrollbar", {{0, -380}, {800, 36}}, kBar);
   auto& scrollbar = bar.add<Scrollbar>();

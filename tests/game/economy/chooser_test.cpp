@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -7,6 +9,7 @@
 #include "engine/ui/scroll_strip.h"
 #include "game/economy/Swipe_Menu_Level.h"
 #include "game/economy/snap_points.h"
+#include "game/presentation/ArenaCard.h"
 #include "support/case_names.h"
 #include "support/game_fixture.h"
 #include "support/program_run.h"
@@ -111,6 +114,75 @@ TEST_F(Chooser, TwoPurchasesBeforeARefreshPayForBoth) {
   game.click("Map3Button");
   game.click("PurchaseYes");
   EXPECT_EQ(game.coins(), 0);
+}
+
+// A refused press says so on the card itself: it shakes and comes to rest where it was.
+TEST_F(Chooser, ARefusedPressShakesTheCardAndThenLetsItRest) {
+  openWith(1499);
+  Object& face = game.object("Card2/Face");
+  game.click("Map2Button");
+  EXPECT_TRUE(game.played("error"));
+  float widest = 0;
+  for (int k = 0; k < 20; ++k) {
+    game.frames(1);
+    widest = std::max(widest, std::fabs(face.transform().localPosition().x));
+  }
+  EXPECT_GT(widest, 10) << "a shake a player can see";
+  game.seconds(ArenaCard::kShakeSeconds);
+  EXPECT_EQ(face.transform().localPosition().x, 0);
+  EXPECT_EQ(game.object("Card3/Face").transform().localPosition().x, 0) << "only the one pressed";
+}
+
+TEST_F(Chooser, APurchaseCelebratesOnTheCardAndTidiesUpAfter) {
+  openWith(1500);
+  game.click("Map2Button");
+  game.click("PurchaseYes");
+  EXPECT_TRUE(game.played("success"));
+  game.frames(1);
+  ASSERT_TRUE(game.active("Card2/Face/Celebration"));
+  EXPECT_TRUE(game.active("Card2/Face/Celebration/OpenLock"));
+  EXPECT_TRUE(game.find("Card2/Face/Celebration/Coin"));
+  EXPECT_FALSE(game.active("Lock2"));
+  game.seconds(ArenaCard::kCelebrationSeconds);
+  EXPECT_FALSE(game.find("Card2/Face/Celebration")) << "nothing of the party is left behind";
+}
+
+TEST_F(Chooser, AtTheLowestQualityAPurchaseThrowsNoPieces) {
+  game.engine.quality().setLevel(0);
+  openWith(1500);
+  game.click("Map2Button");
+  game.click("PurchaseYes");
+  game.frames(1);
+  EXPECT_TRUE(game.active("Card2/Face/Celebration/OpenLock"));
+  EXPECT_FALSE(game.find("Card2/Face/Celebration/Coin"));
+  EXPECT_FALSE(game.find("Card2/Face/Celebration/Confetti"));
+}
+
+// Each card's button says what a press on it will do.
+TEST_F(Chooser, EachButtonSaysWhatAPressWillDo) {
+  game.prefs().setInt("unlockMap3", 1);
+  game.prefs().setInt("defMap", 6);
+  game.state.settings.mappa = 6;
+  openWith(0);
+  EXPECT_EQ(game.text("Map1Button/Label"), "SELECT");
+  EXPECT_EQ(game.text("Map2Button/Label"), "UNLOCK");
+  EXPECT_EQ(game.text("Map3Button/Label"), "CHOSEN");
+  game.click("Map1Button");
+  game.frames(1);
+  EXPECT_EQ(game.text("Map1Button/Label"), "CHOSEN");
+  EXPECT_EQ(game.text("Map3Button/Label"), "SELECT");
+}
+
+// The press itself clicks, whatever it leads to; a refusal adds its own sound to the click.
+TEST_F(Chooser, EveryPressOnTheScreenClicks) {
+  openWith(0);
+  game.click("Map1Button");
+  EXPECT_EQ(game.played("click"), 1);
+  game.click("Map2Button");
+  EXPECT_EQ(game.played("click"), 2);
+  EXPECT_EQ(game.played("error"), 1);
+  game.click("BackButton");
+  EXPECT_EQ(game.played("click"), 3);
 }
 
 struct SnapCase {

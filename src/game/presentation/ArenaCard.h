@@ -1,0 +1,62 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/components.h"
+#include "game/game_state.h"
+
+namespace bt {
+
+class Button;
+class Text;
+
+// How one arena's card in the chooser answers the player: its button says what a press will do
+// (unlock, select, or that the arena is the chosen one) in a colour that reads on any card; a
+// refused press shakes the card and flushes its price red; a purchase springs the lock open and
+// throws coins and confetti round the arena's picture.
+class ArenaCard : public Behaviour {
+ public:
+  static constexpr float kShakeSeconds = 0.45f;
+  static constexpr float kShakeReach = 26;  // reference pixels, at the start of the shake
+  static constexpr float kCelebrationSeconds = 1.6f;
+
+  ArenaCard(GameState& state, int arena) : state_(state), arena_(arena) {}
+  void update() override;
+
+  void refuse();
+  void celebrate();
+  bool shaking() const { return shake_ > 0; }
+  bool celebrating() const { return party_ != nullptr; }
+
+  // Scene content.
+  Object* face = nullptr;    // what shakes: everything the card shows
+  Button* button = nullptr;  // its Image takes the colour of what a press will do
+  Text* buttonLabel = nullptr;
+  Text* price = nullptr;  // sold arenas only
+  Vec2 pictureCentre{};   // on the face, where the celebration bursts from
+  Color priceInk{1, 1, 1, 1};
+
+ private:
+  struct Piece {
+    Object* object;
+    Vec2 from, velocity;
+    float gravity, spin, fadeFrom;
+  };
+  void showButton();
+  void shake(float dt);
+  void party(float dt);
+  void throwPieces(std::string_view sprite, int count, Vec2 from, Vec2 size, float speed,
+                   float gravity);
+
+  GameState& state_;
+  int arena_;
+  float shake_ = 0;  // seconds left
+  Object* party_ = nullptr;
+  float partyTime_ = 0;
+  Object* openLock_ = nullptr;
+  Object* glow_ = nullptr;
+  std::vector<Piece> pieces_;
+};
+
+}  // namespace bt

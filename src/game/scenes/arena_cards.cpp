@@ -1,0 +1,87 @@
+#include "game/scenes/arena_cards.h"
+
+#include <string>
+
+#include "engine/ui/builders.h"
+#include "game/arenas/catalogue.h"
+#include "game/economy/Swipe_Menu_Level.h"
+#include "game/economy/general_number.h"
+#include "game/presentation/ArenaCard.h"
+
+namespace bt {
+
+namespace {
+
+constexpr Vec2 kCardSize{520, 760};
+constexpr ui::ElementSpec kTitle{{0, 318}, {480, 96}};
+constexpr Vec2 kPictureCentre{0, 62};
+constexpr Vec2 kPictureSize{464, 396};
+constexpr ui::ElementSpec kButton{{0, -262}, {420, 136}};
+constexpr Vec2 kButtonDrop{0, -9};  // the shadow that lifts the button off any card colour
+constexpr Color kButtonShadow{0, 0, 0, 0.28f};
+constexpr Color kPictureRim{0, 0, 0, 0.22f};
+constexpr Color kCoinGold{1, 0.8f, 0.2f, 1};
+constexpr Color kVeil{0.03f, 0.03f, 0.08f, 0.55f};
+constexpr TextOutline kButtonInk{3, {0.05f, 0.07f, 0.16f, 0.55f}};
+constexpr TextOutline kPriceRim{6, {0.05f, 0.07f, 0.16f, 0.9f}};
+
+Object& decoration(Object& parent, std::string name, ui::ElementSpec at, Color colour,
+                   std::string sprite = "rounded") {
+  Object& o = ui::panel(parent, std::move(name), at, colour);
+  o.get<Image>()->sprite = std::move(sprite);
+  o.get<Image>()->catchesPointer = false;
+  return o;
+}
+
+// Over the picture of a sold arena: a veil, a padlock and the price beside a coin. It leaves,
+// all of it, once the arena is bought.
+Object& buildLock(Object& face, const Arena& arena, ArenaCard& reaction) {
+  const int n = arena.rules.number;
+  Object& lock = face.createChild("Lock" + std::to_string(n));
+  lock.transform().setLocalPosition({kPictureCentre.x, kPictureCentre.y, 0});
+  lock.add<UiRect>(kPictureSize);
+  decoration(lock, "Veil", {{0, 0}, kPictureSize}, kVeil);
+  decoration(lock, "LockIcon", {{0, 48}, {170, 170}}, {1, 1, 1, 1}, "lock");
+  decoration(lock, "PriceCoin", {{-122, -112}, {72, 72}}, kCoinGold, "coin");
+  Text& price = ui::text(lock, "PriceText", {{44, -112}, {230, 90}},
+                         generalNumber(arena.offer.price), 68, {1, 1, 1, 1});
+  price.align = TextAlign::Left;
+  price.outline = kPriceRim;
+  reaction.price = &price;
+  return lock;
+}
+
+}  // namespace
+
+void buildArenaCards(Object& content, Swipe_Menu_Level& chooser, GameState& state) {
+  for (const Arena& arena : kArenas) {
+    const int n = arena.rules.number;
+    const ChooserCard& look = arena.card;
+    Object& card = content.createChild("Card" + std::to_string(n));
+    card.add<UiRect>(kCardSize);
+    auto& reaction = card.add<ArenaCard>(state, n);
+    Object& face = ui::panel(card, "Face", {{0, 0}, kCardSize}, look.card);
+    ui::text(face, "Title", kTitle, std::string(look.title), 76, look.ink);
+    decoration(face, "PictureRim", {kPictureCentre, kPictureSize + Vec2{16, 16}}, kPictureRim);
+    decoration(face, "Picture", {kPictureCentre, kPictureSize}, arena.theme.skyBottom);
+    decoration(face, "ButtonShadow", {kButton.position + kButtonDrop, kButton.size}, kButtonShadow);
+    Button& pick =
+        ui::button(face, "Map" + std::to_string(n) + "Button", kButton, "", {1, 1, 1, 1});
+    pick.bind(chooser, std::string(look.select));
+    Text& label = ui::text(pick.object(), "Label", {{0, 0}, {380, 136}}, "", 62);
+    label.outline = kButtonInk;
+    reaction.face = &face;
+    reaction.button = &pick;
+    reaction.buttonLabel = &label;
+    reaction.pictureCentre = kPictureCentre;
+    chooser.cards[arenaIndex(n)] = &reaction;
+    if (arena.offer.free()) {
+      pick.colors.normal = pick.colors.selected = chooser.enableColor;
+      continue;
+    }
+    chooser.LevelBtn[arenaIndex(n)] = &pick;
+    chooser.LevelTxt[arenaIndex(n)] = &buildLock(face, arena, reaction);
+  }
+}
+
+}  // namespace bt

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/object.h"
+#include "game/game_state.h"
+
+namespace bt {
+
+class Swipe_Menu_Level;
+
+// One card per arena under the strip's content object, in arena order: the arena's name, its
+// picture, for a sold arena the lock over the picture with its price, and the button that picks
+// or buys it.
+void buildArenaCards(Object& content, Swipe_Menu_Level& chooser, GameState& state);
+
+}  // namespace bt
