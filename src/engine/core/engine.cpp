@@ -56,6 +56,10 @@ void Engine::setPresenter(Presenter* presenter) {
   particles_->setSeen(presenter != nullptr);
 }
 
+bool Engine::holdsPicture(std::string_view name) const {
+  return presenter_ && presenter_->holdsPicture(name);
+}
+
 void Engine::setPreferences(std::unique_ptr<Preferences> prefs) { prefs_ = std::move(prefs); }
 void Engine::setAudio(std::unique_ptr<AudioService> audio) { audio_ = std::move(audio); }
 

@@ -74,6 +74,9 @@ class Engine {
   void setWeb(std::unique_ptr<WebService> web);
   // Null: nothing draws the frames (the headless runner), and what only shows is not worked out.
   void setPresenter(Presenter* presenter);
+  bool drawsFrames() const { return presenter_ != nullptr; }
+  // A picture a Snapshot asked for, drawn once and kept for the rest of the run.
+  bool holdsPicture(std::string_view name) const;
   // Adds a pass after the engine's own (UI input, tweens, camera shake).
   void addFrameSystem(FrameSystem& system) { systems_.push_back(&system); }
 

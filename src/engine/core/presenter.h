@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace bt {
 
@@ -9,6 +10,8 @@ class Presenter {
  public:
   virtual ~Presenter() = default;
   virtual void present(Engine& engine) = 0;
+  // Whether a Snapshot's picture of this name has been drawn and is kept for the run.
+  virtual bool holdsPicture(std::string_view) const { return false; }
 };
 
 }  // namespace bt

@@ -2,6 +2,7 @@
 
 #include "engine/anim/particles.h"
 #include "engine/core/engine.h"
+#include "engine/core/snapshot.h"
 #include "engine/ui/widgets.h"
 
 namespace bt {
@@ -42,6 +43,7 @@ void FrameScene::clear() {
   transparent.clear();
   emitters.clear();
   canvases.clear();
+  snapshots.clear();
 }
 
 void collectFrameScene(const Engine& engine, FrameScene& out) {
@@ -49,6 +51,10 @@ void collectFrameScene(const Engine& engine, FrameScene& out) {
   const Mat4 identity = Mat4::identity();
   engine.forEachObject([&](Object& o) {
     if (o.parent()) return;
+    if (auto* shot = o.get<Snapshot>()) {
+      if (!o.destroyed() && !shot->taken && shot->camera) out.snapshots.push_back(shot);
+      return;
+    }
     if (const auto* canvas = o.get<Canvas>()) {
       if (!o.activeSelf() || !canvas->enabled()) return;
       // Few canvases: an insertion keeps equal orders in scene order without a sort buffer.
@@ -63,6 +69,15 @@ void collectFrameScene(const Engine& engine, FrameScene& out) {
   });
   out.camera = engine.mainCamera();
   if (out.camera) out.cameraWorld = out.camera->object().transform().worldMatrix();
+}
+
+void collectSnapshotScene(const Snapshot& shot, FrameScene& out) {
+  out.clear();
+  const Object& root = shot.object();
+  const Mat4 world = root.transform().worldMatrix();
+  for (const auto& child : root.children()) visit(*child, world, out);
+  out.camera = shot.camera;
+  out.cameraWorld = shot.camera->object().transform().worldMatrix();
 }
 
 }  // namespace bt

@@ -9,6 +9,7 @@ namespace bt {
 class Engine;
 class Object;
 class ParticleEmitter;
+class Snapshot;
 
 struct DrawItem {
   const Renderer* renderer;
@@ -28,11 +29,15 @@ struct FrameScene {
   std::vector<DrawItem> transparent;
   std::vector<const ParticleEmitter*> emitters;
   std::vector<const Object*> canvases;  // roots with a Canvas, lowest sortOrder first
+  std::vector<Snapshot*> snapshots;     // pictures asked for and not taken yet
 
   void clear();
 };
 
-// Active objects only; an inactive object hides its whole subtree.
+// Active objects only; an inactive object hides its whole subtree. A Snapshot's objects are
+// never part of the frame, only of its picture.
 void collectFrameScene(const Engine& engine, FrameScene& out);
+// What a Snapshot's picture shows: the active objects below its own, through its camera.
+void collectSnapshotScene(const Snapshot& shot, FrameScene& out);
 
 }  // namespace bt

@@ -6,8 +6,10 @@
 #include <iostream>
 
 #include "engine/core/engine.h"
+#include "engine/core/snapshot.h"
 #include "engine/render/frame_digest.h"
 #include "engine/render/view_volume.h"
+#include "engine/ui/layout.h"
 
 namespace bt {
 
@@ -51,6 +53,7 @@ bool GlRenderer::init(std::string& whyNot) {
   glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &binaryFormats);
   if (binaryFormats > 0 && !programFolder_.empty())
     programs_ = ProgramCache(programFolder_, driverIdentity());
+  ui_.pictures = [this](std::string_view name) { return pictureTexture(name); };
   return ui_.init(programs_, whyNot);
 }
 
@@ -71,7 +74,7 @@ void GlRenderer::present(Engine& engine) {
   collectFrameScene(engine, scene_);
   const QualityRow& quality = engine.quality().row();
   const std::uint64_t digest = FrameDigest::of(scene_, quality, screen_, pixels_);
-  if (shown_ == digest) return;
+  if (shown_ == digest && scene_.snapshots.empty()) return;
   drawCollected(quality);
   if (show_) show_();
   if (finishAfterShow_) glFinish();
@@ -116,7 +119,7 @@ bool GlRenderer::drawShadows(const QualityRow& quality, LitFrame& lit) {
 
 void GlRenderer::drawWorld(const QualityRow& quality) {
   const Camera& camera = *scene_.camera;
-  const float aspect = pixels_.x / std::max(1.0f, pixels_.y);
+  const float aspect = worldAspect_;
   LitFrame lit;
   const Mat4 projection = camera.projection(aspect);
   lit.viewProjection = projection * camera.view();
@@ -180,9 +183,52 @@ void GlRenderer::draw(Engine& engine) {
   drawCollected(engine.quality().row());
 }
 
+bool GlRenderer::holdsPicture(std::string_view name) const { return pictureTexture(name) != 0; }
+
+GLuint GlRenderer::pictureTexture(std::string_view name) const {
+  const auto found = pictures_.find(name);
+  return found == pictures_.end() ? 0 : found->second.texture();
+}
+
+// One a frame, each at the size its image has on this screen: a picture costs about what a frame
+// of its scene costs, and a screen that asks for several opens no slower for it.
+void GlRenderer::takePicture(const QualityRow& quality) {
+  if (scene_.snapshots.empty()) return;
+  // Asked once: a picture that cannot be drawn is not asked for again.
+  Snapshot& shot = *scene_.snapshots.front();
+  shot.taken = true;
+  if (!worldReady()) return;
+  const float scale = canvasScale(screen_) * pixels_.x / std::max(1.0f, screen_.x);
+  const auto side = [&](float reference) {
+    return std::clamp(static_cast<int>(std::lround(reference * scale)), 1, 2048);
+  };
+  const int w = side(shot.size.x), h = side(shot.size.y);
+  RenderTarget& target = pictures_.try_emplace(shot.picture).first->second;
+  if (!target.ensure(w, h, 0, true)) {
+    pictures_.erase(shot.picture);
+    return;
+  }
+  collectSnapshotScene(shot, pictureScene_);
+  // The world passes draw what scene_ holds: the picture's scene stands in for the frame's.
+  std::swap(scene_, pictureScene_);
+  target.bind();
+  worldWidth_ = w;
+  worldHeight_ = h;
+  worldAspect_ = static_cast<float>(w) / static_cast<float>(h);
+  const Color clear = scene_.camera->background;
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  drawWorld(quality);
+  std::swap(scene_, pictureScene_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderer::drawCollected(const QualityRow& quality) {
   const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
   if (w <= 0 || h <= 0) return;
+  takePicture(quality);
+  worldAspect_ = pixels_.x / std::max(1.0f, pixels_.y);
   const bool world = scene_.camera != nullptr && worldReady();
   const int ww = world ? std::max(1, static_cast<int>(std::lround(worldScale_ * float(w)))) : w;
   const int wh = world ? std::max(1, static_cast<int>(std::lround(worldScale_ * float(h)))) : h;

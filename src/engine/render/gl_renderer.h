@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,12 +54,15 @@ class GlRenderer : public Presenter {
   void draw(Engine& engine);
   // The default framebuffer as top-down RGBA rows.
   bool capture(std::vector<unsigned char>& rgba, int& width, int& height) const;
+  bool holdsPicture(std::string_view name) const override;
 
  private:
   bool worldReady();
   void drawCollected(const QualityRow& quality);
   void drawWorld(const QualityRow& quality);
   bool drawShadows(const QualityRow& quality, LitFrame& lit);
+  void takePicture(const QualityRow& quality);
+  GLuint pictureTexture(std::string_view name) const;
 
   std::function<void()> show_;
   std::filesystem::path programFolder_;
@@ -67,7 +71,11 @@ class GlRenderer : public Presenter {
   Vec2 screen_{540, 960}, pixels_{540, 960};
   float worldScale_ = 1;
   int worldWidth_ = 0, worldHeight_ = 0;  // this frame's world target
+  float worldAspect_ = 1;
   FrameScene scene_;
+  FrameScene pictureScene_;
+  // Snapshots' pictures by name, kept for the run.
+  std::map<std::string, RenderTarget, std::less<>> pictures_;
   MeshPass meshes_;
   SkyPass sky_;
   ParticlePass particles_;

@@ -228,7 +228,9 @@ void main() {
 //
 // Icons: 4 coin, 5 star, 6 padlock, each in the image's colour over nothing; 7 back arrow, 8 sound
 // on and 9 sound off, each a white sign on a rounded button of the image's colour, the sign in
-// the button's left square so a label can stand to its right.
+// the button's left square so a label can stand to its right; 13 an open padlock.
+//
+// 14: a picture a Snapshot took, sampled from uTexture in a rounded frame.
 const char* const kUiFragment = R"(#version 300 es
 precision highp float;
 in vec2 vLocal;
@@ -335,6 +337,12 @@ void main() {
   if (vLocal.x > uFill) discard;
   vec4 color = uColor;
   vec2 p = (vLocal - 0.5) * uSize;
+  if (uMode == 14) {
+    // A Snapshot's picture, in a rounded frame; rows count from the bottom in the texture.
+    float a = uColor.a * cover(box(p, uSize * 0.5, uRadius));
+    fragColor = vec4(texture(uTexture, vec2(vLocal.x, 1.0 - vLocal.y)).rgb * a, a);
+    return;
+  }
   if (uMode == 10) {
     vec2 q = vec2(abs(p.x), -p.y);
     vec2 n = normalize(vec2(uSize.y, uSize.x * 0.5));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/core/snapshot.h"
 #include "engine/render/shader_sources.h"
 #include "engine/ui/widgets.h"
 
@@ -26,7 +27,8 @@ enum Mode {
   kPeak = 10,
   kGlow = 11,
   kFade = 12,
-  kLockOpen = 13
+  kLockOpen = 13,
+  kPicture = 14
 };
 
 struct SpriteShape {
@@ -67,6 +69,7 @@ GLuint singleChannelTexture(int width, int height, const unsigned char* pixels) 
 }  // namespace
 
 bool drawsSprite(std::string_view sprite) {
+  if (sprite.starts_with(Snapshot::kSpritePrefix)) return true;
   for (const SpriteShape& s : kSpriteShapes)
     if (s.name == sprite) return true;
   return false;
@@ -156,10 +159,11 @@ void UiPass::drawQuad(const Quad& q) {
   glUniform2f(size_, size.x, size.y);
   glUniform1f(radius_, std::min(size.x, size.y) * 0.22f);
   glUniform1f(fill_, std::clamp(q.fill, 0.0f, 1.0f));
-  if (bound_ != blank_) {
-    glBindTexture(GL_TEXTURE_2D, blank_);
+  const GLuint texture = q.texture ? q.texture : blank_;
+  if (bound_ != texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(shapeVao_);
-    bound_ = blank_;
+    bound_ = texture;
   }
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
@@ -262,8 +266,18 @@ void UiPass::drawElement(const Object& o, float opacity) {
     Color color = image->color;
     if (const auto* button = o.get<Button>(); button && button->enabled())
       color = color * button->tint();
-    drawQuad({px, placement->degrees, faded(color, opacity), spriteMode(image->sprite),
-              image->fillAmount});
+    Quad quad{px, placement->degrees, faded(color, opacity), spriteMode(image->sprite),
+              image->fillAmount};
+    if (std::string_view name = image->sprite; name.starts_with(Snapshot::kSpritePrefix)) {
+      name.remove_prefix(Snapshot::kSpritePrefix.size());
+      quad.texture = pictures ? pictures(name) : 0;
+      // The picture shows as it was drawn; the image's colour stands in until it is there.
+      if (quad.texture) {
+        quad.mode = kPicture;
+        quad.color = faded({1, 1, 1, color.a}, opacity);
+      }
+    }
+    drawQuad(quad);
   }
   if (const LaidOutText* laid = laidOutTextOf(o))
     drawText(*o.get<Text>(), *laid, *placement, opacity);

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/frame_scene.h"
 #include "engine/render/shader_program.h"
@@ -18,7 +20,8 @@ struct TextFrame {
   float degrees = 0;
 };
 TextFrame textFrameOf(const ScreenPlacement& placement, Vec2 screen, float pixelRatio);
-// Whether a sprite name is one of the drawn shapes; any other is drawn as a rounded panel.
+// Whether a sprite name is one of the drawn shapes or names a Snapshot's picture; any other is
+// drawn as a rounded panel.
 bool drawsSprite(std::string_view sprite);
 
 // The 2D overlay: each canvas in sort order, its elements in walk order, images (tinted by their
@@ -30,6 +33,9 @@ class UiPass {
   // `screen` is the engine's screen in the pointer's units; `pixels` the drawable's size.
   void draw(const FrameScene& scene, Vec2 screen, Vec2 pixels);
   void endFrame() { text_.endFrame(); }
+  // The texture of a Snapshot's picture by name, 0 while there is none: until then its image
+  // is a rounded panel of its own colour.
+  std::function<GLuint(std::string_view)> pictures;
 
  private:
   struct Quad {
@@ -38,6 +44,7 @@ class UiPass {
     Color color;
     int mode = 0;
     float fill = 1;
+    GLuint texture = 0;  // a picture's; shapes sample none
   };
   void drawElement(const Object& o, float opacity);
   void drawQuad(const Quad& q);

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "engine/core/snapshot.h"
 #include "engine/ui/builders.h"
 #include "game/arenas/catalogue.h"
 #include "game/economy/Swipe_Menu_Level.h"
 #include "game/economy/general_number.h"
 #include "game/presentation/ArenaCard.h"
+#include "game/presentation/ArenaPictures.h"
+#include "game/scenes/arena_picture.h"
 
 namespace bt {
 
@@ -21,7 +24,9 @@ constexpr Vec2 kButtonDrop{0, -9};  // the shadow that lifts the button off any 
 constexpr Color kButtonShadow{0, 0, 0, 0.28f};
 constexpr Color kPictureRim{0, 0, 0, 0.22f};
 constexpr Color kCoinGold{1, 0.8f, 0.2f, 1};
-constexpr Color kVeil{0.03f, 0.03f, 0.08f, 0.55f};
+constexpr Color kVeil{0.03f, 0.03f, 0.08f, 0.22f};
+constexpr Color kPlate{0.03f, 0.03f, 0.08f, 0.62f};
+constexpr Vec2 kLockBadge{150, 118};  // on the picture, inside its rounded corner
 constexpr TextOutline kButtonInk{3, {0.05f, 0.07f, 0.16f, 0.55f}};
 constexpr TextOutline kPriceRim{6, {0.05f, 0.07f, 0.16f, 0.9f}};
 
@@ -33,7 +38,8 @@ Object& decoration(Object& parent, std::string name, ui::ElementSpec at, Color c
   return o;
 }
 
-// Over the picture of a sold arena: a veil, a padlock and the price beside a coin. It leaves,
+// Over the picture of a sold arena, leaving the board clear to see: a light veil, a padlock on a
+// badge in the top corner and the price beside a coin on a plate along the bottom. It leaves,
 // all of it, once the arena is bought.
 Object& buildLock(Object& face, const Arena& arena, ArenaCard& reaction) {
   const int n = arena.rules.number;
@@ -41,10 +47,12 @@ Object& buildLock(Object& face, const Arena& arena, ArenaCard& reaction) {
   lock.transform().setLocalPosition({kPictureCentre.x, kPictureCentre.y, 0});
   lock.add<UiRect>(kPictureSize);
   decoration(lock, "Veil", {{0, 0}, kPictureSize}, kVeil);
-  decoration(lock, "LockIcon", {{0, 48}, {170, 170}}, {1, 1, 1, 1}, "lock");
-  decoration(lock, "PriceCoin", {{-122, -112}, {72, 72}}, kCoinGold, "coin");
-  Text& price = ui::text(lock, "PriceText", {{44, -112}, {230, 90}},
-                         generalNumber(arena.offer.price), 68, {1, 1, 1, 1});
+  decoration(lock, "LockBadge", {kLockBadge, {112, 112}}, kPlate, "circle");
+  decoration(lock, "LockIcon", {kLockBadge, {84, 84}}, {1, 1, 1, 1}, "lock");
+  decoration(lock, "PricePlate", {{0, -152}, {280, 80}}, kPlate);
+  decoration(lock, "PriceCoin", {{-84, -152}, {58, 58}}, kCoinGold, "coin");
+  Text& price = ui::text(lock, "PriceText", {{50, -152}, {190, 76}},
+                         generalNumber(arena.offer.price), 56, {1, 1, 1, 1});
   price.align = TextAlign::Left;
   price.outline = kPriceRim;
   reaction.price = &price;
@@ -53,7 +61,10 @@ Object& buildLock(Object& face, const Arena& arena, ArenaCard& reaction) {
 
 }  // namespace
 
-void buildArenaCards(Object& content, Swipe_Menu_Level& chooser, GameState& state) {
+void buildArenaCards(Scene& scene, Object& content, Swipe_Menu_Level& chooser, GameState& state) {
+  scene.create("ArenaPictures").add<ArenaPictures>([&scene](int arena) -> Object& {
+    return buildArenaPicture(scene, arena, kPictureSize);
+  });
   for (const Arena& arena : kArenas) {
     const int n = arena.rules.number;
     const ChooserCard& look = arena.card;
@@ -63,7 +74,9 @@ void buildArenaCards(Object& content, Swipe_Menu_Level& chooser, GameState& stat
     Object& face = ui::panel(card, "Face", {{0, 0}, kCardSize}, look.card);
     ui::text(face, "Title", kTitle, std::string(look.title), 76, look.ink);
     decoration(face, "PictureRim", {kPictureCentre, kPictureSize + Vec2{16, 16}}, kPictureRim);
-    decoration(face, "Picture", {kPictureCentre, kPictureSize}, arena.theme.skyBottom);
+    // The arena's own colours until the game has drawn its picture, and in a run that draws none.
+    decoration(face, "Picture", {kPictureCentre, kPictureSize}, arena.theme.skyBottom,
+               Snapshot::pictureSprite(arenaPictureName(n)));
     decoration(face, "ButtonShadow", {kButton.position + kButtonDrop, kButton.size}, kButtonShadow);
     Button& pick =
         ui::button(face, "Map" + std::to_string(n) + "Button", kButton, "", {1, 1, 1, 1});

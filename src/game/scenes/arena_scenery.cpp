@@ -27,7 +27,16 @@ void buildProp(Object& parent, const Placement& p, const ArenaTheme& theme, Vec3
   }
 }
 
-void buildFence(Scene& scene, Vec3 board, float bottom, const Material& wood) {
+// Where the scenery's top pieces go.
+struct SceneryRoot {
+  Scene& scene;
+  Object* under;
+  Object& create(std::string name) const {
+    return under ? under->createChild(std::move(name)) : scene.create(std::move(name));
+  }
+};
+
+void buildFence(const SceneryRoot& scene, Vec3 board, float bottom, const Material& wood) {
   constexpr float kFenceRestY = ArenaLayout::kFenceRestY;
   constexpr float kFenceFrameScale = ArenaLayout::kFenceFrameScale;
   Object& frame = scene.create("FenceFrame");
@@ -60,7 +69,8 @@ void buildFence(Scene& scene, Vec3 board, float bottom, const Material& wood) {
 
 }  // namespace
 
-void buildScenery(Scene& scene, const Arena& arena) {
+void buildScenery(Scene& arenaScene, const Arena& arena, Object* under) {
+  const SceneryRoot scene{arenaScene, under};
   const ArenaTheme& theme = arena.theme;
   const Vec3 board = ArenaLayout::boardPosition(arena.rules);
   const float bottom = arena.rules.rowY[2] - 1.2f;

@@ -75,7 +75,7 @@ void buildLevelSelect(Scene& scene, GameState& state) {
       SoundSettings{.clip = "success", .playOnEnable = false});
   chooser.error = &sounds.createChild("Error").add<AudioSource>(
       SoundSettings{.clip = "error", .playOnEnable = false});
-  buildArenaCards(content, chooser, state);
+  buildArenaCards(scene, content, chooser, state);
 
   Object& bar = ui::panel(canvas, "ArenaScrollbar", {{0, -380}, {800, 36}}, kBar);
   auto& scrollbar = bar.add<Scrollbar>();

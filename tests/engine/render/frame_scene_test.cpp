@@ -4,6 +4,7 @@
 
 #include "engine/anim/particles.h"
 #include "engine/core/engine.h"
+#include "engine/core/snapshot.h"
 #include "engine/ui/widgets.h"
 
 namespace bt {
@@ -64,6 +65,38 @@ TEST_F(FrameSceneTest, TakesTheFirstLightAndSkyAndOnlyLiveParticles) {
   EXPECT_NE(frame.sky, nullptr);
   EXPECT_EQ(frame.emitters.size(), 1u);
   EXPECT_FALSE(frame.postProcessVolume);
+}
+
+// A snapshot's objects belong to its picture alone: the frame neither draws nor lights itself
+// with them, and a picture once taken is not asked for again.
+TEST_F(FrameSceneTest, ASnapshotsObjectsShowOnlyInItsPicture) {
+  scene->create("Shown").add<Renderer>(MeshShape::Box, Material{});
+  Object& subject = scene->create("Subject");
+  subject.setActive(false);
+  subject.transform().setLocalPosition({0, 0, 5});
+  mesh(subject, "Block").transform().setLocalPosition({1, 0, 0});
+  Object& hidden = subject.createChild("Hidden");
+  hidden.setActive(false);
+  mesh(hidden, "UnderHidden");
+  subject.createChild("Sun").add<Light>();
+  Camera& camera = subject.createChild("Eye").add<Camera>();
+  Snapshot& shot = subject.add<Snapshot>();
+  shot.camera = &camera;
+
+  collectFrameScene(engine, frame);
+  EXPECT_EQ(frame.opaque.size(), 1u);
+  EXPECT_EQ(frame.light, nullptr);
+  ASSERT_EQ(frame.snapshots.size(), 1u);
+  FrameScene picture;
+  collectSnapshotScene(*frame.snapshots[0], picture);
+  ASSERT_EQ(picture.opaque.size(), 1u) << "what is switched off below stays out";
+  EXPECT_EQ(picture.opaque[0].model.translation(), (Vec3{1, 0, 5}));
+  EXPECT_NE(picture.light, nullptr);
+  EXPECT_EQ(picture.camera, &camera);
+
+  shot.taken = true;
+  collectFrameScene(engine, frame);
+  EXPECT_TRUE(frame.snapshots.empty());
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/core/presenter.h"
+#include "engine/core/snapshot.h"
+#include "engine/ui/widgets.h"
+#include "game/presentation/ArenaPictures.h"
+#include "support/game_fixture.h"
+
+namespace bt {
+namespace {
+
+// Draws nothing, but takes every picture asked for, as the renderer does, and keeps its name.
+class PictureTaker : public Presenter {
+ public:
+  void present(Engine& engine) override {
+    int asked = 0;
+    engine.forEachObject([&](Object& o) {
+      auto* shot = o.get<Snapshot>();
+      if (!shot || shot->taken) return;
+      ++asked;
+      shot->taken = true;
+      ++taken;
+      held.insert(shot->picture);
+    });
+    mostAtOnce = std::max(mostAtOnce, asked);
+  }
+  bool holdsPicture(std::string_view name) const override {
+    return held.contains(std::string(name));
+  }
+  std::set<std::string> held;
+  int taken = 0;
+  int mostAtOnce = 0;
+};
+
+int arenaCopies(test::Game& game) {
+  int copies = 0;
+  game.engine.forEachObject([&](Object& o) { copies += o.get<Snapshot>() != nullptr; });
+  return copies;
+}
+
+TEST(ArenaPictures, ARunThatDrawsNothingBuildsNoPictures) {
+  test::Game game;
+  game.open("LevelSelect");
+  game.frames(10);
+  EXPECT_EQ(arenaCopies(game), 0);
+  const Object& picture = game.object("Card2/Face/Picture");
+  EXPECT_EQ(picture.get<Image>()->sprite, Snapshot::pictureSprite(arenaPictureName(2)));
+}
+
+TEST(ArenaPictures, EachArenaIsPicturedOnceARunOneAtATime) {
+  test::Game game;
+  PictureTaker taker;
+  game.engine.setPresenter(&taker);
+  game.open("LevelSelect");
+  game.frames(8);
+  EXPECT_EQ(taker.held,
+            (std::set<std::string>{"arena-1", "arena-2", "arena-3", "arena-4", "arena-5"}));
+  EXPECT_EQ(taker.mostAtOnce, 1);
+  EXPECT_EQ(arenaCopies(game), 0) << "each copy goes once its picture is taken";
+
+  taker.held.erase("arena-4");
+  game.open("Menu");
+  game.open("LevelSelect");
+  game.frames(3);
+  EXPECT_EQ(taker.held.size(), 5u);
+  EXPECT_EQ(taker.taken, 6) << "only the picture no longer held is taken again";
+  EXPECT_EQ(arenaCopies(game), 0);
+  game.engine.setPresenter(nullptr);
+}
+
+}  // namespace
+}  // namespace bt
