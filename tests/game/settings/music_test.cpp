@@ -80,6 +80,15 @@ TEST_F(SoundSwitchTest, SwitchHoldsAndReleasesAllSoundAndShowsIt) {
   EXPECT_EQ(label(), "ON");
 }
 
+// The switch's own click is heard when it turns the sound on, and not when it turns it off.
+TEST_F(SoundSwitchTest, TheSwitchClicksOnlyWhenItTurnsTheSoundOn) {
+  open("SettingsMenu");
+  click("SoundButton");
+  EXPECT_EQ(played("click"), 0);
+  click("SoundButton");
+  EXPECT_EQ(played("click"), 1);
+}
+
 // Two runs of the program on one preferences file, as a player closing and reopening the game.
 class SoundAcrossRuns : public ::testing::Test {
  protected:
