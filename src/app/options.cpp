@@ -10,7 +10,7 @@ const char* const kUsage =
     "usage: blocktoe [--headless | --window] [--fullscreen] [--size WxH] [--script FILE|-]\n"
     "                [--seed N] [--prefs FILE] [--probe-url URL] [--scene NAME] [--quality N]\n"
     "                [--fps N] [--no-ad-fill] [--screenshot FILE] [--frames N] [--help]\n"
-    "                [--version]\n";
+    "                [--version] [--safe-area T,R,B,L]\n";
 
 namespace {
 
@@ -32,6 +32,21 @@ std::optional<Vec2> size(const std::string& text) {
   return Vec2{static_cast<float>(*w), static_cast<float>(*h)};
 }
 
+// Four pixel counts "top,right,bottom,left", in the order CSS gives them.
+std::optional<SafeInsets> insets(const std::string& text) {
+  float sides[4]{};
+  std::size_t from = 0;
+  for (int k = 0; k < 4; ++k) {
+    const std::size_t comma = k < 3 ? text.find(',', from) : text.size();
+    if (comma == std::string::npos) return std::nullopt;
+    const auto n = number<int>(text.substr(from, comma - from), 0, 4096);
+    if (!n) return std::nullopt;
+    sides[k] = static_cast<float>(*n);
+    from = comma + 1;
+  }
+  return SafeInsets{sides[0], sides[1], sides[2], sides[3]};
+}
+
 using Setter = std::function<std::string(Options&, const std::string&)>;
 
 struct ValueOption {
@@ -48,6 +63,12 @@ const std::map<std::string, ValueOption, std::less<>>& valueOptions() {
         [](Options& o, const std::string& v) {
           o.size = size(v);
           return o.size ? "" : "bad";
+        }}},
+      {"--safe-area",
+       {"four pixel counts top,right,bottom,left, such as 47,0,34,0",
+        [](Options& o, const std::string& v) {
+          o.safeArea = insets(v);
+          return o.safeArea ? "" : "bad";
         }}},
       {"--script",
        {"a file, or - for standard input",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/screen_frame.h"
 
 namespace bt {
 
@@ -13,6 +14,9 @@ struct Options {
   bool window = false;
   bool fullscreen = false;
   std::optional<Vec2> size;
+  // The notch and home-indicator bands of the phone a desktop window stands in for; absent: the
+  // platform's own (none on a desktop, the browser's CSS safe-area insets on a page).
+  std::optional<SafeInsets> safeArea;
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<std::uint64_t> seed;  // absent: a fresh seed each run
   std::optional<std::string> prefs;

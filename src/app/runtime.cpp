@@ -51,6 +51,7 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
       options.quality.value_or(engine_.prefs().getInt(keys::kDefQual, keys::kDefQualDefault)));
   provideServices();
   engine_.setScreenSize(platform_->screenSize());
+  engine_.setSafeInsets(options_.safeArea.value_or(platform_->safeInsets()));
   engine_.setPresenter(platform_->presenter());
   state_.probeUrl = resolveProbeUrl(options, std::getenv("BLOCKTOE_PROBE_URL"));
   engine_.setSceneList(makeSceneList(state_));
@@ -83,6 +84,7 @@ bool Runtime::step() {
     return false;
   }
   engine_.setScreenSize(platform_->screenSize());
+  engine_.setSafeInsets(options_.safeArea.value_or(platform_->safeInsets()));
   engine_.frame(platform_->frameSeconds(engine_));
   ++frames_;
   if (engine_.quitRequested() || (options_.frames && frames_ >= *options_.frames)) finished_ = true;

@@ -277,7 +277,7 @@ std::string printBoard(const Call& c) {
 std::string screenOf(const Engine& e, const Object& o) {
   auto n = [](float f) { return JsonLine::number(f); };
   if (o.get<UiRect>()) {
-    const auto r = screenRectOf(o, e.screenSize());
+    const auto r = screenRectOf(o, e.screenFrame());
     if (!r) return "null";
     const Vec2 size = r->max - r->min;
     return "[" + n(r->min.x) + "," + n(r->min.y) + "," + n(size.x) + "," + n(size.y) + "]";

@@ -31,12 +31,13 @@ inline Options optionsFor(std::vector<std::string> args) {
 
 class GameRun {
  public:
-  // `args` are extra command-line options: "--seed", "--quality" …; `fps` is the headless
-  // platform's frame rate. No scene is open yet: `open` builds one with the mode and opener
-  // set, and the first script line starts at the menu, as the program does.
-  explicit GameRun(std::vector<std::string> args = {}, int fps = 60)
+  // `args` are extra command-line options: "--seed", "--quality" …; `fps` and `screen` are the
+  // headless platform's frame rate and screen, as --fps and --size give them. No scene is open
+  // yet: `open` builds one with the mode and opener set, and the first script line starts at the
+  // menu, as the program does.
+  explicit GameRun(std::vector<std::string> args = {}, int fps = 60, Vec2 screen = {540, 960})
       : runtime_(optionsFor(withDefaults(std::move(args))),
-                 std::make_unique<HeadlessPlatform>(Vec2{540, 960}, fps), out_, err_) {
+                 std::make_unique<HeadlessPlatform>(screen, fps), out_, err_) {
     runtime_.engine().log().keepLines(true);
   }
 

@@ -17,6 +17,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_load.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/screen_frame.h"
 #include "engine/core/time.h"
 
 namespace bt {
@@ -85,6 +86,10 @@ class Engine {
 
   Vec2 screenSize() const { return screen_; }
   void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+  // The window's notch and home-indicator bands, which the overlay keeps its controls out of.
+  SafeInsets safeInsets() const { return safe_; }
+  void setSafeInsets(SafeInsets insets) { safe_ = insets; }
+  ScreenFrame screenFrame() const { return {screen_, safe_}; }
 
   // Scenes.
   void setSceneList(std::vector<SceneEntry> list) { sceneList_ = std::move(list); }
@@ -183,6 +188,7 @@ class Engine {
   std::unique_ptr<Bodies> bodies_;
   std::vector<FrameSystem*> systems_;  // in frame order
   Vec2 screen_{540, 960};
+  SafeInsets safe_;
 
   std::vector<SceneEntry> sceneList_;
   std::unique_ptr<Scene> kept_;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/core/screen_frame.h"
 #include "engine/services/audio.h"
 
 namespace bt {
@@ -28,6 +29,9 @@ class Platform {
   // window). Backends whose clock is simulated or paced by their host return at once.
   virtual void awaitNextFrame(Engine&) {}
   virtual Vec2 screenSize() const = 0;
+  // The bands of the screen a notch or a home indicator takes, in the screen's units; a desktop
+  // window has none.
+  virtual SafeInsets safeInsets() const { return {}; }
   // Scripted input enters the same way as the player's, at the next pollEvents.
   virtual void injectPointer(PointerPhase phase, Vec2 pixel) = 0;
   virtual Presenter* presenter() { return nullptr; }

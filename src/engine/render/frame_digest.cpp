@@ -54,7 +54,7 @@ void FrameDigest::addMeshes(const std::vector<DrawItem>& items) {
 }
 
 // What UiPass::drawElement reads of an element, and the element's place on the screen.
-void FrameDigest::addElement(const Object& o, Vec2 screen) {
+void FrameDigest::addElement(const Object& o, const ScreenFrame& screen) {
   if (o.destroyed() || !o.activeSelf()) return;
   const auto* rect = o.get<UiRect>();
   if (rect) {
@@ -93,10 +93,12 @@ void FrameDigest::addElement(const Object& o, Vec2 screen) {
   for (const auto& child : o.children()) addElement(*child, screen);
 }
 
-std::uint64_t FrameDigest::of(const FrameScene& scene, const QualityRow& quality, Vec2 screen,
-                              Vec2 pixels) {
+std::uint64_t FrameDigest::of(const FrameScene& scene, const QualityRow& quality,
+                              const ScreenFrame& screen, Vec2 pixels) {
   FrameDigest d;
-  d.add(screen);
+  d.add(screen.size);
+  d.add(Vec2{screen.safe.top, screen.safe.right});
+  d.add(Vec2{screen.safe.bottom, screen.safe.left});
   d.add(pixels);
   d.add(quality.shadowMapFraction);
   d.add(quality.msaaSamples);

@@ -5,6 +5,7 @@
 #include "engine/core/components.h"
 #include "engine/core/math.h"
 #include "engine/core/quality.h"
+#include "engine/core/screen_frame.h"
 #include "engine/render/frame_scene.h"
 
 namespace bt {
@@ -15,8 +16,8 @@ namespace bt {
 // second one need not be drawn at all: an idle arena or a still menu costs next to nothing.
 class FrameDigest {
  public:
-  static std::uint64_t of(const FrameScene& scene, const QualityRow& quality, Vec2 screen,
-                          Vec2 pixels);
+  static std::uint64_t of(const FrameScene& scene, const QualityRow& quality,
+                          const ScreenFrame& screen, Vec2 pixels);
 
  private:
   void add(const void* bytes, std::size_t size);
@@ -30,7 +31,7 @@ class FrameDigest {
   void add(const Mat4& m);
   void add(const Material& m);
   void addMeshes(const std::vector<DrawItem>& items);
-  void addElement(const Object& o, Vec2 screen);
+  void addElement(const Object& o, const ScreenFrame& screen);
 
   std::uint64_t hash_ = 14695981039346656037ull;
 };

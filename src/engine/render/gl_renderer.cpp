@@ -73,7 +73,8 @@ bool GlRenderer::worldReady() {
 void GlRenderer::present(Engine& engine) {
   collectFrameScene(engine, scene_);
   const QualityRow& quality = engine.quality().row();
-  const std::uint64_t digest = FrameDigest::of(scene_, quality, screen_, pixels_);
+  safe_ = engine.safeInsets();
+  const std::uint64_t digest = FrameDigest::of(scene_, quality, {screen_, safe_}, pixels_);
   if (shown_ == digest && scene_.snapshots.empty()) return;
   drawCollected(quality);
   if (show_) show_();
@@ -198,7 +199,7 @@ void GlRenderer::takePicture(const QualityRow& quality) {
   Snapshot& shot = *scene_.snapshots.front();
   shot.taken = true;
   if (!worldReady()) return;
-  const float scale = canvasScale(screen_) * pixels_.x / std::max(1.0f, screen_.x);
+  const float scale = canvasScale({screen_, safe_}) * pixels_.x / std::max(1.0f, screen_.x);
   const auto side = [&](float reference) {
     return std::clamp(static_cast<int>(std::lround(reference * scale)), 1, 2048);
   };
@@ -271,7 +272,7 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
   }
-  ui_.draw(scene_, screen_, pixels_);
+  ui_.draw(scene_, {screen_, safe_}, pixels_);
 }
 
 bool GlRenderer::capture(std::vector<unsigned char>& rgba, int& width, int& height) const {

@@ -9,6 +9,7 @@
 
 #include "engine/core/presenter.h"
 #include "engine/core/quality.h"
+#include "engine/core/screen_frame.h"
 #include "engine/render/frame_scene.h"
 #include "engine/render/mesh_pass.h"
 #include "engine/render/particle_pass.h"
@@ -69,6 +70,7 @@ class GlRenderer : public Presenter {
   ProgramCache programs_;
   enum class WorldState { Unbuilt, Ready, Broken } worldState_ = WorldState::Unbuilt;
   Vec2 screen_{540, 960}, pixels_{540, 960};
+  SafeInsets safe_;  // the engine's, taken at each frame
   float worldScale_ = 1;
   int worldWidth_ = 0, worldHeight_ = 0;  // this frame's world target
   float worldAspect_ = 1;

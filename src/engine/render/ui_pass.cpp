@@ -75,7 +75,8 @@ bool drawsSprite(std::string_view sprite) {
   return false;
 }
 
-TextFrame textFrameOf(const ScreenPlacement& placement, Vec2 screen, float pixelRatio) {
+TextFrame textFrameOf(const ScreenPlacement& placement, const ScreenFrame& screen,
+                      float pixelRatio) {
   const float k = canvasScale(screen) * pixelRatio;
   return {placement.rect.center() * pixelRatio,
           {placement.scale.x * k, placement.scale.y * k},
@@ -283,11 +284,11 @@ void UiPass::drawElement(const Object& o, float opacity) {
     drawText(*o.get<Text>(), *laid, *placement, opacity);
 }
 
-void UiPass::draw(const FrameScene& scene, Vec2 screen, Vec2 pixels) {
+void UiPass::draw(const FrameScene& scene, const ScreenFrame& screen, Vec2 pixels) {
   if (scene.canvases.empty()) return;
   screen_ = screen;
   pixels_ = pixels;
-  pixelRatio_ = screen.x > 0 ? pixels.x / screen.x : 1;
+  pixelRatio_ = screen.size.x > 0 ? pixels.x / screen.size.x : 1;
   program_.use();
   glUniform1i(texture_, 0);
   glActiveTexture(GL_TEXTURE0);

@@ -19,7 +19,8 @@ struct TextFrame {
   Vec2 scale;
   float degrees = 0;
 };
-TextFrame textFrameOf(const ScreenPlacement& placement, Vec2 screen, float pixelRatio);
+TextFrame textFrameOf(const ScreenPlacement& placement, const ScreenFrame& screen,
+                      float pixelRatio);
 // Whether a sprite name is one of the drawn shapes or names a Snapshot's picture; any other is
 // drawn as a rounded panel.
 bool drawsSprite(std::string_view sprite);
@@ -31,7 +32,7 @@ class UiPass {
   ~UiPass();
   bool init(const ProgramCache& programs, std::string& whyNot);
   // `screen` is the engine's screen in the pointer's units; `pixels` the drawable's size.
-  void draw(const FrameScene& scene, Vec2 screen, Vec2 pixels);
+  void draw(const FrameScene& scene, const ScreenFrame& screen, Vec2 pixels);
   void endFrame() { text_.endFrame(); }
   // The texture of a Snapshot's picture by name, 0 while there is none: until then its image
   // is a rounded panel of its own colour.
@@ -65,7 +66,8 @@ class UiPass {
   GLint transform_ = -1, color_ = -1, mode_ = -1, size_ = -1, radius_ = -1, fill_ = -1,
         texture_ = -1, distanceScale_ = -1, outline_ = -1, outlineColor_ = -1, softness_ = -1;
   std::string capitals_;  // kept for its capacity
-  Vec2 screen_, pixels_;
+  ScreenFrame screen_;
+  Vec2 pixels_;
   float pixelRatio_ = 1;
 };
 

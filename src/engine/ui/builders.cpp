@@ -17,6 +17,12 @@ Object& canvas(Scene& scene, std::string name, int sortOrder) {
   return o;
 }
 
+Object& spreadCanvas(Scene& scene, std::string name) {
+  Object& o = canvas(scene, std::move(name));
+  o.get<Canvas>()->spreadRows = true;
+  return o;
+}
+
 Object& panel(Object& parent, std::string name, ElementSpec at, Color color) {
   Object& o = element(parent, std::move(name), at);
   o.add<Image>(color, "rounded");

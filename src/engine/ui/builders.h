@@ -15,6 +15,8 @@ struct ElementSpec {
 };
 
 Object& canvas(Scene& scene, std::string name = "Canvas", int sortOrder = 0);
+// A canvas whose rows spread over a tall phone's extra height (see UiRect::spreadRows).
+Object& spreadCanvas(Scene& scene, std::string name = "Canvas");
 Object& panel(Object& parent, std::string name, ElementSpec at, Color color);
 // A flat colour over the whole screen, whatever its shape.
 Object& background(Object& parent, std::string name, Color color);

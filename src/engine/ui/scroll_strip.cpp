@@ -47,9 +47,9 @@ void ScrollStrip::update() {
 }
 
 void ScrollStrip::follow(Vec2 pointer) {
-  const float toReference = 1 / canvasScale(engine().screenSize());
+  const float toReference = 1 / canvasScale(engine().screenFrame());
   if (onBar_) {
-    const auto bar = screenRectOf(scrollbar->object(), engine().screenSize());
+    const auto bar = screenRectOf(scrollbar->object(), engine().screenFrame());
     const float width = bar->max.x - bar->min.x;
     if (width > 0) scrollbar->setValue((pointer.x - bar->min.x) / width);
     return;

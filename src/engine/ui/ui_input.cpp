@@ -42,7 +42,7 @@ Object* UiInput::elementAt(Engine& engine, Vec2 pixel) {
   // canvas is the one on top.
   engine.forEachObject([&](Object& o) {
     if (!o.activeInHierarchy() || !catchesPointer(o)) return;
-    const auto rect = screenRectOf(o, engine.screenSize());
+    const auto rect = screenRectOf(o, engine.screenFrame());
     if (!rect || !rect->contains(pixel)) return;
     const int order = canvasOrder(o);
     if (!best || order >= bestOrder) {
@@ -77,7 +77,7 @@ void UiInput::press(Engine& engine, Vec2 pixel) {
 
 void UiInput::drag(Engine& engine, Vec2 pixel) {
   if (!dragged_->draggable()) return;
-  const auto rect = screenRectOf(dragged_->object(), engine.screenSize());
+  const auto rect = screenRectOf(dragged_->object(), engine.screenFrame());
   if (!rect) return;
   const float width = rect->max.x - rect->min.x;
   if (width > 0) dragged_->setFraction(std::clamp((pixel.x - rect->min.x) / width, 0.0f, 1.0f));

@@ -19,6 +19,8 @@ class Canvas : public Component {
  public:
   static constexpr Vec2 kReference{1080, 1920};
   int sortOrder = 0;  // higher canvases draw over lower ones and are hit first
+  // See UiRect::spreadRows; for the elements right under the canvas.
+  bool spreadRows = false;
 };
 
 // Size and anchor of a UI element. The anchor is the point of the screen the element's position
@@ -30,6 +32,13 @@ class UiRect : public Component {
   Vec2 anchor;
   // Covers the whole screen whatever its shape, for backgrounds under a canvas.
   bool stretch = false;
+  // On a screen taller than the reference (a tall phone), the heights of the elements right
+  // under this one move apart as much as the screen is taller, so a portrait screen's rows fill
+  // it instead of leaving bands above and below. Elements anchored to the top or the bottom keep
+  // their distance to that edge; sizes stay.
+  bool spreadRows = false;
+  // Its height grows with the rows that spread around it: a panel that holds spreading rows.
+  bool growsWithRows = false;
   // Carried down to every element below: 0 hides the element and its children, and what cannot
   // be seen cannot be pressed either.
   float opacity = 1;

@@ -37,7 +37,7 @@ struct Arena {
   }
   std::uint64_t digest(int level = 2) {
     collectFrameScene(engine, frame);
-    return FrameDigest::of(frame, kQualityLevels[std::size_t(level)], {540, 960}, {540, 960});
+    return FrameDigest::of(frame, kQualityLevels[std::size_t(level)], Vec2{540, 960}, {540, 960});
   }
   Engine engine;
   FrameScene frame;
@@ -106,7 +106,7 @@ TEST(FrameDigestTest, AnotherLevelOrSurfaceIsAnotherPicture) {
   const std::uint64_t medium = a.digest(2);
   EXPECT_NE(a.digest(4), medium);
   collectFrameScene(a.engine, a.frame);
-  EXPECT_NE(FrameDigest::of(a.frame, kQualityLevels[2], {540, 960}, {1080, 1920}), medium);
+  EXPECT_NE(FrameDigest::of(a.frame, kQualityLevels[2], Vec2{540, 960}, {1080, 1920}), medium);
 }
 
 }  // namespace

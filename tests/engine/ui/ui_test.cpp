@@ -45,18 +45,18 @@ struct LayoutCase {
 };
 
 // Reference pixels scale by the smaller of the two ratios, so the whole portrait layout stays
-// visible; anchored elements keep their distance to their edge or corner.
+// visible; anchored elements keep their distance to their edge or corner of the layout area.
 const LayoutCase kLayouts[] = {
     {"centre, half-size portrait", {540, 960}, {0, 0}, {200, 100}, {}, {{220, 455}, {320, 505}}},
     {"above the centre: +Y is up", {540, 960}, {0, 400}, {200, 100}, {}, {{220, 255}, {320, 305}}},
     {"top left corner", {540, 960}, {110, -110}, {160, 160}, {-1, 1}, {{15, 15}, {95, 95}}},
     {"bottom right corner", {540, 960}, {-60, 60}, {40, 40}, {1, -1}, {{500, 920}, {520, 940}}},
-    {"landscape: the corner stays a corner",
+    {"landscape: a corner of the centred 3:4 column",
      {1920, 1080},
      {110, -110},
      {160, 160},
      {-1, 1},
-     {{16.875f, 16.875f}, {106.875f, 106.875f}}},
+     {{555 + 16.875f, 16.875f}, {555 + 106.875f, 106.875f}}},
     {"landscape: centred column",
      {1920, 1080},
      {0, 0},
@@ -94,7 +94,7 @@ TEST_F(UiTest, ChildrenFollowTheirParentsPlaceAndScaleAndTheAnchorOfTheTopElemen
   child.add<UiRect>(Vec2{50, 50});
   child.transform().setLocalPosition({20, -10, 0});
   // Top left corner + (300 + 2·20, −300 − 2·10) reference px, half size on a 540 × 960 screen.
-  const auto rect = screenRectOf(child, {540, 960});
+  const auto rect = screenRectOf(child, Vec2{540, 960});
   ASSERT_TRUE(rect);
   EXPECT_NEAR(rect->center().x, 170, 1e-3);
   EXPECT_NEAR(rect->center().y, 160, 1e-3);
@@ -112,7 +112,7 @@ TEST_F(UiTest, ALabelTurnsAndShrinksWithItsButton) {
   label.add<UiRect>(Vec2{100, 50});
   label.transform().setLocalPosition({100, 0, 0});
   label.transform().setLocalEuler({0, 0, 10});
-  const auto placed = screenPlacementOf(label, {540, 960});
+  const auto placed = screenPlacementOf(label, Vec2{540, 960});
   ASSERT_TRUE(placed);
   // 100 reference px to the right, halved and turned up the screen; half a pixel per reference px.
   EXPECT_NEAR(placed->rect.center().x, 270, 1e-3);
@@ -128,6 +128,46 @@ TEST_F(UiTest, StretchedBackgroundCoversScreensOfAnyShape) {
     EXPECT_EQ(rect->min, (Vec2{0, 0}));
     EXPECT_EQ(rect->max, screen);
   }
+}
+
+// Anchors count from the safe part of the window, narrowed on a landscape window to a centred
+// 3:4 column, and the reference is fitted to that part; backgrounds still fill the whole window.
+TEST_F(UiTest, AnchorsAndScaleFollowTheSafeAreaAndALandscapeWindowsColumn) {
+  Object& corner = canvas->createChild("Corner");
+  corner.add<UiRect>(Vec2{100, 100}, Vec2{1, 1});
+  corner.transform().setLocalPosition({-50, -50, 0});  // its top right corner on the anchor
+  Object& back = ui::background(*canvas, "Back", {0, 0, 0, 1});
+  struct Case {
+    const char* what;
+    ScreenFrame screen;
+    Vec2 topRight;  // where the corner element's top right corner lands
+    float scale;
+  };
+  const Case cases[] = {
+      {"no insets", {{1080, 2400}}, {1080, 0}, 1},
+      {"a notch and a home band", {{1080, 2400}, {90, 0, 60, 0}}, {1080, 90}, 1},
+      {"a camera on the right of a turned phone",
+       {{1080, 2400}, {0, 40, 0, 0}},
+       {1040, 0},
+       1040.0f / 1080},
+      {"a landscape window", {{1280, 720}}, {640 + 270, 0}, 720.0f / 1920},
+      {"a tablet, no wider than the column", {{1536, 2048}}, {1536, 0}, 2048.0f / 1920},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(canvasScale(c.screen), c.scale, 1e-4) << c.what;
+    const auto rect = screenRectOf(corner, c.screen);
+    ASSERT_TRUE(rect) << c.what;
+    EXPECT_NEAR(rect->max.x, c.topRight.x, 1e-2) << c.what;
+    EXPECT_NEAR(rect->min.y, c.topRight.y, 1e-2) << c.what;
+    EXPECT_NEAR(rect->max.x - rect->min.x, 100 * c.scale, 1e-2) << c.what;
+    const auto whole = screenRectOf(back, c.screen);
+    EXPECT_EQ(whole->min, (Vec2{0, 0})) << c.what;
+    EXPECT_EQ(whole->max, c.screen.size) << c.what;
+  }
+  // Insets wider than the window leave nothing to lay out on, and nothing turned inside out.
+  const ScreenRect none = layoutArea({{100, 100}, {80, 80, 80, 80}});
+  EXPECT_LE(none.min.x, none.max.x);
+  EXPECT_LE(none.min.y, none.max.y);
 }
 
 TEST_F(UiTest, ButtonClicksOnReleaseInsideOnly) {

@@ -130,7 +130,7 @@ TEST(WinnerScreenBanner, LeavesWithItsScreenWhicheverWayTheScreenIsLeft) {
   game.seconds(4);
   game.engine.setScreenSize({540, 960});
   Object& coins = game.object("AdsButton");
-  const Vec2 middle = screenRectOf(coins, {540, 960})->center();
+  const Vec2 middle = screenRectOf(coins, Vec2{540, 960})->center();
   EXPECT_EQ(UiInput::buttonAt(game.engine, middle), coins.get<Button>());
 }
 

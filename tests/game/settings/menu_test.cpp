@@ -58,7 +58,7 @@ TEST_F(MainMenuTest, EachEntryElementIsUnseenUntilItsMoveBegins) {
     Object& o = object(name);
     EXPECT_EQ(opacityOf(o), 0) << name << " before " << begins;
     if (Button* b = o.get<Button>()) {
-      const Vec2 middle = screenRectOf(o, {540, 960})->center();
+      const Vec2 middle = screenRectOf(o, Vec2{540, 960})->center();
       EXPECT_NE(UiInput::buttonAt(engine, middle), b) << name;
     }
   }

@@ -31,6 +31,24 @@ EM_JS(void, catchHistoryBack, (), {
   });
 });
 
+// The page is laid out under the phone's notch and home indicator (viewport-fit=cover); the CSS
+// safe-area insets say how far in they reach, in CSS pixels, the engine's screen units. A probe
+// element padded by them reads them back as numbers. Side 0..3: top, right, bottom, left.
+EM_JS(double, safeAreaInset, (int side), {
+  let probe = Module.blocktoeSafeProbe;
+  if (!probe) {
+    probe = document.createElement("div");
+    probe.style.cssText = "position:fixed;visibility:hidden;pointer-events:none;" +
+                          "padding:env(safe-area-inset-top) env(safe-area-inset-right) " +
+                          "env(safe-area-inset-bottom) env(safe-area-inset-left)";
+    document.body.appendChild(probe);
+    Module.blocktoeSafeProbe = probe;
+  }
+  const style = getComputedStyle(probe);
+  const name = ["paddingTop", "paddingRight", "paddingBottom", "paddingLeft"][side];
+  return parseFloat(style[name]) || 0;
+});
+
 EM_JS(int, takeHistoryBacks, (), {
   const n = Module.blocktoeBacks;
   Module.blocktoeBacks = 0;
@@ -69,6 +87,7 @@ class WebPlatform : public Platform {
   bool pollEvents(Engine& engine) override;
   double frameSeconds(Engine& engine) override;
   Vec2 screenSize() const override { return screen_; }
+  SafeInsets safeInsets() const override { return safe_; }
   void injectPointer(PointerPhase phase, Vec2 pixel) override {
     queued_.push_back({Source::Script, 0, phase, pixel});
   }
@@ -101,6 +120,7 @@ class WebPlatform : public Platform {
   PointerTracker pointer_;
   std::vector<Event> queued_;
   Vec2 screen_{390, 844};
+  SafeInsets safe_;
   double lastFrame_ = 0;
   int backs_ = 0;
   bool resized_ = false;
@@ -169,6 +189,9 @@ void WebPlatform::measureSurface() {
   const int ph = static_cast<int>(std::lround(h * ratio));
   emscripten_set_canvas_element_size(canvas_, pw, ph);
   screen_ = {static_cast<float>(w), static_cast<float>(h)};
+  // A turn of the phone moves the notch to another side, so they are read again with the size.
+  const auto inset = [](int side) { return static_cast<float>(safeAreaInset(side)); };
+  safe_ = {inset(0), inset(1), inset(2), inset(3)};
   renderer_->setSurface(screen_, {static_cast<float>(pw), static_cast<float>(ph)});
 }
 
