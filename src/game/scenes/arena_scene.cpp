@@ -82,7 +82,7 @@ void buildScoreBadge(Object& canvas, const Arena& arena, const BoardRecord& boar
 }
 
 Text& buildHud(Scene& scene, Back& back, const Arena& arena, const BoardRecord& board) {
-  Object& canvas = ui::canvas(scene);
+  Object& canvas = ui::spreadCanvas(scene);
   buildScoreBadge(canvas, arena, board);
   Text& turn = ui::text(canvas, "textTurn", {{0, 640}, {900, 140}}, "", 96, style::kTurnLabel);
   turn.plate = style::kLabelPlate;

@@ -58,7 +58,7 @@ void buildLoadingScreen(Object& canvas, LevelLoader& loader) {
 
 void buildLevelSelect(Scene& scene, GameState& state) {
   scene.create("OpenerDraw").add<WhoStartFirstRandomScript>(state);
-  Object& canvas = ui::canvas(scene);
+  Object& canvas = ui::spreadCanvas(scene);
   ui::background(canvas, "Background", style::kMenuBackground);
   ui::text(canvas, "Title", {{0, 630}, {1000, 160}}, "CHOOSE ARENA", 110, style::kTitle);
 
@@ -104,14 +104,14 @@ void buildLevelSelect(Scene& scene, GameState& state) {
   buildLoadingScreen(canvas, loader);
 
   // The screen opens from black: the cross-fade lifts off upwards once it is switched on.
-  // Flat and a little larger than the screen so no edge shows; lifted clear of the tallest
-  // phone's screen, and never in the way of a press while it goes.
-  Object& fade = ui::panel(canvas, "CrossFade", {{0, 0}, {1400, 2000}}, {0, 0, 0, 1});
+  // Flat and larger than any window's shape so no edge shows, a landscape one's included;
+  // lifted clear of the tallest phone's screen, and never in the way of a press while it goes.
+  Object& fade = ui::panel(canvas, "CrossFade", {{0, 0}, {4000, 4000}}, {0, 0, 0, 1});
   fade.get<Image>()->sprite.clear();
   fade.get<Image>()->catchesPointer = false;
   fade.setActive(false);
   scene.create("CrossFadeSwitch").add<ActiveCrossFade>().faded = &fade;
-  scene.engine().tweens().moveLocal(fade, Axis::Y, 3200, 0.45f).ease(Ease::InQuad);
+  scene.engine().tweens().moveLocal(fade, Axis::Y, 4400, 0.45f).ease(Ease::InQuad);
 }
 
 }  // namespace bt

@@ -36,7 +36,7 @@ constexpr DecorMark kDecor[] = {
 
 Object& buildDecor(Engine& engine, Object& canvas) {
   Object& decor = canvas.createChild("MenuDecor");
-  decor.add<UiRect>(Canvas::kReference);
+  decor.add<UiRect>(Canvas::kReference).spreadRows = true;
   for (const DecorMark& m : kDecor) {
     Text& t =
         ui::text(decor, m.glyph, {m.at, {m.size, m.size}}, m.glyph, m.size, style::kDecoration);
@@ -130,7 +130,7 @@ void buildMenu(Scene& scene, GameState& state) {
   anim.bounceAudio = menu_parts::impactSound();
   controller.add<TargetFrameRate>();
 
-  Object& canvas = ui::canvas(scene);
+  Object& canvas = ui::spreadCanvas(scene);
   ui::background(canvas, "Background", style::kMenuBackground);
   controller.add<DestroyIfLowQuality>().anim = &buildDecor(engine, canvas);
 

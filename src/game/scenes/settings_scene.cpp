@@ -81,7 +81,7 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   auto& newGame = controller.add<IsNewGame>();
   newGame.setEnabled(false);
 
-  Object& canvas = ui::canvas(scene);
+  Object& canvas = ui::spreadCanvas(scene);
   ui::background(canvas, "Background", style::kMenuBackground);
   Button& backButton = buildBackButton(canvas);
   backButton.bind(back, "GoToMainMenu");
@@ -94,6 +94,7 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
            .object();
   Object& box = ui::panel(canvas, "DialogBox", {{0, -60}, {980, 1240}}, style::kDialogBox);
   box.get<Image>()->catchesPointer = false;
+  box.get<UiRect>()->spreadRows = box.get<UiRect>()->growsWithRows = true;
   anim.dialogBox = &box;
   heading(box, "GraphicsHeading", 500, "GRAPHICS");
   buildGraphicsOptions(box, graphics);
@@ -128,7 +129,7 @@ void buildNoConnections(Scene& scene, GameState&) {
   Object& controller = scene.create("NoConnections");
   auto& connection = controller.add<ConnectionReturn>();
   controller.add<TargetFrameRate>();
-  Object& canvas = ui::canvas(scene);
+  Object& canvas = ui::spreadCanvas(scene);
   ui::background(canvas, "Background", style::kMenuBackground);
   ui::text(canvas, "Message", {{0, 300}, {1040, 200}}, "NO CONNECTION", 96, style::kTitle);
   // The one way on is the menu, which checks the connection again as it opens.

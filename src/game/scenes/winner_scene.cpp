@@ -71,7 +71,7 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
   // read the saved outcome.
   rewards.invoke("UpdateValue", 0);
 
-  Object& canvas = ui::canvas(scene);
+  Object& canvas = ui::spreadCanvas(scene);
   buildResultBackdrop(canvas, row);
   auto& mood = holder.add<ResultMood>();
   buildMoods(canvas, mood);
