@@ -107,6 +107,7 @@ std::uint64_t FrameDigest::of(const FrameScene& scene, const QualityRow& quality
   if (const Camera* c = scene.camera) {
     d.add(scene.cameraWorld);
     d.add(c->fovY);
+    d.add(c->keepWidthBelow);
     d.add(c->nearPlane);
     d.add(c->farPlane);
     d.add(c->background);

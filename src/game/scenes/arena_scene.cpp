@@ -31,6 +31,10 @@ Object& buildCameraRig(Scene& scene, const Arena& arena) {
   eye.transform().setLocalEuler({ArenaLayout::kCameraPitch, 0, 0});
   Camera& camera = eye.add<Camera>();
   camera.fovY = 50;
+  // Sees the width a 3:5 view would: on a classic 9:16 phone the board's plinth keeps a margin
+  // on both sides even where the camera looks a little aside, and a taller phone sees that same
+  // width with more sky and ground.
+  camera.keepWidthBelow = 3.0f / 5.0f;
   camera.background = theme.skyBottom;
   camera.fogColor = theme.fog;
   camera.fogDensity = theme.fogDensity;
