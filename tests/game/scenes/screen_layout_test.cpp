@@ -1,0 +1,253 @@
+// Every screen of the game on every window shape a player brings, played through the headless
+// runner at that size and with that phone's notch and home-indicator bands: each control lies
+// inside the window and out of the bands, a press anywhere on it reaches it, each label is set in
+// its box at a readable size and stays on its button and on the screen, and the board fits the
+// width with room to spare. A screen laid out for one shape shows its faults only on the others.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/physics/raycast.h"
+#include "engine/render/text_cache.h"
+#include "engine/services/ads.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_strip.h"
+#include "engine/ui/ui_input.h"
+#include "game/match/cells.h"
+#include "support/game_run.h"
+
+namespace bt {
+namespace {
+
+struct Shape {
+  const char* name;
+  Vec2 size;
+  const char* safeArea;  // as --safe-area takes it; empty: none
+};
+
+const Shape kShapes[] = {
+    {"TallPhone19_5by9WithNotch", {1170, 2532}, "141,0,102,0"},
+    {"TallPhone20by9WithCutOut", {1080, 2400}, "110,0,66,0"},
+    {"TurnedPhoneWithItsNotchOnTheLeft", {1080, 2400}, "0,0,66,120"},
+    {"ClassicPhone16by9", {1080, 1920}, ""},
+    {"SmallClassicPhone", {540, 960}, ""},
+    {"Tablet4by3", {1536, 2048}, ""},
+    {"Desktop720p", {1280, 720}, ""},
+    {"Desktop1080p", {1920, 1080}, ""},
+};
+
+struct Screen {
+  const char* name;
+  std::string script;  // from where the screen before it left the run
+  void (*then)(test::GameRun&) = nullptr;
+  bool controls = true;  // a loading screen has nothing to press
+};
+
+std::string arena(int n) { return "load Level_0" + std::to_string(n) + "\nwait 3\n"; }
+std::string winner(int n) { return "load Lv" + std::to_string(n) + "_Winner\nwait 5\n"; }
+
+// In the order a player meets them; each script goes on from the screen before.
+const Screen kScreens[] = {
+    {"main menu", "wait 5\n"},
+    {"rules", "click RulesButton\nwait 1.5\n"},
+    {"credits", "load Menu\nwait 5\nclick CreditsButton\nwait 1.5\n"},
+    {"coins panel", "load Menu\nwait 5\nclick AdsButton\nwait 1.5\n"},
+    {"rewarded advert", "click WatchAdButton\nwait 1\n"},
+    {"settings", "wait 5\nload SettingsMenu\nwait 2\n"},
+    {"no connection", "load NoConnections\nwait 1\n"},
+    {"arena chooser",
+     "load Menu\nwait 1\ncall GameSettings GameMode_CPU\nload LevelSelect\nwait 2\n"},
+    {"purchase prompt", "click Map2Button\nwait 1\n"},
+    {"loading screen", "click PurchaseNo\nwait 0.5\nclick PlayButton\nframes 20\n", nullptr, false},
+    {"arena 1", arena(1)},
+    {"arena 2", arena(2)},
+    {"arena 3", arena(3)},
+    {"arena 4", arena(4)},
+    {"arena 5", arena(5)},
+    {"winner screen 1", winner(1)},
+    {"winner screen 2", winner(2)},
+    {"winner screen 3", winner(3)},
+    {"winner screen 4", winner(4)},
+    {"winner screen 5", winner(5)},
+    {"interstitial advert", "frames 1\n",
+     [](test::GameRun& run) {
+       run.engine().ads().showInterstitial();
+       run.frames(30);
+     }},
+};
+
+// A label set at less than this share of its size has a box too small for it.
+constexpr float kSmallestSqueeze = 0.6f;
+// The board's plinth keeps this share of the window's width clear on each side.
+constexpr float kBoardMargin = 0.04f;
+// Half a pixel of rounding.
+constexpr float kSlack = 0.5f;
+
+bool inside(const ScreenRect& inner, const ScreenRect& outer) {
+  return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+         inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+std::string describe(const ScreenRect& r) {
+  return "[" + std::to_string(int(r.min.x)) + "," + std::to_string(int(r.min.y)) + " to " +
+         std::to_string(int(r.max.x)) + "," + std::to_string(int(r.max.y)) + "]";
+}
+
+int canvasOrderOf(const Object& o) {
+  const Object* root = &o;
+  while (root->parent()) root = root->parent();
+  const auto* canvas = root->get<Canvas>();
+  return canvas ? canvas->sortOrder : 0;
+}
+
+bool shown(const Object& o) { return o.activeInHierarchy() && opacityOf(o) > 0; }
+
+// Only the card in the middle of a scroll strip is meant to be whole; its neighbours peek in
+// from the sides or wait out of sight.
+bool asideInItsStrip(const Object& o, const ScreenRect& rect, const ScreenFrame& frame) {
+  for (const Object* up = o.parent(); up; up = up->parent()) {
+    const auto* strip = up->get<ScrollStrip>();
+    if (!strip) continue;
+    const auto middle = screenRectOf(strip->object(), frame);
+    const float half = strip->spacing * canvasScale(frame) * 0.5f;
+    return !middle || std::fabs(rect.center().x - middle->center().x) > half;
+  }
+  return false;
+}
+
+class ScreenLayout : public ::testing::TestWithParam<Shape> {
+ protected:
+  void SetUp() override {
+    std::string whyNot;
+    ASSERT_TRUE(texts.open(whyNot)) << whyNot;
+  }
+
+  // Checks the screen the run shows now.
+  void check(test::GameRun& run, const std::string& where, bool withControls) {
+    Engine& e = run.engine();
+    const ScreenFrame frame = e.screenFrame();
+    const SafeInsets& in = frame.safe;
+    safe = {{in.left, in.top}, {frame.size.x - in.right, frame.size.y - in.bottom}};
+    // What lies under an open panel, an advert or a screen that covers the window is out of
+    // reach on purpose: only what is drawn over the last such cover counts.
+    std::vector<Object*> drawn;
+    e.forEachObject([&](Object& o) { drawn.push_back(&o); });
+    const auto later = [&](std::size_t a, std::size_t b) {
+      const int oa = canvasOrderOf(*drawn[a]), ob = canvasOrderOf(*drawn[b]);
+      return oa != ob ? oa > ob : a > b;
+    };
+    std::size_t cover = drawn.size();
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+      const Object& o = *drawn[k];
+      const auto* image = o.get<Image>();
+      if (!shown(o) || !image || !image->enabled() || !image->catchesPointer) continue;
+      const auto rect = screenRectOf(o, frame);
+      if (rect && inside({{0, 0}, frame.size}, *rect) && (cover == drawn.size() || later(k, cover)))
+        cover = k;
+    }
+    int controls = 0;
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+      if (cover != drawn.size() && !later(k, cover)) continue;
+      const Object& o = *drawn[k];
+      if (!shown(o)) continue;
+      if (const auto* button = o.get<Button>(); button && button->clickable())
+        controls += checkControl(e, o, *button, where);
+      if (const auto* text = o.get<Text>(); text && !text->text.empty())
+        checkText(frame, o, *text, where);
+    }
+    EXPECT_EQ(controls > 0, withControls) << controls << " controls on " << where;
+    checkBoard(e, where);
+  }
+
+  int checkControl(Engine& e, const Object& o, const Button& button, const std::string& where) {
+    const auto rect = screenRectOf(o, e.screenFrame());
+    if (!rect || asideInItsStrip(o, *rect, e.screenFrame())) return 0;
+    const std::string what = o.name() + " " + describe(*rect) + " on " + where;
+    EXPECT_TRUE(inside(*rect, safe)) << what << " leaves the safe area " << describe(safe);
+    // The middle and a point towards each corner: a press anywhere on it reaches it.
+    const Vec2 size = rect->max - rect->min;
+    for (const Vec2 at :
+         {Vec2{0.5f, 0.5f}, {0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}}) {
+      const Vec2 p{rect->min.x + size.x * at.x, rect->min.y + size.y * at.y};
+      const Object* top = UiInput::elementAt(e, p);
+      EXPECT_EQ(UiInput::buttonAt(e, p), &button)
+          << what << " at (" << p.x << "," << p.y << ") lies under "
+          << (top ? top->name() : "nothing");
+    }
+    return 1;
+  }
+
+  void checkText(const ScreenFrame& frame, const Object& o, const Text& t,
+                 const std::string& where) {
+    const auto* rect = o.get<UiRect>();
+    const auto placement = screenPlacementOf(o, frame);
+    if (!rect || !placement || asideInItsStrip(o, placement->rect, frame)) return;
+    const std::string what = o.name() + " \"" + t.text + "\" on " + where;
+    std::string capitals;
+    const LaidOutText& laid =
+        texts.get({t.shown(capitals), t.face, t.fontSize, rect->size, t.wrap, t.align});
+    EXPECT_GE(laid.size, t.fontSize * kSmallestSqueeze) << what << " is squeezed into its box";
+    EXPECT_TRUE(inside(placement->rect, safe))
+        << what << " " << describe(placement->rect) << " leaves the safe area " << describe(safe);
+    const Object* parent = o.parent();
+    if (parent && parent->get<Button>()) {
+      const auto holder = screenRectOf(*parent, frame);
+      EXPECT_TRUE(holder && inside(placement->rect, *holder))
+          << what << " spills off its button " << parent->name();
+    }
+  }
+
+  // The cells can be tapped where they are drawn: inside the safe area and under no UI; and the
+  // plinth the board stands on, its widest part, keeps clear of the window's sides.
+  void checkBoard(Engine& e, const std::string& where) {
+    const Camera* camera = e.mainCamera();
+    if (!camera || !e.find("a11", true)) return;
+    const Vec2 size = e.screenSize();
+    for (const std::string_view name : kCellNames) {
+      const Object* cell = e.find("a" + std::string(name), true);
+      if (!cell || !cell->activeInHierarchy()) continue;
+      const Vec3 at = cell->transform().worldPosition();
+      const auto middle = worldToScreenPoint(*camera, at, size);
+      ASSERT_TRUE(middle) << "a" << name << " behind the camera on " << where;
+      EXPECT_TRUE(safe.contains(*middle)) << "a" << name << " outside the safe area on " << where;
+      const Object* over = UiInput::elementAt(e, *middle);
+      EXPECT_EQ(over, nullptr) << "a" << name << " lies under " << (over ? over->name() : "")
+                               << " on " << where;
+    }
+    const Object* plinth = e.find("Plinth", true);
+    ASSERT_NE(plinth, nullptr) << where;
+    const Vec3 centre = plinth->transform().worldPosition();
+    const Vec3 extent = plinth->transform().localScale() * 0.5f;
+    for (const Vec3 corner : {Vec3{-1, 1, -1}, {1, 1, -1}, {-1, 1, 1}, {1, 1, 1}}) {
+      const auto p = worldToScreenPoint(*camera, centre + extent * corner, size);
+      ASSERT_TRUE(p) << where;
+      EXPECT_GE(p->x, size.x * kBoardMargin) << "the plinth runs off the left on " << where;
+      EXPECT_LE(p->x, size.x * (1 - kBoardMargin)) << "the plinth runs off the right on " << where;
+    }
+  }
+
+  TextCache texts;
+  ScreenRect safe;
+};
+
+TEST_P(ScreenLayout, EveryScreenKeepsItsControlsAndLabelsWhereTheyCanBeSeenAndPressed) {
+  const Shape& shape = GetParam();
+  std::vector<std::string> args;
+  if (*shape.safeArea) args = {"--safe-area", shape.safeArea};
+  test::GameRun run(args, 60, shape.size);
+  run.engine().prefs().setFloat("Coins", 5000);
+  run.engine().prefs().setText("currentWinner", "Circle Winner");
+  for (const Screen& screen : kScreens) {
+    run.play(screen.script);
+    if (screen.then) screen.then(run);
+    check(run, std::string(screen.name) + " (" + run.sceneName() + ")", screen.controls);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bt
