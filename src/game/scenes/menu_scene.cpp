@@ -105,7 +105,7 @@ Object& buildCreditsPanel(Object& canvas, MainMenu& menu, CreditsPanel& credits)
   }
   // What the menu's credits operation says goes under the last heading.
   menu.text = &ui::text(*box, "CreditsText", {{0, y}, {800, 70}}, "", 44, style::kTitle);
-  ui::button(*box, "CloseCreditsButton", {{0, -630}, {460, 140}}, "CLOSE", style::kQuietButton)
+  ui::button(*box, "CloseCreditsButton", {{0, -660}, {460, 140}}, "CLOSE", style::kQuietButton)
       .bind(credits, "CloseCredits");
   credits.panel = panel;
   return *panel;
