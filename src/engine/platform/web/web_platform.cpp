@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/platform/late_audio.h"
 #include "engine/platform/pointer_tracker.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/services/openal/openal_audio.h"
@@ -115,6 +116,8 @@ class WebPlatform : public Platform {
 
   const char* canvas_;
   int quality_;
+  LateAudio* audio_ = nullptr;  // the engine's, which outlives the frames that open it
+  long polls_ = 0;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   std::unique_ptr<GlRenderer> renderer_;
   PointerTracker pointer_;
@@ -274,6 +277,8 @@ bool WebPlatform::pollEvents(Engine& engine) {
     resized_ = false;
     measureSurface();
   }
+  // The first frame is on the screen by the second one: only then is the sound worth its cost.
+  if (audio_ && ++polls_ > 1) audio_->open();
   Input& input = engine.input();
   // A tap whose touch and release arrive between two frames is played over two frames, as a
   // finger would: the press in this one, the release in the next.
@@ -302,10 +307,19 @@ double WebPlatform::frameSeconds(Engine&) {
 }
 
 std::unique_ptr<AudioService> WebPlatform::makeAudio() {
-  std::string why;
-  auto audio = OpenAlAudio::open(why);
-  if (!audio) std::cerr << "blocktoe: no sound, playing silently: " << why << std::endl;
-  return audio;
+  auto late = std::make_unique<LateAudio>([this]() -> std::unique_ptr<AudioService> {
+    std::string why;
+    auto audio = OpenAlAudio::open(why);
+    if (!audio) {
+      std::cerr << "blocktoe: no sound, playing silently: " << why << std::endl;
+      return nullptr;
+    }
+    // A touch before the sound opened has already allowed it to start.
+    if (soundStarted_) soundDevice("alcDeviceResumeSOFT");
+    return audio;
+  });
+  audio_ = late.get();
+  return late;
 }
 
 }  // namespace
