@@ -115,6 +115,8 @@ int main(int argc, char** argv) {
   if (!o.probeUrl) o.probeUrl = kPageProbe;
   if (!o.prefs) o.prefs = std::string(kSavedFolder) + "/prefs.json";
   std::string why;
+  // The saved data is on its way while the renderer is made, when the tab is already ours.
+  if (page->tab.ours()) page->storage.emplace(kSavedFolder);
   page->platform = bt::makePlatform(bt::BackendKind::Window, o, why);
   if (!page->platform) {
     fail(why);

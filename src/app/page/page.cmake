@@ -7,7 +7,7 @@ set_target_properties(blocktoe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${BLOCKTOE_PA
 # the animation frames go on; the page calls the commands function, the test reads the file system.
 target_link_options(blocktoe PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_blocktoe_command -sEXPORTED_RUNTIME_METHODS=ccall,cwrap
-  -sINCOMING_MODULE_JS_API=arguments,wasmBinary,print,printErr,locateFile,onAbort,preRun)
+  -sINCOMING_MODULE_JS_API=arguments,instantiateWasm,print,printErr,locateFile,onAbort,preRun)
 foreach(file ${PAGE_FILES})
   add_custom_command(TARGET blocktoe POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/app/page/${file}

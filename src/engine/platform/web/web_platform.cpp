@@ -147,6 +147,9 @@ bool WebPlatform::open(std::string& whyNot) {
   attributes.stencil = EM_FALSE;
   // The renderer multisamples in its own targets when the quality level asks for it.
   attributes.antialias = EM_FALSE;
+  // WebGL 2 itself has all the renderer uses; switching on every extension the browser offers,
+  // as the context would by default, costs a software GL a hundred milliseconds at the start.
+  attributes.enableExtensionsByDefault = EM_FALSE;
   context_ = emscripten_webgl_create_context(canvas_, &attributes);
   if (context_ <= 0) {
     whyNot = "this browser has no WebGL 2";
@@ -190,7 +193,11 @@ void WebPlatform::measureSurface() {
   const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMaxPixelRatio);
   const int pw = static_cast<int>(std::lround(w * ratio));
   const int ph = static_cast<int>(std::lround(h * ratio));
-  emscripten_set_canvas_element_size(canvas_, pw, ph);
+  // Setting a canvas's size throws its drawing buffer away even when the size stays: the page
+  // gives the canvas its size before the context is made, so the start makes one buffer, not two.
+  int cw = 0, ch = 0;
+  emscripten_get_canvas_element_size(canvas_, &cw, &ch);
+  if (cw != pw || ch != ph) emscripten_set_canvas_element_size(canvas_, pw, ph);
   screen_ = {static_cast<float>(w), static_cast<float>(h)};
   // A turn of the phone moves the notch to another side, so they are read again with the size.
   const auto inset = [](int side) { return static_cast<float>(safeAreaInset(side)); };
