@@ -2,11 +2,15 @@
 // numbers depend on the machine). Download: every file of the page compressed with gzip, and
 // what the two embedded fonts cost of it. Start: navigation to the first drawn menu frame, against
 // an empty page that makes a WebGL 2 context and clears it once, in turns in one Chromium. Frame:
-// the median frame time of arena 1 at the page's default quality, its drawing waited for.
-import {readdirSync, readFileSync} from 'node:fs';
+// the median frame time of arena 1 at the page's default quality, its drawing waited for, as the
+// page plays and with the world at every pixel, held against the desktop build (the release
+// preset's, or BLOCKTOE_DESKTOP_GAME) at the same pixel size and quality.
+import {spawnSync} from 'node:child_process';
+import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
-import {launch, missing, pageFolder, phonePage, serve} from './chromium.mjs';
+import {launch, missing, pageFolder, phone, phonePage, repo, serve} from './chromium.mjs';
 
 const why = missing();
 if (why) {
@@ -35,13 +39,13 @@ const emptyPage = `<!doctype html><canvas id=c width=780 height=1688></canvas><s
   const gl = document.getElementById('c').getContext('webgl2');
   gl.clearColor(0.1, 0.1, 0.2, 1); gl.clear(gl.COLOR_BUFFER_BIT);
   requestAnimationFrame(() => performance.mark('blocktoe-first-frame'));</script>`;
-const startOnce = async (empty) => {
+const startOnce = async (empty, query = '') => {
   const page = await phonePage(browser);
   if (empty) {
     await page.setRequestInterception(true);
     page.on('request', (r) => r.respond({contentType: 'text/html', body: emptyPage}));
   }
-  await page.goto(empty ? `${address}empty.html` : `${address}?probe=`);
+  await page.goto(empty ? `${address}empty.html` : `${address}?probe=${query}`);
   await page.waitForFunction(() => performance.getEntriesByName('blocktoe-first-frame').length > 0,
                              {timeout: 60000});
   const ms = await page.evaluate(() => performance.getEntriesByName('blocktoe-first-frame')[0].startTime);
@@ -59,25 +63,65 @@ const [g, e] = [median(game), median(empty)];
 console.log(`start: ${g.toFixed(0)} ms to the first menu frame, ${e.toFixed(0)} ms for an empty ` +
             `WebGL 2 page: ${(g / e).toFixed(2)}x (target 2x)`);
 
-const {page} = await startOnce(false);
-await page.evaluate(() => Module.ccall('blocktoe_command', 'string', ['string'],
-                                       ['call GameSettings GameMode_2P\nload Level_01']));
-await new Promise((r) => setTimeout(r, 4000));  // the intro drops the blocks into place
 // A frame is timed from the start of the game's step to the end of its drawing: the drawing is
-// waited for by reading a pixel back, as the desktop benchmark's buffer swap waits for it.
-const frames = await page.evaluate(() => new Promise((resolve) => {
-  const times = [];
-  let start = 0;
-  Module.preMainLoop = () => { start = performance.now(); };
-  const pixel = new Uint8Array(4);
-  Module.postMainLoop = () => {
-    GLctx.readPixels(0, 0, 1, 1, GLctx.RGBA, GLctx.UNSIGNED_BYTE, pixel);
-    times.push(performance.now() - start);
-    if (times.length === 200) resolve(times);
-  };
-}));
-const scene = await page.evaluate(() => Module.ccall('blocktoe_command', 'string', ['string'], ['print scene']));
-console.log(`frame: median ${median(frames.slice(20)).toFixed(2)} ms in arena 1 at 780x1688 pixels ` +
-            `(${scene.trim()})`);
+// waited for by reading a pixel back, so the figure is the frame's work, not the animation
+// frames' cadence. The step alone is the page's own share (its CPU); the rest is the browser's
+// software GL drawing what the step asked for.
+const arenaFrames = async (query) => {
+  const {page} = await startOnce(false, query);
+  await page.evaluate(() => Module.ccall('blocktoe_command', 'string', ['string'],
+                                         ['call GameSettings GameMode_2P\nload Level_01']));
+  await new Promise((r) => setTimeout(r, 4000));  // the intro drops the blocks into place
+  const times = await page.evaluate(() => new Promise((resolve) => {
+    const frame = [], step = [];
+    let start = 0;
+    Module.preMainLoop = () => { start = performance.now(); };
+    const pixel = new Uint8Array(4);
+    Module.postMainLoop = () => {
+      step.push(performance.now() - start);
+      GLctx.readPixels(0, 0, 1, 1, GLctx.RGBA, GLctx.UNSIGNED_BYTE, pixel);
+      frame.push(performance.now() - start);
+      if (frame.length === 200) resolve({frame: frame.slice(20), step: step.slice(20)});
+    };
+  }));
+  const scene = await page.evaluate(() => Module.ccall('blocktoe_command', 'string', ['string'],
+                                                       ['print scene']));
+  await page.close();
+  return {frame: median(times.frame), step: median(times.step), scene: scene.trim()};
+};
+const [w, h] = [phone.width * phone.deviceScaleFactor, phone.height * phone.deviceScaleFactor];
+const played = await arenaFrames('');
+console.log(`frame: median ${played.frame.toFixed(2)} ms in arena 1 at ${w}x${h} pixels, the world ` +
+            `at 3/4 of them, as the page plays (the page's own step ${played.step.toFixed(2)} ms; ` +
+            `${played.scene})`);
+const full = await arenaFrames('&worldscale=1');
+console.log(`       median ${full.frame.toFixed(2)} ms with the world at every pixel, as on the ` +
+            `desktop (the step ${full.step.toFixed(2)} ms)`);
 await browser.close();
 server.kill();
+
+// The desktop build on the same machine's software GL, at the same pixel size and quality: the
+// wall time of a run of 301 frames less a run of 1, over 300, so the drawing is waited for as the
+// page's is (a software GL cannot run more than a frame or two ahead).
+const desktop = process.env.BLOCKTOE_DESKTOP_GAME || join(repo, 'build', 'release', 'src', 'blocktoe');
+if (!existsSync(desktop)) {
+  console.log(`desktop frame skipped: no desktop build at ${desktop} (cmake --build --preset release)`);
+  process.exit(0);
+}
+const folder = mkdtempSync(join(tmpdir(), 'blocktoe-targets-'));
+const desktopRun = (frames) => {
+  const began = performance.now();
+  const run = spawnSync(desktop, ['--window', '--seed', '1', '--prefs', join(folder, `${frames}.json`),
+                                  '--probe-url', '', '--scene', 'Level_01', '--quality', '1',
+                                  '--size', `${w}x${h}`, '--frames', String(frames), '--fps', '60'],
+                        {env: {...process.env, SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null'},
+                         stdio: 'ignore'});
+  if (run.status !== 0) throw new Error(`the desktop build stopped with status ${run.status}`);
+  return performance.now() - began;
+};
+const perFrame = [];
+for (let k = 0; k < 3; ++k) perFrame.push((desktopRun(301) - desktopRun(1)) / 300);
+rmSync(folder, {recursive: true, force: true});
+const d = median(perFrame);
+console.log(`desktop: ${d.toFixed(2)} ms a frame of arena 1 at ${w}x${h}, the world at every pixel: ` +
+            `the page is ${(full.frame / d).toFixed(2)}x that (target 1.5x)`);

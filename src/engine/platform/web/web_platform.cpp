@@ -55,6 +55,12 @@ EM_JS(int, takeHistoryBacks, (), {
   Module.blocktoeBacks = 0;
   return n;
 });
+
+// The page may ask for another scale of the 3D world (?worldscale=), 0 when it does not.
+EM_JS(double, pageWorldScale, (), {
+  const asked = Module.blocktoeWorldScale;
+  return asked === undefined ? 0 : Number(asked);
+});
 // clang-format on
 
 using PauseDevice = void (*)(ALCdevice*);
@@ -66,6 +72,16 @@ constexpr double kMaxPixelRatio = 2.0;
 // one, filling pixels is most of a frame, and the world's soft shapes hide the stretch where the
 // UI's text, drawn at full size, would not.
 constexpr float kWorldScale = 0.75f;
+
+// The page's own scale of the world when it asks for one that can be drawn, else kWorldScale.
+float worldScale() {
+  const double asked = pageWorldScale();
+  if (asked == 0) return kWorldScale;
+  if (asked >= 0.25 && asked <= 1) return static_cast<float>(asked);
+  std::cerr << "blocktoe: the world scale " << asked << " is not from 0.25 to 1; drawing at "
+            << kWorldScale << std::endl;
+  return kWorldScale;
+}
 
 // The browser's audio context is a device that can be paused and resumed
 // (ALC_SOFT_pause_device); a browser starts it only from a touch, a click or a key.
@@ -164,7 +180,7 @@ bool WebPlatform::open(std::string& whyNot) {
     whyNot = "renderer: " + whyNot;
     return false;
   }
-  renderer_->setWorldScale(kWorldScale);
+  renderer_->setWorldScale(worldScale());
   measureSurface();
 
   // A handled touch is not handed on, so the browser neither scrolls nor zooms nor makes mouse
