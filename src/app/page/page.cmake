@@ -8,9 +8,14 @@ set_target_properties(blocktoe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${BLOCKTOE_PA
 target_link_options(blocktoe PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_blocktoe_command -sEXPORTED_RUNTIME_METHODS=ccall,cwrap
   -sINCOMING_MODULE_JS_API=arguments,instantiateWasm,print,printErr,locateFile,onAbort,preRun)
+# Copied whenever one of them changes, not only when the game is linked again.
+set(PAGE_OUTPUTS)
 foreach(file ${PAGE_FILES})
-  add_custom_command(TARGET blocktoe POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/app/page/${file}
+  add_custom_command(OUTPUT ${BLOCKTOE_PAGE_FOLDER}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/app/page/${file}
             ${BLOCKTOE_PAGE_FOLDER}/${file}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/page/${file}
     VERBATIM)
+  list(APPEND PAGE_OUTPUTS ${BLOCKTOE_PAGE_FOLDER}/${file})
 endforeach()
+add_custom_target(blocktoe_page ALL DEPENDS ${PAGE_OUTPUTS})
