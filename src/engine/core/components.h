@@ -15,7 +15,12 @@ struct Color {
   constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
 };
 
-enum class MeshShape { Box, Cross, Torus, Plane, Sphere, Cylinder, Cone };
+// BevelledBox is the box with its edges and corners cut off, so light catches its rims.
+enum class MeshShape { Box, Cross, Torus, Plane, Sphere, Cylinder, Cone, BevelledBox };
+
+// What a surface is made of: the renderer grains, veins or glints its colour to match, in world
+// units, so a big block and a small one show the same grain. Plain is the flat colour.
+enum class Surface { Plain, Wood, Stone, Sandstone, Ice, Metal, Grass, Sand, Snow, Regolith };
 
 struct Material {
   Color color;
@@ -23,6 +28,7 @@ struct Material {
   float shininess = 16;
   bool unlit = false;  // sky domes, signs
   bool transparent = false;
+  Surface surface = Surface::Plain;
 };
 
 // Draws a generated mesh with a material.
@@ -77,8 +83,9 @@ class Sky : public Component {
  public:
   Color top{0.35f, 0.6f, 0.95f, 1};
   Color bottom{0.75f, 0.88f, 1.0f, 1};
-  std::string texture;  // empty: the gradient; "stars" for a starfield
+  std::string texture;  // empty: the gradient; "stars" for a starfield; "dusk": a few stars, a moon
   float rotation = 0;
+  float cloudCover = 0;  // 0 a clear sky … 1 overcast, for the gradient skies
   // Sets a float property by its material name; "_Rotation" is `rotation`. False for a name the
   // sky does not have.
   bool setFloat(std::string_view property, float value) {

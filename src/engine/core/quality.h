@@ -9,6 +9,8 @@ struct QualityRow {
   float shadowMapFraction;  // of the full shadow map size; 0 = no shadows
   int msaaSamples;          // 0 = no multisampling
   bool postProcessing;
+  // The surfaces' grain also bends the light and glints: the finishing touch of the top level.
+  bool surfaceRelief = false;
 };
 
 inline constexpr std::array<QualityRow, 5> kQualityLevels{{
@@ -16,7 +18,7 @@ inline constexpr std::array<QualityRow, 5> kQualityLevels{{
     {"Low", 0.3f, 0, false},
     {"Medium", 0.8f, 0, true},
     {"High", 1.0f, 2, true},
-    {"Ultra", 1.0f, 4, true},
+    {"Ultra", 1.0f, 4, true, true},
 }};
 
 // The engine's graphics settings; the renderer reads them every frame.

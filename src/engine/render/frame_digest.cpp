@@ -41,6 +41,7 @@ void FrameDigest::add(const Material& m) {
   add(m.shininess);
   add(m.unlit);
   add(m.transparent);
+  add(static_cast<int>(m.surface));
 }
 
 void FrameDigest::addMeshes(const std::vector<DrawItem>& items) {
@@ -103,6 +104,7 @@ std::uint64_t FrameDigest::of(const FrameScene& scene, const QualityRow& quality
   d.add(quality.shadowMapFraction);
   d.add(quality.msaaSamples);
   d.add(quality.postProcessing);
+  d.add(quality.surfaceRelief);
   d.add(scene.camera != nullptr);
   if (const Camera* c = scene.camera) {
     d.add(scene.cameraWorld);
@@ -127,6 +129,7 @@ std::uint64_t FrameDigest::of(const FrameScene& scene, const QualityRow& quality
     d.add(s->bottom);
     d.add(std::string_view(s->texture));
     d.add(s->rotation);
+    d.add(s->cloudCover);
   }
   d.add(scene.postProcessVolume);
   d.addMeshes(scene.opaque);

@@ -136,6 +136,7 @@ void GlRenderer::drawWorld(const QualityRow& quality) {
   lit.ambient = light.ambient;
   lit.fogColor = camera.fogColor;
   lit.fogDensity = camera.fogDensity;
+  lit.surfaceRelief = quality.surfaceRelief;
 
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -163,7 +164,7 @@ void GlRenderer::drawWorld(const QualityRow& quality) {
   });
   meshes_.drawLit(visible_, lit);
   // The sky last, behind everything, only where no mesh has covered the screen.
-  if (scene_.sky) sky_.draw(*scene_.sky, lit.viewProjection.inverse());
+  if (scene_.sky) sky_.draw(*scene_.sky, lit.viewProjection.inverse(), meshes_.surfaceMap());
   cull(scene_.transparent, visible_);
   if (!visible_.empty()) {
     glEnable(GL_BLEND);

@@ -141,6 +141,39 @@ MeshData box() {
   return w.take();
 }
 
+// Each face shrunk by the bevel, a slanted strip along each edge and a triangle at each corner:
+// 44 triangles, and the rims catch the light the way a real block's worn edges do.
+MeshData bevelledBox() {
+  constexpr float kBevel = 0.06f, kInner = 0.5f - kBevel;
+  MeshWriter w;
+  const Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  for (int a = 0; a < 3; ++a) {
+    const Vec3 n = axes[a], u = axes[(a + 1) % 3] * kInner, v = axes[(a + 2) % 3] * kInner;
+    w.face(n * 0.5f, u, v, n);
+    w.face(n * -0.5f, u, v, -n);
+  }
+  for (int a = 0; a < 3; ++a) {
+    const Vec3 e = axes[a], f = axes[(a + 1) % 3], along = axes[(a + 2) % 3] * kInner;
+    for (float se : {-1.0f, 1.0f})
+      for (float sf : {-1.0f, 1.0f}) {
+        const Vec3 onE = e * (se * 0.5f) + f * (sf * kInner);
+        const Vec3 onF = e * (se * kInner) + f * (sf * 0.5f);
+        const Vec3 n = e * se + f * sf;
+        w.quad(w.vertex(onE - along, n), w.vertex(onF - along, n), w.vertex(onF + along, n),
+               w.vertex(onE + along, n));
+      }
+  }
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f})
+      for (float sz : {-1.0f, 1.0f}) {
+        const Vec3 n{sx, sy, sz};
+        w.triangle(w.vertex({sx * 0.5f, sy * kInner, sz * kInner}, n),
+                   w.vertex({sx * kInner, sy * 0.5f, sz * kInner}, n),
+                   w.vertex({sx * kInner, sy * kInner, sz * 0.5f}, n));
+      }
+  return w.take();
+}
+
 }  // namespace
 
 MeshData buildSphere(int segments, int rings) {
@@ -166,7 +199,8 @@ MeshData buildSphere(int segments, int rings) {
 
 MeshData buildMesh(MeshShape shape) {
   // In the order of MeshShape.
-  constexpr MeshData (*kBuilders[])() = {box, cross, torus, plane, sphere, cylinder, cone};
+  constexpr MeshData (*kBuilders[])() = {box,    cross,    torus, plane,
+                                         sphere, cylinder, cone,  bevelledBox};
   const auto k = static_cast<std::size_t>(shape);
   return k < std::size(kBuilders) ? kBuilders[k]() : box();
 }

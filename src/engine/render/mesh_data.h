@@ -20,7 +20,7 @@ struct MeshData {
 
 // The generated shapes, each fitting the unit cube around the origin: a box, the cross mark (two
 // crossed bars in the XY plane), the ring mark (a torus in the XY plane), a plane facing +Y, a
-// sphere, a cylinder and a cone standing along Y.
+// sphere, a cylinder and a cone standing along Y, and the box with bevelled edges.
 MeshData buildMesh(MeshShape shape);
 // The sphere of `segments` around Y and `rings` from pole to pole; buildMesh's is 24 by 16.
 MeshData buildSphere(int segments, int rings);

@@ -19,6 +19,43 @@ struct SphereDetail {
 // under ¾ pixel up to these radii; bigger spheres get buildMesh's 24 segments.
 constexpr SphereDetail kSphereDetails[] = {{10, 8, 5}, {22, 12, 8}};
 
+// How each surface uses the grain picture (see SurfacePicture): how often it repeats a world
+// unit, how strongly each kind of noise lightens and darkens the colour, how much it roughens
+// the normal, the rings of wood and the glints of snow, ice and metal.
+struct SurfaceLook {
+  float repeats = 0, blotches = 0, speckle = 0, fibres = 0, cells = 0, bump = 0, rings = 0,
+        glints = 0;
+};
+// In the order of Surface; Plain is never looked up.
+constexpr SurfaceLook kSurfaceLooks[] = {
+    {},
+    {.repeats = 0.35f, .blotches = 0.25f, .speckle = 0.1f, .fibres = 0.55f, .rings = 0.07f},
+    {.repeats = 0.4f, .blotches = 0.35f, .speckle = 0.25f, .cells = 0.3f, .bump = 0.35f},
+    {.repeats = 0.3f, .blotches = 0.3f, .speckle = 0.35f, .fibres = 0.2f, .bump = 0.25f},
+    {.repeats = 0.3f,
+     .blotches = 0.15f,
+     .fibres = 0.2f,
+     .cells = 0.12f,
+     .bump = 0.15f,
+     .glints = 0.6f},
+    {.repeats = 0.6f,
+     .blotches = 0.12f,
+     .speckle = 0.08f,
+     .fibres = 0.3f,
+     .bump = 0.1f,
+     .glints = 0.35f},
+    {.repeats = 0.5f, .blotches = 0.4f, .speckle = 0.22f, .cells = 0.1f, .bump = 0.2f},
+    {.repeats = 0.35f, .blotches = 0.22f, .speckle = 0.16f, .fibres = 0.1f, .bump = 0.18f},
+    {.repeats = 0.25f,
+     .blotches = 0.1f,
+     .speckle = 0.05f,
+     .cells = 0.06f,
+     .bump = 0.6f,
+     .glints = 0.8f},
+    {.repeats = 0.2f, .blotches = 0.3f, .speckle = 0.12f, .cells = -0.3f, .bump = 0.22f},
+};
+static_assert(std::size(kSurfaceLooks) == static_cast<std::size_t>(Surface::Regolith) + 1);
+
 // Inverse transpose of the model's 3 × 3 part, so normals stay normal under uneven scales. That
 // is the cofactor matrix over the determinant; the cyclic indices give the cofactors' signs.
 std::array<float, 9> normalMatrix(const Mat4& m) {
@@ -55,8 +92,12 @@ bool MeshPass::init(const ProgramCache& programs, std::string& whyNot) {
         lit_.uniform("uAmbient"),        lit_.uniform("uEye"),
         lit_.uniform("uFogColor"),       lit_.uniform("uFogDensity"),
         lit_.uniform("uShadowMap"),      lit_.uniform("uShadows"),
-        lit_.uniform("uShadowTexel"),    lit_.uniform("uShadowNormalOffset")};
+        lit_.uniform("uShadowTexel"),    lit_.uniform("uShadowNormalOffset"),
+        lit_.uniform("uSurfaceMap"),     lit_.uniform("uSurfaced"),
+        lit_.uniform("uDetail"),         lit_.uniform("uGrain"),
+        lit_.uniform("uRelief")};
   depthModel_ = depth_.uniform("uLightModel");
+  surfaceMap_.build();
   return true;
 }
 
@@ -91,9 +132,15 @@ void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
   glUniform1f(u_.shadowTexel, 1.0f / static_cast<float>(f.shadowSize));
   glUniform1f(u_.shadowNormalOffset, f.shadowNormalOffset);
   glUniform1i(u_.shadowMap, 1);
+  glUniform1i(u_.surfaceMap, 2);
+  glUniform1i(u_.detail, f.surfaceRelief ? 1 : 0);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, f.shadowMap);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, surfaceMap_.texture());
   glActiveTexture(GL_TEXTURE0);
+  Surface current = Surface::Plain;
+  glUniform1i(u_.surfaced, 0);
   for (const DrawItem& item : items) {
     const Material& m = item.renderer->material;
     setUniform(u_.model, item.model);
@@ -103,6 +150,13 @@ void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
     glUniform1f(u_.emission, m.emission);
     glUniform1f(u_.shininess, m.shininess > 1 ? m.shininess : 1.0f);
     glUniform1i(u_.unlit, m.unlit ? 1 : 0);
+    if (m.surface != current) {
+      current = m.surface;
+      const SurfaceLook& look = kSurfaceLooks[static_cast<std::size_t>(current)];
+      glUniform1i(u_.surfaced, current != Surface::Plain ? 1 : 0);
+      glUniform4f(u_.grain, look.repeats, look.blotches, look.speckle, look.fibres);
+      glUniform4f(u_.relief, look.cells, look.bump, look.rings, look.glints);
+    }
     meshFor(item, f.viewProjection, f.pixelsPerUnit).draw();
   }
 }

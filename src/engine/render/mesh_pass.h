@@ -7,6 +7,7 @@
 #include "engine/render/frame_scene.h"
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/shader_program.h"
+#include "engine/render/surface_map.h"
 
 namespace bt {
 
@@ -23,6 +24,9 @@ struct LitFrame {
   GLuint shadowMap = 0;  // 0: no shadows this frame
   int shadowSize = 1;
   float shadowNormalOffset = 0;  // world units a surface looks itself up off its face
+  // Ultra's finish: the grain also roughens the light and glints, and a second, broad look-up
+  // breaks its repeats up.
+  bool surfaceRelief = false;
   // Pixels a unit spans where clip w is 1: half the viewport's height times the projection's
   // vertical scale.
   float pixelsPerUnit = 0;
@@ -35,6 +39,8 @@ class MeshPass {
   void drawLit(const std::vector<DrawItem>& items, const LitFrame& frame);
   // Every item given is drawn: the caller picks the casters. `texelsPerUnit` is the map's
   // pixelsPerUnit.
+  // The grain picture, which the sky's clouds and moon take too; 0 before init.
+  GLuint surfaceMap() const { return surfaceMap_.texture(); }
   void drawDepth(const std::vector<DrawItem>& items, const Mat4& lightViewProjection,
                  float texelsPerUnit);
 
@@ -42,13 +48,14 @@ class MeshPass {
   const GpuMesh& meshFor(const DrawItem& item, const Mat4& viewProjection,
                          float pixelsPerUnit) const;
 
-  std::array<GpuMesh, 7> meshes_;         // by MeshShape
+  std::array<GpuMesh, 8> meshes_;         // by MeshShape
   std::array<GpuMesh, 2> coarseSpheres_;  // by kSphereDetails
   ShaderProgram lit_, depth_;
+  SurfaceMap surfaceMap_;
   struct {
     GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, shininess, unlit,
         lightDirection, lightColor, ambient, eye, fogColor, fogDensity, shadowMap, shadows,
-        shadowTexel, shadowNormalOffset;
+        shadowTexel, shadowNormalOffset, surfaceMap, surfaced, detail, grain, relief;
   } u_{};
   GLint depthModel_ = -1;
 };

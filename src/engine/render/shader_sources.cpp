@@ -13,6 +13,8 @@ uniform float uShadowNormalOffset;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vShadow;
+out vec3 vPattern;
+out vec3 vFacing;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -20,6 +22,10 @@ void main() {
   // Looked up a little way out along the normal, a surface never finds itself in the map: no
   // stripes of self-shadow across curved marks or the tops of the blocks.
   vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
+  // The grain rides on the object in world-sized units, so it neither swims when a block falls
+  // nor stretches on a long plank.
+  vPattern = aPosition * vec3(length(uModel[0].xyz), length(uModel[1].xyz), length(uModel[2].xyz));
+  vFacing = aNormal;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -30,6 +36,8 @@ precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vShadow;
+in vec3 vPattern;
+in vec3 vFacing;
 uniform vec4 uColor;
 uniform float uEmission;
 uniform float uShininess;
@@ -43,6 +51,11 @@ uniform float uFogDensity;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
 uniform float uShadowTexel;
+uniform sampler2D uSurfaceMap;
+uniform int uSurfaced;
+uniform int uDetail;
+uniform vec4 uGrain;   // repeats a unit, blotches, speckle, fibres
+uniform vec4 uRelief;  // cells, bump, rings, glints
 out vec4 fragColor;
 
 float lightReaching() {
@@ -60,6 +73,27 @@ float lightReaching() {
   return sum * 0.25;
 }
 
+// Brightens and darkens the colour with the grain of its surface: one look-up without mip levels
+// in the plane the face mostly lies in, all a software GL can afford at every level. With
+// uDetail a second, broad look-up breaks the repeats up, and the grain roughens the normal and
+// glints.
+vec3 grained(vec3 base, inout vec3 n, out float glint) {
+  vec3 f = abs(vFacing);
+  vec2 uv = f.x > f.y && f.x > f.z ? vPattern.zy : (f.y > f.z ? vPattern.xz : vPattern.xy);
+  uv *= uGrain.x;
+  vec4 fine = texture(uSurfaceMap, uv) - 0.5;
+  float blotch = fine.r;
+  glint = 0.0;
+  if (uDetail == 1) {
+    blotch = texture(uSurfaceMap, uv * 0.19 + 0.37).r - 0.5;
+    n = normalize(n + uRelief.y * fine.gba);
+    glint = uRelief.w * smoothstep(0.42, 0.5, fine.g);
+  }
+  float v = blotch * uGrain.y + fine.g * uGrain.z + fine.b * uGrain.w + fine.a * uRelief.x;
+  v += uRelief.z * sin(uv.y * 9.0 + blotch * 7.0 + fine.b * 2.0);
+  return base * clamp(1.0 + v, 0.25, 1.6);
+}
+
 // Colours up to 0.8 pass as they are; brighter ones bend towards white and never reach it, so a
 // sunlit snowfield keeps its drifts instead of burning out.
 vec3 shoulder(vec3 c) {
@@ -73,11 +107,13 @@ void main() {
   vec3 color = base;
   if (uUnlit == 0) {
     vec3 n = normalize(vNormal);
+    float glint = 0.0;
+    if (uSurfaced == 1) base = grained(base, n, glint);
     vec3 toLight = -uLightDirection;
     float diffuse = max(dot(n, toLight), 0.0);
     vec3 toEye = normalize(uEye - vWorld);
     float specular = diffuse > 0.0
-        ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * 0.35 : 0.0;
+        ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * 0.3 + glint : 0.0;
     float sky = 0.75 + 0.25 * n.y;
     // Faces turned from the light get none of it, shadow or not, so they skip the map.
     float reaching = diffuse > 0.0 ? lightReaching() : 0.0;
@@ -120,27 +156,66 @@ precision highp float;
 in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uBottom;
-uniform int uStars;
+uniform int uKind;  // 0 day, 1 starfield, 2 dusk: a few stars and a moon
 uniform float uTurn;
+uniform float uClouds;
+uniform sampler2D uNoise;
 out vec4 fragColor;
+
+// An integer hash of a cell: exact on every GPU, unlike the usual sine trick.
+float hash(vec2 cell, uint salt) {
+  uvec2 q = uvec2(ivec2(cell) + 8192);
+  uint k = (q.x * 73856093u) ^ (q.y * 19349663u) ^ (salt * 83492791u);
+  k = (k ^ (k >> 13)) * 1274126177u;
+  k ^= k >> 16;
+  return float(k & 0xFFFFu) / 65535.0;
+}
+
+// One star at most in each cell of a grid over the sky's azimuth and height, at a random place
+// in its cell, a pixel or two across whatever the cell's size on screen.
+float stars(vec3 d, float cells, float share) {
+  vec2 g = vec2(atan(d.z, d.x) * cells / 6.2831853, d.y * cells * 0.5);
+  vec2 cell = floor(g);
+  float h = hash(cell, 1u);
+  if (h < 1.0 - share) return 0.0;
+  vec2 at = cell + 0.25 + 0.5 * vec2(hash(cell, 2u), hash(cell, 3u));
+  float size = 0.06 + 0.1 * hash(cell, 4u);
+  return (1.0 - smoothstep(0.0, size, length(g - at))) * (0.5 + 0.5 * hash(cell, 5u));
+}
+
 void main() {
   vec3 d = normalize(vDirection);
   float c = cos(uTurn), s = sin(uTurn);
   d = vec3(c * d.x - s * d.z, d.y, s * d.x + c * d.z);
   vec3 color = mix(uBottom, uTop, smoothstep(-0.05, 0.6, d.y));
-  if (uStars == 1) {
-    vec3 grid = d * 160.0;
-    vec3 cell = floor(grid);
-    // An integer hash of the cell: exact on every GPU, unlike the usual sine trick.
-    uvec3 q = uvec3(ivec3(cell) + 4096);
-    uint k = (q.x * 73856093u) ^ (q.y * 19349663u) ^ (q.z * 83492791u);
-    k = (k ^ (k >> 13)) * 1274126177u;
-    k ^= k >> 16;
-    float h = float(k & 0xFFFFu) / 65535.0;
-    if (h > 0.97) {
-      float glow = 1.0 - smoothstep(0.0, 0.5, length(fract(grid) - 0.5));
-      color += vec3(glow * (0.4 + (h - 0.97) * 20.0));
+  if (uKind == 1) {
+    // A faint band of nebula across the field, then stars of three sizes and tints.
+    vec2 p = vec2(atan(d.z, d.x) * 0.6, d.y * 1.2);
+    float band = texture(uNoise, p * 0.5).r * (1.0 - smoothstep(0.0, 0.5, abs(d.y - 0.25 - 0.2 * sin(p.x * 2.0))));
+    color += vec3(0.28, 0.12, 0.42) * band * 0.6 + vec3(0.05, 0.12, 0.3) * band * band;
+    color += vec3(0.9, 0.92, 1.0) * stars(d, 900.0, 0.16);
+    color += vec3(1.0, 0.9, 0.75) * stars(d, 300.0, 0.08) * 1.2;
+  } else if (uKind == 2) {
+    color += vec3(0.9, 0.85, 1.0) * stars(d, 700.0, 0.1) * smoothstep(0.15, 0.6, d.y);
+    // A big low moon with its seas, and the haze it lights around it.
+    vec3 moon = normalize(vec3(0.24, 0.46, 1.0));
+    float toMoon = dot(d, moon);
+    color += vec3(0.45, 0.32, 0.4) * pow(max(toMoon, 0.0), 40.0);
+    if (toMoon > 0.9975) {
+      vec2 face = (d - moon * toMoon).xy * 3.0;
+      float seas = texture(uNoise, face + 0.3).r;
+      vec3 lit = vec3(0.98, 0.93, 0.8) * (0.85 + 0.2 * (seas - 0.5));
+      color = mix(color, lit, smoothstep(0.9975, 0.9979, toMoon));
     }
+  }
+  if (uClouds > 0.0 && d.y > 0.0) {
+    // Clouds on a flat layer overhead, thinning towards the horizon.
+    vec2 p = d.xz / (d.y + 0.15) * 0.07;
+    float puff = texture(uNoise, p).r;
+    float edge = 1.0 - uClouds;
+    float cover = smoothstep(edge, edge + 0.3, puff) * smoothstep(0.0, 0.3, d.y);
+    vec3 cloud = mix(vec3(1.0), uBottom, 0.2) * (0.88 + 0.12 * puff);
+    color = mix(color, cloud, cover * 0.85);
   }
   fragColor = vec4(color, 1.0);
 }

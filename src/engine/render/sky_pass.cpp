@@ -1,5 +1,8 @@
 #include "engine/render/sky_pass.h"
 
+#include <iterator>
+#include <string_view>
+
 #include "engine/render/shader_sources.h"
 
 namespace bt {
@@ -14,18 +17,35 @@ bool SkyPass::init(const ProgramCache& programs, std::string& whyNot) {
   inverse_ = program_.uniform("uInverseViewProjection");
   top_ = program_.uniform("uTop");
   bottom_ = program_.uniform("uBottom");
-  stars_ = program_.uniform("uStars");
+  kind_ = program_.uniform("uKind");
   turn_ = program_.uniform("uTurn");
+  clouds_ = program_.uniform("uClouds");
+  program_.use();
+  glUniform1i(program_.uniform("uNoise"), 2);
   return true;
 }
 
-void SkyPass::draw(const Sky& sky, const Mat4& inverseViewProjection) {
+namespace {
+// The named skies besides the plain gradient, by their uKind.
+constexpr std::string_view kNamedSkies[] = {"stars", "dusk"};
+int kindOf(const std::string& name) {
+  for (std::size_t k = 0; k < std::size(kNamedSkies); ++k)
+    if (name == kNamedSkies[k]) return static_cast<int>(k) + 1;
+  return 0;
+}
+}  // namespace
+
+void SkyPass::draw(const Sky& sky, const Mat4& inverseViewProjection, GLuint noise) {
   program_.use();
   setUniform(inverse_, inverseViewProjection);
   setUniformRgb(top_, sky.top);
   setUniformRgb(bottom_, sky.bottom);
-  glUniform1i(stars_, sky.texture == "stars" ? 1 : 0);
+  glUniform1i(kind_, kindOf(sky.texture));
   glUniform1f(turn_, sky.rotation * kDegToRad);
+  glUniform1f(clouds_, noise ? sky.cloudCover : 0.0f);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, noise);
+  glActiveTexture(GL_TEXTURE0);
   // The full-screen triangle faces whichever way the camera's winding makes it. It lies on the
   // far plane, so the depth test (less or equal) keeps it behind what is already drawn.
   glDisable(GL_CULL_FACE);

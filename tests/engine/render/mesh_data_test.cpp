@@ -16,7 +16,7 @@ constexpr ShapeCase kShapes[] = {
     {MeshShape::Box, "Box", true},       {MeshShape::Cross, "Cross", false},
     {MeshShape::Torus, "Torus", false},  {MeshShape::Plane, "Plane", false},
     {MeshShape::Sphere, "Sphere", true}, {MeshShape::Cylinder, "Cylinder", true},
-    {MeshShape::Cone, "Cone", true},
+    {MeshShape::Cone, "Cone", true},     {MeshShape::BevelledBox, "BevelledBox", true},
 };
 
 // The renderer culls back faces, so a triangle wound against its normals is invisible from the
