@@ -34,7 +34,8 @@ struct ArenaTheme {
   Color skyBottom{};
   Color fog{};
   float fogDensity = 0;
-  std::string_view skyTexture{};  // empty: the gradient; "stars"
+  std::string_view skyTexture{};  // empty: the gradient; "stars"; "dusk"
+  float cloudCover = 0;           // of the gradient skies: 0 clear … 1 overcast
   PropPalette props{};
 };
 

@@ -41,11 +41,31 @@ Object& buildCameraRig(Scene& scene, const Arena& arena) {
   return holder;
 }
 
+// The wall the blocks stand against: a slab of the base's material with a sunken socket behind
+// each cell, so a taken cell shows its mark set into the board instead of a hole to the sky.
+void buildBackboard(Object& board, const ArenaTheme& theme) {
+  constexpr float kDepth = 3, kBehindBlocks = ArenaLayout::kBlockSize / 2;
+  const float middleY = ArenaLayout::cellLocal(4).y;
+  Object& back = board.createChild("Backboard");
+  back.transform().setLocalPosition({0, middleY, kBehindBlocks + kDepth / 2});
+  back.transform().setLocalScale({32, 32, kDepth});
+  back.add<Renderer>(MeshShape::BevelledBox, theme.base);
+  Material socket = theme.base;
+  socket.color = socket.color * Color{0.55f, 0.55f, 0.55f, 1};
+  for (int k = 0; k < kCellCount; ++k) {
+    Object& tile = board.createChild("Socket");
+    tile.transform().setLocalPosition(ArenaLayout::cellLocal(k) + Vec3{0, 0, kBehindBlocks - 0.2f});
+    tile.transform().setLocalScale({8.6f, 8.6f, 0.4f});
+    tile.add<Renderer>(MeshShape::BevelledBox, socket);
+  }
+}
+
 void buildBoard(Scene& scene, const Arena& arena) {
   const ArenaTheme& theme = arena.theme;
   Object& board = scene.create("Board");
   board.transform().setLocalPosition(ArenaLayout::boardPosition(arena.rules));
   board.transform().setLocalScale(Vec3{1, 1, 1} * ArenaLayout::kBoardScale);
+  buildBackboard(board, theme);
   const Vec3 blockScale = Vec3{1, 1, 1} * ArenaLayout::kBlockSize;
   for (int k = 0; k < kCellCount; ++k) {
     const std::string suffix(kCellNames[static_cast<std::size_t>(k)]);
@@ -54,7 +74,7 @@ void buildBoard(Scene& scene, const Arena& arena) {
     cell.setTag("a" + suffix);
     cell.transform().setLocalPosition(local);
     cell.transform().setLocalScale(blockScale);
-    cell.add<Renderer>(MeshShape::Box, theme.block);
+    cell.add<Renderer>(MeshShape::BevelledBox, theme.block);
     cell.add<BoxCollider>();
     // The marks stand where the block was; the block disappears when the cell is taken.
     Object& cross = board.createChild("c" + suffix);

@@ -11,6 +11,13 @@ namespace {
 // Parts that glow at their own colour whatever the light: lamps, eyes, beacons.
 constexpr bool glows(PropPaint p) { return p == PropPaint::Glow; }
 
+// Wood, stone and foliage take their grain; the painted parts stay smooth.
+constexpr Surface surfaceOf(PropPaint p) {
+  constexpr Surface kByPaint[] = {Surface::Wood,  Surface::Grass, Surface::Stone, Surface::Plain,
+                                  Surface::Plain, Surface::Plain, Surface::Plain, Surface::Plain};
+  return kByPaint[static_cast<std::size_t>(p)];
+}
+
 void buildProp(Object& parent, const Placement& p, const ArenaTheme& theme, Vec3 at) {
   Object& prop = parent.createChild("Prop");
   prop.transform().setLocalPosition(at);
@@ -21,7 +28,7 @@ void buildProp(Object& parent, const Placement& p, const ArenaTheme& theme, Vec3
     piece.transform().setLocalPosition(part.position);
     piece.transform().setLocalScale(part.scale);
     piece.transform().setLocalEuler(part.euler);
-    Material m{.color = theme.props.of(part.paint)};
+    Material m{.color = theme.props.of(part.paint), .surface = surfaceOf(part.paint)};
     if (glows(part.paint)) m.emission = 1;
     piece.add<Renderer>(part.shape, m);
   }
@@ -85,6 +92,7 @@ void buildScenery(Scene& arenaScene, const Arena& arena, Object* under) {
   look.top = theme.skyTop;
   look.bottom = theme.skyBottom;
   look.texture = std::string(theme.skyTexture);
+  look.cloudCover = theme.cloudCover;
 
   Object& ground = scene.create("Ground");
   ground.transform().setLocalPosition({board.x, groundY, board.z});
@@ -94,11 +102,11 @@ void buildScenery(Scene& arenaScene, const Arena& arena, Object* under) {
   Object& base = scene.create("Base");
   base.transform().setLocalPosition({board.x, bottom - 0.2f, board.z});
   base.transform().setLocalScale({7.4f, 0.4f, 3});
-  base.add<Renderer>(MeshShape::Box, theme.base);
+  base.add<Renderer>(MeshShape::BevelledBox, theme.base);
   Object& plinth = scene.create("Plinth");
   plinth.transform().setLocalPosition({board.x, bottom - 0.35f, board.z});
   plinth.transform().setLocalScale({8, 0.3f, 3.6f});
-  plinth.add<Renderer>(MeshShape::Box, theme.fence);
+  plinth.add<Renderer>(MeshShape::BevelledBox, theme.fence);
 
   buildFence(scene, board, bottom, theme.fence);
 

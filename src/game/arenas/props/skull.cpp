@@ -28,13 +28,51 @@ constexpr PropPart kPumpkin[] = {
     {S::Sphere, {-0.15f, 0.35f, -0.36f}, {0.12f, 0.12f, 0.05f}, P::Glow},
     {S::Sphere, {0.15f, 0.35f, -0.36f}, {0.12f, 0.12f, 0.05f}, P::Glow}};
 
-constexpr Placement kScenery[] = {
-    {kTombstone, {-6.5f, 0, 6}, 1.1f, 10}, {kTombstone, {-9, 0, 10}, 1.2f, -15},
-    {kTombstone, {7, 0, 7}, 1.1f, -10},    {kTombstone, {5.5f, 0, 12}, 1.3f, 5},
-    {kGraveCross, {-4.5f, 0, 9}, 1.2f, 0}, {kGraveCross, {9.5f, 0, 14}, 1.4f, 20},
-    {kDeadTree, {-11, 0, 16}, 1.6f, 30},   {kDeadTree, {13, 0, 22}, 1.9f, 160},
-    {kDeadTree, {-3, 0, 26}, 2.2f, 90},    {kPumpkin, {-5, 0, 3.6f}, 1, 15},
-    {kPumpkin, {4.8f, 0, 4}, 0.8f, -20},   {kRock, {2.5f, 0, 14}, 1.3f, 0}};
+// The arena's namesake, half buried in its hill behind the graves, eyes aglow.
+constexpr PropPart kSkull[] = {{S::Sphere, {0, 1.45f, 0}, {2, 1.85f, 2.1f}, P::Light},
+                               {S::Box, {0, 0.55f, -0.2f}, {1.25f, 0.7f, 1.3f}, P::Light},
+                               {S::Sphere, {-0.46f, 1.2f, -0.82f}, {0.62f, 0.55f, 0.4f}, P::Dark},
+                               {S::Sphere, {0.46f, 1.2f, -0.82f}, {0.62f, 0.55f, 0.4f}, P::Dark},
+                               {S::Sphere, {-0.46f, 1.2f, -0.98f}, {0.2f, 0.2f, 0.1f}, P::Glow},
+                               {S::Sphere, {0.46f, 1.2f, -0.98f}, {0.2f, 0.2f, 0.1f}, P::Glow},
+                               {S::Cone, {0, 0.8f, -0.98f}, {0.26f, 0.34f, 0.12f}, P::Dark},
+                               {S::Box, {0, 0.36f, -0.86f}, {0.9f, 0.1f, 0.05f}, P::Dark},
+                               {S::Box, {-0.3f, 0.42f, -0.87f}, {0.06f, 0.22f, 0.05f}, P::Dark},
+                               {S::Box, {0, 0.42f, -0.87f}, {0.06f, 0.22f, 0.05f}, P::Dark},
+                               {S::Box, {0.3f, 0.42f, -0.87f}, {0.06f, 0.22f, 0.05f}, P::Dark}};
+constexpr PropPart kMound[] = {{S::Sphere, {0, 0, 0}, {1, 0.5f, 0.8f}, P::Dark}};
+constexpr PropPart kCandle[] = {{S::Cylinder, {0, 0.2f, 0}, {0.14f, 0.4f, 0.14f}, P::Light},
+                                {S::Sphere, {0, 0.47f, 0}, {0.08f, 0.14f, 0.08f}, P::Glow}};
+constexpr PropPart kLittleSkull[] = {
+    {S::Sphere, {0, 0.2f, 0}, {0.4f, 0.36f, 0.42f}, P::Light},
+    {S::Sphere, {-0.09f, 0.2f, -0.17f}, {0.12f, 0.11f, 0.06f}, P::Dark},
+    {S::Sphere, {0.09f, 0.2f, -0.17f}, {0.12f, 0.11f, 0.06f}, P::Dark}};
+constexpr PropPart kBone[] = {
+    {S::Cylinder, {0, 0.05f, 0}, {0.07f, 0.6f, 0.07f}, P::Light, {0, 0, 90}},
+    {S::Sphere, {0.3f, 0.05f, 0}, {0.12f, 0.12f, 0.12f}, P::Light},
+    {S::Sphere, {-0.3f, 0.05f, 0}, {0.12f, 0.12f, 0.12f}, P::Light}};
+
+constexpr Placement kScenery[] = {{kMound, {-2, -2, 38}, 22, 0},
+                                  {kSkull, {-2, 3.5f, 36}, 5.5f, 8},
+                                  {kCandle, {-1.8f, 0, -4}, 1, 0, 3, {0.5f, 0, -1.4f}},
+                                  {kCandle, {2.1f, 0, -3.5f}, 1.2f, 0, 2, {-0.3f, 0, -1.8f}},
+                                  {kLittleSkull, {0.8f, 0, -5.5f}, 1.2f, -20},
+                                  {kLittleSkull, {-2.8f, 0, -2}, 1, 25},
+                                  {kBone, {-0.6f, 0, -7}, 1.1f, 35},
+                                  {kBone, {1.6f, 0, -2.5f}, 0.9f, -50},
+                                  {kPumpkin, {2.8f, 0, -1.5f}, 0.6f, -30},
+                                  {kTombstone, {-6.5f, 0, 6}, 1.1f, 10},
+                                  {kTombstone, {-9, 0, 10}, 1.2f, -15},
+                                  {kTombstone, {7, 0, 7}, 1.1f, -10},
+                                  {kTombstone, {5.5f, 0, 12}, 1.3f, 5},
+                                  {kGraveCross, {-4.5f, 0, 9}, 1.2f, 0},
+                                  {kGraveCross, {9.5f, 0, 14}, 1.4f, 20},
+                                  {kDeadTree, {-11, 0, 16}, 1.6f, 30},
+                                  {kDeadTree, {13, 0, 22}, 1.9f, 160},
+                                  {kDeadTree, {-3, 0, 26}, 2.2f, 90},
+                                  {kPumpkin, {-5, 0, 3.6f}, 1, 15},
+                                  {kPumpkin, {4.8f, 0, 4}, 0.8f, -20},
+                                  {kRock, {2.5f, 0, 14}, 1.3f, 0}};
 
 void motion(Scene& scene, const PropSite& s) {
   Object& beacon = movingRoot(scene, "Beacon", {s.board.x + 12, s.ground, s.board.z + 18});
@@ -43,12 +81,10 @@ void motion(Scene& scene, const PropSite& s) {
   Object& lamp = beacon.createChild("Lamp");
   lamp.transform().setLocalPosition({0, 6.4f, 0});
   place(lamp, {"Bulb", MeshShape::Sphere, {}, {1.2f, 1.2f, 1.2f}, paint({0.6f, 1, 0.4f, 1}, 1)});
-  place(lamp, {"Beam",
-               MeshShape::Cone,
-               {0, 0, 3},
-               {1.2f, 4, 1.2f},
-               paint({0.5f, 1, 0.3f, 1}, 1),
-               {90, 0, 0}});
+  // A faint, see-through cone of light: a lighthouse sweep over the graves, not a solid shape.
+  Material beam = paint({0.5f, 1, 0.3f, 0.16f}, 1);
+  beam.transparent = true;
+  place(lamp, {"Beam", MeshShape::Cone, {0, 0, 3}, {1.2f, 4, 1.2f}, beam, {90, 0, 0}});
   beacon.add<Rotating>(Spin::Light, &lamp).speed = 1;
 
   Object& keg = movingRoot(scene, "PowderKeg", {s.board.x - 5.5f, s.ground + 0.7f, s.board.z - 2});

@@ -30,12 +30,30 @@ constexpr PropPart kAntenna[] = {
 constexpr PropPart kBeacon[] = {{S::Cylinder, {0, 0.4f, 0}, {0.5f, 0.8f, 0.5f}, P::Metal},
                                 {S::Sphere, {0, 0.9f, 0}, {0.35f, 0.35f, 0.35f}, P::Glow}};
 
-constexpr Placement kScenery[] = {
-    {kCrater, {-7, 0, 7}, 2.2f, 0},       {kCrater, {6, 0, 12}, 3, 0},
-    {kCrater, {-3, 0, 20}, 4, 0},         {kCrater, {11, 0, 5}, 1.5f, 0},
-    {kAntenna, {-8.5f, 0, 12}, 1.4f, 25}, {kBeacon, {-5, 0, 3.5f}, 1, 0},
-    {kBeacon, {5, 0, 3.5f}, 1, 0},        {kRock, {8, 0, 18}, 1.8f, 30},
-    {kRock, {-12, 0, 24}, 2.5f, 0},       {kPlanet, {-34, 32, 110}, 16, 0}};
+constexpr PropPart kGlowCrystal[] = {
+    {S::Cone, {0, 0.35f, 0}, {0.25f, 0.7f, 0.25f}, P::Leaves, {0, 0, 12}},
+    {S::Cone, {0.16f, 0.22f, 0.04f}, {0.16f, 0.44f, 0.16f}, P::Leaves, {0, 0, -28}},
+    {S::Sphere, {0, 0.05f, 0}, {0.5f, 0.1f, 0.5f}, P::Glow}};
+constexpr PropPart kFlag[] = {{S::Cylinder, {0, 0.8f, 0}, {0.04f, 1.6f, 0.04f}, P::Metal},
+                              {S::Box, {0.3f, 1.4f, 0}, {0.6f, 0.38f, 0.02f}, P::Accent}};
+
+constexpr Placement kScenery[] = {{kCrater, {-1, 0, -6}, 0.9f, 0},
+                                  {kCrater, {2, 0, -3.6f}, 0.6f, 0},
+                                  {kGlowCrystal, {-2.3f, 0, -3}, 1.2f, 0},
+                                  {kGlowCrystal, {1.2f, 0, -7}, 0.9f, 60},
+                                  {kRock, {2.6f, 0, -6}, 0.4f, 20},
+                                  {kRock, {-1.8f, 0, -8.5f}, 0.3f, 0},
+                                  {kFlag, {3.1f, 0, -1.6f}, 1, -20},
+                                  {kCrater, {-7, 0, 7}, 2.2f, 0},
+                                  {kCrater, {6, 0, 12}, 3, 0},
+                                  {kCrater, {-3, 0, 20}, 4, 0},
+                                  {kCrater, {11, 0, 5}, 1.5f, 0},
+                                  {kAntenna, {-8.5f, 0, 12}, 1.4f, 25},
+                                  {kBeacon, {-5, 0, 3.5f}, 1, 0},
+                                  {kBeacon, {5, 0, 3.5f}, 1, 0},
+                                  {kRock, {8, 0, 18}, 1.8f, 30},
+                                  {kRock, {-12, 0, 24}, 2.5f, 0},
+                                  {kPlanet, {-34, 32, 110}, 16, 0}};
 
 // Where the moon's dark seas lie on the face it shows, in degrees from its middle, and how wide.
 struct MoonSea {
@@ -83,10 +101,13 @@ void motion(Scene& scene, const PropSite& s) {
   flight.speedforward = 1;
 
   Object& moon = movingRoot(scene, "Moon", {s.board.x + 33, s.board.y + 34, s.board.z + 120});
-  // The big craters are shallow dark seas laid on the side it shows, sunk almost flush so nothing
-  // sticks out of its outline.
-  place(moon, {"Surface", MeshShape::Sphere, {}, {15, 15, 15}, paint({0.8f, 0.8f, 0.75f, 1})});
-  constexpr Material kSea = paint({0.5f, 0.5f, 0.5f, 1});
+  // Pocked all over by its surface's grain; the big craters are shallow dark seas laid on the
+  // side it shows, sunk almost flush so nothing sticks out of its outline.
+  Material rock = paint({0.8f, 0.8f, 0.75f, 1});
+  rock.surface = Surface::Regolith;
+  place(moon, {"Surface", MeshShape::Sphere, {}, {15, 15, 15}, rock});
+  Material seaRock = paint({0.5f, 0.5f, 0.5f, 1});
+  seaRock.surface = Surface::Regolith;
   for (const MoonSea& sea : kMoonSeas) {
     const float yaw = sea.yaw * kDegToRad, pitch = sea.pitch * kDegToRad;
     const Vec3 out{std::sin(yaw) * std::cos(pitch), std::sin(pitch),
@@ -95,7 +116,7 @@ void motion(Scene& scene, const PropSite& s) {
                  MeshShape::Sphere,
                  out * 7.35f,
                  {sea.size, sea.size, 0.5f},
-                 kSea,
+                 seaRock,
                  {sea.pitch, -sea.yaw, 0}});
   }
   moon.add<Rotating>(Spin::MoonLight, &moon).speed = 10;

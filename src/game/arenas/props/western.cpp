@@ -34,13 +34,39 @@ constexpr PropPart kSaloonSign[] = {{S::Cylinder, {-1, 1, 0}, {0.15f, 2, 0.15f},
                                     {S::Cylinder, {1, 1, 0}, {0.15f, 2, 0.15f}, P::Wood},
                                     {S::Box, {0, 1.8f, 0}, {2.6f, 0.8f, 0.12f}, P::Accent}};
 
-constexpr Placement kScenery[] = {
-    {kCactus, {-7, 0, 8}, 1.3f, 0},       {kCactus, {8, 0, 10}, 1.1f, 200},
-    {kCactus, {-12, 0, 18}, 1.6f, 60},    {kCactus, {4, 0, 22}, 1.4f, 120},
-    {kWaterTower, {-8, 0, 30}, 1.5f, 15}, {kSaloonSign, {5.5f, 0, 5}, 1, -15},
-    {kRails, {0, 0, 40}, 1, 0},           {kRailSleeper, {-40, 0, 40}, 1, 0, 81, {1, 0, 0}},
-    {kRock, {-4.5f, 0, 4}, 0.8f, 0},      {kRock, {12, 0, 16}, 2.2f, 40},
-    {kHill, {-40, -10, 120}, 60, 0},      {kHill, {35, -14, 140}, 70, 0}};
+constexpr PropPart kSmallCactus[] = {{S::Cylinder, {0, 0.35f, 0}, {0.25f, 0.7f, 0.25f}, P::Leaves},
+                                     {S::Sphere, {0, 0.7f, 0}, {0.25f, 0.2f, 0.25f}, P::Leaves},
+                                     {S::Sphere, {0, 0.8f, 0}, {0.1f, 0.1f, 0.1f}, P::Accent}};
+constexpr PropPart kTumbleweed[] = {
+    {S::Sphere, {0, 0.3f, 0}, {0.6f, 0.55f, 0.6f}, P::Wood},
+    {S::Torus, {0, 0.3f, 0}, {0.62f, 0.62f, 0.5f}, P::Dark, {30, 40, 0}}};
+constexpr PropPart kCowSkull[] = {
+    {S::Sphere, {0, 0.12f, 0}, {0.4f, 0.22f, 0.55f}, P::Light},
+    {S::Cone, {0.3f, 0.16f, 0.12f}, {0.08f, 0.4f, 0.08f}, P::Light, {0, 0, -70}},
+    {S::Cone, {-0.3f, 0.16f, 0.12f}, {0.08f, 0.4f, 0.08f}, P::Light, {0, 0, 70}}};
+constexpr PropPart kWheel[] = {{S::Torus, {0, 0.5f, 0}, {1.2f, 1.2f, 0.5f}, P::Wood, {0, 0, 0}},
+                               {S::Box, {0, 0.5f, 0}, {0.9f, 0.06f, 0.06f}, P::Wood},
+                               {S::Box, {0, 0.5f, 0}, {0.06f, 0.9f, 0.06f}, P::Wood}};
+
+constexpr Placement kScenery[] = {{kSmallCactus, {-2.2f, 0, -3.5f}, 1.1f, 0},
+                                  {kSmallCactus, {2.5f, 0, -5}, 0.9f, 40},
+                                  {kTumbleweed, {0.9f, 0, -4.2f}, 1, 0},
+                                  {kCowSkull, {-0.8f, 0, -6.5f}, 1.3f, 20},
+                                  {kWheel, {3, 0, -1.6f}, 1, 70},
+                                  {kRock, {-1.5f, 0, -8}, 0.4f, 0},
+                                  {kRock, {2.4f, 0, -2.2f}, 0.35f, 80},
+                                  {kCactus, {-7, 0, 8}, 1.3f, 0},
+                                  {kCactus, {8, 0, 10}, 1.1f, 200},
+                                  {kCactus, {-12, 0, 18}, 1.6f, 60},
+                                  {kCactus, {4, 0, 22}, 1.4f, 120},
+                                  {kWaterTower, {-8, 0, 30}, 1.5f, 15},
+                                  {kSaloonSign, {5.5f, 0, 5}, 1, -15},
+                                  {kRails, {0, 0, 40}, 1, 0},
+                                  {kRailSleeper, {-40, 0, 40}, 1, 0, 81, {1, 0, 0}},
+                                  {kRock, {-4.5f, 0, 4}, 0.8f, 0},
+                                  {kRock, {12, 0, 16}, 2.2f, 40},
+                                  {kHill, {-40, -10, 120}, 60, 0},
+                                  {kHill, {35, -14, 140}, 70, 0}};
 
 void windmill(Scene& scene, Vec3 at, Color wood) {
   Object& mill = movingRoot(scene, "Windmill", at);

@@ -28,11 +28,26 @@ constexpr PropPart kIce[] = {
     {S::Box, {0.6f, 0.3f, 0.6f}, {0.8f, 0.6f, 0.8f}, P::Metal, {0, -15, 0}}};
 constexpr PropPart kIcePond[] = {{S::Cylinder, {0, 0.02f, 0}, {1, 0.04f, 1}, P::Metal}};
 
+constexpr PropPart kDrift[] = {{S::Sphere, {0, 0, 0}, {1.6f, 0.5f, 1}, P::Light},
+                               {S::Sphere, {0.6f, 0, 0.2f}, {1, 0.36f, 0.8f}, P::Light}};
+constexpr PropPart kCrystal[] = {
+    {S::Cone, {0, 0.3f, 0}, {0.25f, 0.6f, 0.25f}, P::Metal, {0, 0, 10}},
+    {S::Cone, {0.15f, 0.2f, 0.05f}, {0.16f, 0.4f, 0.16f}, P::Metal, {0, 0, -25}},
+    {S::Cone, {-0.14f, 0.17f, -0.04f}, {0.14f, 0.34f, 0.14f}, P::Metal, {15, 0, 30}}};
+constexpr PropPart kSapling[] = {{S::Cone, {0, 0.45f, 0}, {0.6f, 0.7f, 0.6f}, P::Leaves},
+                                 {S::Cone, {0, 0.8f, 0}, {0.4f, 0.5f, 0.4f}, P::Leaves},
+                                 {S::Cone, {0, 0.98f, 0}, {0.22f, 0.2f, 0.22f}, P::Light}};
+
 constexpr Placement kScenery[] = {
-    {kPine, {-7, 0, 7}, 1.3f, 0},   {kPine, {-10, 0, 13}, 1.7f, 30}, {kPine, {9, 0, 9}, 1.5f, 10},
-    {kPine, {12, 0, 18}, 2, 50},    {kPine, {-4, 0, 22}, 2.2f, 70},  {kPine, {5, 0, 28}, 2.4f, 0},
-    {kSnowman, {-5, 0, 4}, 1, 160}, {kIce, {7.5f, 0, 4.5f}, 1, 0},   {kIcePond, {3, 0, 10}, 4, 0},
-    {kHill, {-35, -6, 90}, 50, 0},  {kHill, {30, -8, 100}, 55, 0}};
+    {kDrift, {-1.4f, 0, -5}, 1, 10},      {kDrift, {1.8f, 0, -7}, 1.2f, -20},
+    {kDrift, {2.4f, 0, -2.5f}, 0.8f, 60}, {kCrystal, {-2.4f, 0, -2.5f}, 1.2f, 0},
+    {kCrystal, {0.6f, 0, -4}, 0.9f, 50},  {kSapling, {-2.6f, 0, -6}, 1.2f, 0},
+    {kSapling, {2.9f, 0, -4.5f}, 1, 30},  {kPine, {-7, 0, 7}, 1.3f, 0},
+    {kPine, {-10, 0, 13}, 1.7f, 30},      {kPine, {9, 0, 9}, 1.5f, 10},
+    {kPine, {12, 0, 18}, 2, 50},          {kPine, {-4, 0, 22}, 2.2f, 70},
+    {kPine, {5, 0, 28}, 2.4f, 0},         {kSnowman, {-5, 0, 4}, 1, 160},
+    {kIce, {7.5f, 0, 4.5f}, 1, 0},        {kIcePond, {3, 0, 10}, 4, 0},
+    {kHill, {-35, -6, 90}, 50, 0},        {kHill, {30, -8, 100}, 55, 0}};
 
 void motion(Scene& scene, const PropSite& s) {
   Object& penguin = movingRoot(scene, "Penguin", {s.board.x + 5.5f, s.ground, s.board.z + 2});
