@@ -37,7 +37,7 @@ constexpr SurfaceLook kSurfaceLooks[] = {
      .fibres = 0.2f,
      .cells = 0.12f,
      .bump = 0.15f,
-     .glints = 0.6f},
+     .glints = 0.3f},
     {.repeats = 0.6f,
      .blotches = 0.12f,
      .speckle = 0.08f,
@@ -47,8 +47,8 @@ constexpr SurfaceLook kSurfaceLooks[] = {
     {.repeats = 0.5f, .blotches = 0.4f, .speckle = 0.22f, .cells = 0.1f, .bump = 0.2f},
     {.repeats = 0.35f, .blotches = 0.22f, .speckle = 0.16f, .fibres = 0.1f, .bump = 0.18f},
     {.repeats = 0.25f,
-     .blotches = 0.1f,
-     .speckle = 0.05f,
+     .blotches = 0.22f,
+     .speckle = 0.1f,
      .cells = 0.06f,
      .bump = 0.6f,
      .glints = 0.8f},
@@ -94,8 +94,8 @@ bool MeshPass::init(const ProgramCache& programs, std::string& whyNot) {
         lit_.uniform("uShadowMap"),      lit_.uniform("uShadows"),
         lit_.uniform("uShadowTexel"),    lit_.uniform("uShadowNormalOffset"),
         lit_.uniform("uSurfaceMap"),     lit_.uniform("uSurfaced"),
-        lit_.uniform("uDetail"),         lit_.uniform("uGrain"),
-        lit_.uniform("uRelief")};
+        lit_.uniform("uDetail"),         lit_.uniform("uGrainRepeats"),
+        lit_.uniform("uGrain"),          lit_.uniform("uRelief")};
   depthModel_ = depth_.uniform("uLightModel");
   surfaceMap_.build();
   return true;
@@ -154,7 +154,8 @@ void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
       current = m.surface;
       const SurfaceLook& look = kSurfaceLooks[static_cast<std::size_t>(current)];
       glUniform1i(u_.surfaced, current != Surface::Plain ? 1 : 0);
-      glUniform4f(u_.grain, look.repeats, look.blotches, look.speckle, look.fibres);
+      glUniform1f(u_.grainRepeats, look.repeats);
+      glUniform3f(u_.grain, look.blotches, look.speckle, look.fibres);
       glUniform4f(u_.relief, look.cells, look.bump, look.rings, look.glints);
     }
     meshFor(item, f.viewProjection, f.pixelsPerUnit).draw();

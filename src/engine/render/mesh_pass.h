@@ -55,7 +55,7 @@ class MeshPass {
   struct {
     GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, shininess, unlit,
         lightDirection, lightColor, ambient, eye, fogColor, fogDensity, shadowMap, shadows,
-        shadowTexel, shadowNormalOffset, surfaceMap, surfaced, detail, grain, relief;
+        shadowTexel, shadowNormalOffset, surfaceMap, surfaced, detail, grainRepeats, grain, relief;
   } u_{};
   GLint depthModel_ = -1;
 };

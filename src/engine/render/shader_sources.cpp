@@ -10,11 +10,11 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
+uniform float uGrainRepeats;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vShadow;
-out vec3 vPattern;
-out vec3 vFacing;
+out vec2 vGrain;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -23,9 +23,12 @@ void main() {
   // stripes of self-shadow across curved marks or the tops of the blocks.
   vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
   // The grain rides on the object in world-sized units, so it neither swims when a block falls
-  // nor stretches on a long plank.
-  vPattern = aPosition * vec3(length(uModel[0].xyz), length(uModel[1].xyz), length(uModel[2].xyz));
-  vFacing = aNormal;
+  // nor stretches on a long plank. It lies in the plane the vertex's face mostly lies in, picked
+  // here rather than for every pixel: one pair of coordinates to interpolate instead of two
+  // vectors, which a software GL pays for on every pixel of every mesh.
+  vec3 p = aPosition * vec3(length(uModel[0].xyz), length(uModel[1].xyz), length(uModel[2].xyz));
+  vec3 f = abs(aNormal);
+  vGrain = (f.x > f.y && f.x > f.z ? p.zy : (f.y > f.z ? p.xz : p.xy)) * uGrainRepeats;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -36,8 +39,7 @@ precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vShadow;
-in vec3 vPattern;
-in vec3 vFacing;
+in vec2 vGrain;
 uniform vec4 uColor;
 uniform float uEmission;
 uniform float uShininess;
@@ -54,7 +56,7 @@ uniform float uShadowTexel;
 uniform sampler2D uSurfaceMap;
 uniform int uSurfaced;
 uniform int uDetail;
-uniform vec4 uGrain;   // repeats a unit, blotches, speckle, fibres
+uniform vec3 uGrain;   // blotches, speckle, fibres
 uniform vec4 uRelief;  // cells, bump, rings, glints
 out vec4 fragColor;
 
@@ -73,23 +75,20 @@ float lightReaching() {
   return sum * 0.25;
 }
 
-// Brightens and darkens the colour with the grain of its surface: one look-up without mip levels
-// in the plane the face mostly lies in, all a software GL can afford at every level. With
-// uDetail a second, broad look-up breaks the repeats up, and the grain roughens the normal and
-// glints.
+// Brightens and darkens the colour with the grain of its surface: one look-up without mip levels,
+// all a software GL can afford at every level. With uDetail a second, broad look-up breaks the
+// repeats up, and the grain roughens the normal and glints.
 vec3 grained(vec3 base, inout vec3 n, out float glint) {
-  vec3 f = abs(vFacing);
-  vec2 uv = f.x > f.y && f.x > f.z ? vPattern.zy : (f.y > f.z ? vPattern.xz : vPattern.xy);
-  uv *= uGrain.x;
+  vec2 uv = vGrain;
   vec4 fine = texture(uSurfaceMap, uv) - 0.5;
   float blotch = fine.r;
   glint = 0.0;
   if (uDetail == 1) {
     blotch = texture(uSurfaceMap, uv * 0.19 + 0.37).r - 0.5;
     n = normalize(n + uRelief.y * fine.gba);
-    glint = uRelief.w * smoothstep(0.42, 0.5, fine.g);
+    glint = uRelief.w * smoothstep(0.46, 0.5, fine.g);
   }
-  float v = blotch * uGrain.y + fine.g * uGrain.z + fine.b * uGrain.w + fine.a * uRelief.x;
+  float v = blotch * uGrain.x + fine.g * uGrain.y + fine.b * uGrain.z + fine.a * uRelief.x;
   v += uRelief.z * sin(uv.y * 9.0 + blotch * 7.0 + fine.b * 2.0);
   return base * clamp(1.0 + v, 0.25, 1.6);
 }

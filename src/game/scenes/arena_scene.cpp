@@ -41,23 +41,16 @@ Object& buildCameraRig(Scene& scene, const Arena& arena) {
   return holder;
 }
 
-// The wall the blocks stand against: a slab of the base's material with a sunken socket behind
-// each cell, so a taken cell shows its mark set into the board instead of a hole to the sky.
+// The wall the blocks stand against: a slab of the base's material in a deeper shade, so a taken
+// cell shows its mark set into the board instead of a hole to the sky.
 void buildBackboard(Object& board, const ArenaTheme& theme) {
   constexpr float kDepth = 3, kBehindBlocks = ArenaLayout::kBlockSize / 2;
-  const float middleY = ArenaLayout::cellLocal(4).y;
   Object& back = board.createChild("Backboard");
-  back.transform().setLocalPosition({0, middleY, kBehindBlocks + kDepth / 2});
+  back.transform().setLocalPosition({0, ArenaLayout::cellLocal(4).y, kBehindBlocks + kDepth / 2});
   back.transform().setLocalScale({32, 32, kDepth});
-  back.add<Renderer>(MeshShape::BevelledBox, theme.base);
-  Material socket = theme.base;
-  socket.color = socket.color * Color{0.55f, 0.55f, 0.55f, 1};
-  for (int k = 0; k < kCellCount; ++k) {
-    Object& tile = board.createChild("Socket");
-    tile.transform().setLocalPosition(ArenaLayout::cellLocal(k) + Vec3{0, 0, kBehindBlocks - 0.2f});
-    tile.transform().setLocalScale({8.6f, 8.6f, 0.4f});
-    tile.add<Renderer>(MeshShape::BevelledBox, socket);
-  }
+  Material slab = theme.base;
+  slab.color = slab.color * Color{0.7f, 0.7f, 0.7f, 1};
+  back.add<Renderer>(MeshShape::BevelledBox, slab);
 }
 
 void buildBoard(Scene& scene, const Arena& arena) {

@@ -19,25 +19,22 @@ constexpr PropPart kFlower[] = {{S::Cylinder, {0, 0.3f, 0}, {0.06f, 0.6f, 0.06f}
 
 constexpr PropPart kTuft[] = {
     {S::Cone, {0, 0.25f, 0}, {0.12f, 0.5f, 0.12f}, P::Leaves, {0, 0, 12}},
-    {S::Cone, {0.12f, 0.2f, 0.05f}, {0.1f, 0.4f, 0.1f}, P::Leaves, {0, 0, -18}},
-    {S::Cone, {-0.1f, 0.18f, -0.06f}, {0.1f, 0.36f, 0.1f}, P::Dark, {10, 0, 25}}};
+    {S::Cone, {0.12f, 0.2f, 0.05f}, {0.1f, 0.4f, 0.1f}, P::Dark, {0, 0, -18}}};
 constexpr PropPart kPebbles[] = {{S::Sphere, {0, 0.05f, 0}, {0.5f, 0.2f, 0.4f}, P::Stone},
                                  {S::Sphere, {0.45f, 0.04f, 0.2f}, {0.3f, 0.14f, 0.28f}, P::Stone}};
 constexpr PropPart kMushroom[] = {{S::Cylinder, {0, 0.12f, 0}, {0.08f, 0.24f, 0.08f}, P::Light},
                                   {S::Sphere, {0, 0.25f, 0}, {0.3f, 0.18f, 0.3f}, P::Accent}};
 
 // The meadow runs right up to the player: flowers, grass and pebbles in the front, low enough to
-// leave every cell in sight.
+// leave every cell in sight. Few of them: the grass's own grain fills the field between, and
+// every piece is a draw a software GL pays for in each frame.
 constexpr Placement kScenery[] = {{kTree, {-7.5f, 0, 8}, 1.2f, 0},
-                                  {kFlower, {-1.6f, 0, -6}, 0.8f, 0, 3, {-0.5f, 0, -1.1f}},
-                                  {kFlower, {1.9f, 0, -5.5f}, 0.7f, 40, 3, {0.45f, 0, -1.2f}},
-                                  {kTuft, {-0.6f, 0, -4}, 1.2f, 0, 4, {0.45f, 0, -1.3f}},
-                                  {kTuft, {1, 0, -3.2f}, 1.1f, 60, 4, {-0.2f, 0, -1.4f}},
-                                  {kTuft, {-2.4f, 0, -3}, 1, 20, 3, {0.1f, 0, -1.5f}},
+                                  {kFlower, {-1.6f, 0, -6}, 0.8f, 0, 2, {-0.5f, 0, -1.1f}},
+                                  {kFlower, {1.9f, 0, -5.5f}, 0.7f, 40, 2, {0.45f, 0, -1.2f}},
+                                  {kTuft, {-0.6f, 0, -4}, 1.2f, 0, 2, {0.45f, 0, -1.3f}},
+                                  {kTuft, {1, 0, -3.2f}, 1.1f, 60, 2, {-0.2f, 0, -1.4f}},
                                   {kPebbles, {0.3f, 0, -7.5f}, 1, 30},
-                                  {kPebbles, {-2.6f, 0, -2.2f}, 0.8f, 70},
                                   {kMushroom, {2.6f, 0, -2.4f}, 1.2f, 0},
-                                  {kBush, {3.2f, 0, -1.2f}, 0.6f, 10},
                                   {kTree, {8.5f, 0, 12}, 1.4f, 40},
                                   {kTree, {-13, 0, 20}, 1.6f, 80},
                                   {kTree, {15, 0, 24}, 1.5f, 10},
