@@ -62,11 +62,10 @@ class ArenaLookPictures : public ::testing::Test {
     if (auto found = shots_.find(name); found != shots_.end()) return &found->second;
     const fs::path dir = *folder_ / name, png = dir / "shot.png";
     fs::create_directories(dir);
-    const test::WindowRun run =
-        test::runInWindow(dir,
-                          {"--fps", "60", "--seed", "7", "--quality", std::to_string(quality),
-                           "--size", "540x960"},
-                          script(arena, png));
+    const test::WindowRun run = test::runInWindow(
+        dir,
+        {"--fps", "60", "--seed", "7", "--quality", std::to_string(quality), "--size", "540x960"},
+        script(arena, png));
     if (run.noWindowHere()) return nullptr;
     EXPECT_EQ(run.status, 0) << run.err;
     auto pic = Picture::load(png);
