@@ -105,6 +105,8 @@ std::uint64_t FrameDigest::of(const FrameScene& scene, const QualityRow& quality
   d.add(quality.msaaSamples);
   d.add(quality.postProcessing);
   d.add(quality.surfaceRelief);
+  d.add(static_cast<int>(quality.glow));
+  d.add(quality.worldScale);
   d.add(scene.camera != nullptr);
   if (const Camera* c = scene.camera) {
     d.add(scene.cameraWorld);

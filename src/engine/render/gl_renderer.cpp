@@ -19,13 +19,32 @@ namespace {
 constexpr int kFullShadowMapSize = 1024;
 constexpr float kShadowReach = 14;  // half the width the shadow map covers, in world units
 constexpr float kShadowFocusAhead = 13;
+// How far the map's centre may lag the camera's: a few units of a map 28 units wide.
+constexpr float kShadowGridStep = 2;
+constexpr float kGlowWeight = 0.35f;  // as the glow pass adds it
 
-// The light's view, built like Camera::view so the same winding faces front in both passes.
-Mat4 lightView(Vec3 eye, Vec3 direction) {
+struct LightAxes {
+  Vec3 x, y, z;
+};
+LightAxes lightAxes(Vec3 direction) {
   const Vec3 z = normalize(direction);
   const Vec3 up = std::abs(z.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
   const Vec3 x = normalize(cross(up, z));
-  const Vec3 y = cross(z, x);
+  return {x, cross(z, x), z};
+}
+
+// `p` moved onto a grid of the light's axes, `step` apart. A map centred on a snapped point stays
+// the same picture while the camera drifts within a step, so it is not drawn again, and when it
+// moves it moves by whole texels, so its edges do not crawl.
+Vec3 onLightGrid(Vec3 p, Vec3 direction, float step) {
+  const LightAxes a = lightAxes(direction);
+  const auto snap = [&](Vec3 axis) { return axis * (std::round(dot(p, axis) / step) * step); };
+  return snap(a.x) + snap(a.y) + snap(a.z);
+}
+
+// The light's view, built like Camera::view so the same winding faces front in both passes.
+Mat4 lightView(Vec3 eye, Vec3 direction) {
+  const auto [x, y, z] = lightAxes(direction);
   Mat4 world = Mat4::identity();
   world.m[0] = {x.x, x.y, x.z, 0};
   world.m[1] = {y.x, y.y, y.z, 0};
@@ -54,7 +73,26 @@ bool GlRenderer::init(std::string& whyNot) {
   if (binaryFormats > 0 && !programFolder_.empty())
     programs_ = ProgramCache(programFolder_, driverIdentity());
   ui_.pictures = [this](std::string_view name) { return pictureTexture(name); };
+  // A driver may have fewer counts than the levels name: a software one has only 4.
+  GLint counts = 0;
+  glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_NUM_SAMPLE_COUNTS, 1, &counts);
+  sampleCounts_.assign(static_cast<std::size_t>(std::max(counts, 0)), 0);
+  if (counts > 0)
+    glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, counts, sampleCounts_.data());
+  GLint alpha = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK,
+                                        GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+  screenFormat_ = alpha > 0 ? GL_RGBA8 : GL_RGB8;
   return ui_.init(programs_, whyNot);
+}
+
+// The most samples the driver has up to `wanted`; 0 when it has none that few.
+int GlRenderer::multisampleCount(int wanted) const {
+  int best = 0;
+  for (const int n : sampleCounts_)
+    if (n <= wanted) best = std::max(best, n);
+  return best;
 }
 
 // The 3D passes are built when a scene first has a camera: a software GL compiles each program
@@ -90,7 +128,9 @@ bool GlRenderer::drawShadows(const QualityRow& quality, LitFrame& lit) {
                  kFullShadowMapSize);
   if (!shadowMap_.ensure(size)) return false;
   const Vec3 forward = normalize(scene_.cameraWorld.transformVector({0, 0, 1}));
-  const Vec3 focus = lit.eye + forward * kShadowFocusAhead;
+  const float texel = 2 * kShadowReach / static_cast<float>(size);
+  const Vec3 focus = onLightGrid(lit.eye + forward * kShadowFocusAhead, lit.lightDirection,
+                                 texel * std::round(kShadowGridStep / texel));
   const Mat4 view = lightView(focus - lit.lightDirection * 60.0f, lit.lightDirection);
   const Mat4 projection =
       Mat4::orthographic(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1, 140);
@@ -111,14 +151,13 @@ bool GlRenderer::drawShadows(const QualityRow& quality, LitFrame& lit) {
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
   lit.shadowMap = shadowMap_.texture();
-  lit.shadowSize = size;
   // A texel and a half of the map: enough to clear a curved face of its own shadow, too little to
   // let light leak under a block standing on the base.
-  lit.shadowNormalOffset = 1.5f * 2 * kShadowReach / static_cast<float>(size);
+  lit.shadowNormalOffset = 1.5f * texel;
   return true;
 }
 
-void GlRenderer::drawWorld(const QualityRow& quality) {
+void GlRenderer::drawWorld(const QualityRow& quality, const PictureGrade& grade) {
   const Camera& camera = *scene_.camera;
   const float aspect = worldAspect_;
   LitFrame lit;
@@ -137,6 +176,7 @@ void GlRenderer::drawWorld(const QualityRow& quality) {
   lit.fogColor = camera.fogColor;
   lit.fogDensity = camera.fogDensity;
   lit.surfaceRelief = quality.surfaceRelief;
+  lit.grade = grade;
 
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -164,7 +204,7 @@ void GlRenderer::drawWorld(const QualityRow& quality) {
   });
   meshes_.drawLit(visible_, lit);
   // The sky last, behind everything, only where no mesh has covered the screen.
-  if (scene_.sky) sky_.draw(*scene_.sky, lit.viewProjection.inverse(), meshes_.surfaceMap());
+  if (scene_.sky) sky_.draw(*scene_.sky, lit.viewProjection.inverse(), meshes_.surfaceMap(), grade);
   cull(scene_.transparent, visible_);
   if (!visible_.empty()) {
     glEnable(GL_BLEND);
@@ -176,7 +216,7 @@ void GlRenderer::drawWorld(const QualityRow& quality) {
   }
   const Vec3 right = normalize(scene_.cameraWorld.transformVector({1, 0, 0}));
   const Vec3 up = normalize(scene_.cameraWorld.transformVector({0, 1, 0}));
-  particles_.draw(scene_, lit.viewProjection, right, up);
+  particles_.draw(scene_, lit.viewProjection, right, up, grade);
   glDisable(GL_CULL_FACE);
 }
 
@@ -221,7 +261,8 @@ void GlRenderer::takePicture(const QualityRow& quality) {
   glClearColor(clear.r, clear.g, clear.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  drawWorld(quality);
+  // Shown small on a card in the UI, as the world was drawn before any grade.
+  drawWorld(quality, PictureGrade{});
   std::swap(scene_, pictureScene_);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -232,20 +273,33 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
   takePicture(quality);
   worldAspect_ = pixels_.x / std::max(1.0f, pixels_.y);
   const bool world = scene_.camera != nullptr && worldReady();
-  const int ww = world ? std::max(1, static_cast<int>(std::lround(worldScale_ * float(w)))) : w;
-  const int wh = world ? std::max(1, static_cast<int>(std::lround(worldScale_ * float(h)))) : h;
-  const int samples = world ? quality.msaaSamples : 0;
-  const bool multisample = samples > 0 && multisampled_.ensure(ww, wh, samples, true);
+  const float scale = std::min(worldScale_, quality.worldScale);
+  int ww = world ? std::max(1, static_cast<int>(std::lround(scale * float(w)))) : w;
+  int wh = world ? std::max(1, static_cast<int>(std::lround(scale * float(h)))) : h;
+  const int samples = world ? multisampleCount(quality.msaaSamples) : 0;
+  bool smooth = world && quality.msaaSamples > 0 && samples == 0;
   const bool post = world && quality.postProcessing && scene_.postProcessVolume;
-  const bool scaled = ww != w || wh != h;
-  const bool offscreen =
-      (multisample || post || scaled) && resolved_.ensure(ww, wh, 0, !multisample);
-  // Without a target of its own the world is drawn straight on the screen, at full size.
-  worldWidth_ = offscreen ? ww : w;
-  worldHeight_ = offscreen ? wh : h;
-  if (multisample && offscreen)
+  // Additive effects are the sparks, flashes and glints: what a spread glow is for.
+  const bool brightEffects = std::any_of(scene_.emitters.begin(), scene_.emitters.end(),
+                                         [](const ParticleEmitter* e) { return e->additive; });
+  const bool glow = post && (quality.glow == Glow::Spread ||
+                             (quality.glow == Glow::WithEffects && brightEffects));
+  // A picture drawn smaller, or to be smoothed, is read back onto the screen; any other is drawn
+  // on the screen itself (resolved onto it when multisampled), and only its glow read back.
+  const bool viaTexture = ww != w || wh != h || smooth;
+  bool multisample = samples > 0 && multisampled_.ensure(ww, wh, samples, true,
+                                                         viaTexture ? GL_RGBA8 : screenFormat_);
+  const bool textured = viaTexture && resolved_.ensure(ww, wh, 0, !multisample);
+  if (viaTexture && !textured) {
+    ww = w;
+    wh = h;
+    multisample = smooth = false;
+  }
+  worldWidth_ = ww;
+  worldHeight_ = wh;
+  if (multisample)
     multisampled_.bind();
-  else if (offscreen)
+  else if (textured)
     resolved_.bind();
   else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -256,23 +310,21 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
   glDepthMask(GL_TRUE);
   // A screen of UI alone never tests depth, and a software GL clears by touching every pixel.
   glClear(world ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
-  if (world) drawWorld(quality);
+  if (world)
+    drawWorld(quality,
+              {post, {1.0f / float(ww), 1.0f / float(wh)}, post && !glow ? kGlowWeight : 0});
 
-  if (offscreen) {
-    if (multisample) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer());
-      glBlitFramebuffer(0, 0, ww, wh, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    if (!post || !post_.apply(resolved_, w, h)) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      glBlitFramebuffer(0, 0, ww, wh, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
-                        scaled ? GL_LINEAR : GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, w, h);
+  if (multisample) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, textured ? resolved_.framebuffer() : 0);
+    glBlitFramebuffer(0, 0, ww, wh, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
+  if (textured)
+    post_.finish(resolved_, w, h, smooth, glow && post_.glowFrom(resolved_.texture(), w, h));
+  else if (glow)
+    post_.glowOverScreen(w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, w, h);
   ui_.draw(scene_, {screen_, safe_}, pixels_);
 }
 

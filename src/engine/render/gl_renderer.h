@@ -39,8 +39,9 @@ class GlRenderer : public Presenter {
     screen_ = screen;
     pixels_ = pixels;
   }
-  // The 3D world drawn at this fraction of the drawable's size and stretched over it, the UI still
-  // at full size: where filling pixels is what a frame costs. 1 draws it at full size.
+  // The 3D world drawn at most at this fraction of the drawable's size (the quality level may ask
+  // for less) and stretched over it, the UI still at full size: where filling pixels is what a
+  // frame costs. 1 leaves it to the quality level.
   void setWorldScale(float scale) { worldScale_ = scale; }
   // Draws and shows the frame, unless it would show exactly the picture already on the screen.
   void present(Engine& engine) override;
@@ -60,14 +61,17 @@ class GlRenderer : public Presenter {
  private:
   bool worldReady();
   void drawCollected(const QualityRow& quality);
-  void drawWorld(const QualityRow& quality);
+  void drawWorld(const QualityRow& quality, const PictureGrade& grade);
   bool drawShadows(const QualityRow& quality, LitFrame& lit);
   void takePicture(const QualityRow& quality);
   GLuint pictureTexture(std::string_view name) const;
+  int multisampleCount(int wanted) const;
 
   std::function<void()> show_;
   std::filesystem::path programFolder_;
   ProgramCache programs_;
+  std::vector<int> sampleCounts_;   // the driver's multisample counts for a colour target
+  GLenum screenFormat_ = GL_RGBA8;  // a multisampled picture resolves only into its own format
   enum class WorldState { Unbuilt, Ready, Broken } worldState_ = WorldState::Unbuilt;
   Vec2 screen_{540, 960}, pixels_{540, 960};
   SafeInsets safe_;  // the engine's, taken at each frame

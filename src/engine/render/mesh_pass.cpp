@@ -82,20 +82,34 @@ bool MeshPass::init(const ProgramCache& programs, std::string& whyNot) {
   static_assert(std::size(kSphereDetails) == std::tuple_size_v<decltype(coarseSpheres_)>);
   for (std::size_t k = 0; k < coarseSpheres_.size(); ++k)
     coarseSpheres_[k] = GpuMesh(buildSphere(kSphereDetails[k].segments, kSphereDetails[k].rings));
-  if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, programs, whyNot)) return false;
+  if (!lit_.build(shaders::kLitVertex, shaders::withGrading(shaders::kLitFragment).c_str(),
+                  programs, whyNot))
+    return false;
   if (!depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, programs, whyNot)) return false;
-  u_ = {lit_.uniform("uModel"),          lit_.uniform("uNormalMatrix"),
-        lit_.uniform("uViewProjection"), lit_.uniform("uShadowMatrix"),
-        lit_.uniform("uColor"),          lit_.uniform("uEmission"),
-        lit_.uniform("uShininess"),      lit_.uniform("uUnlit"),
-        lit_.uniform("uLightDirection"), lit_.uniform("uLightColor"),
-        lit_.uniform("uAmbient"),        lit_.uniform("uEye"),
-        lit_.uniform("uFogColor"),       lit_.uniform("uFogDensity"),
-        lit_.uniform("uShadowMap"),      lit_.uniform("uShadows"),
-        lit_.uniform("uShadowTexel"),    lit_.uniform("uShadowNormalOffset"),
-        lit_.uniform("uSurfaceMap"),     lit_.uniform("uSurfaced"),
-        lit_.uniform("uDetail"),         lit_.uniform("uGrainRepeats"),
-        lit_.uniform("uGrain"),          lit_.uniform("uRelief")};
+  u_ = {lit_.uniform("uModel"),
+        lit_.uniform("uNormalMatrix"),
+        lit_.uniform("uViewProjection"),
+        lit_.uniform("uShadowMatrix"),
+        lit_.uniform("uColor"),
+        lit_.uniform("uEmission"),
+        lit_.uniform("uShininess"),
+        lit_.uniform("uUnlit"),
+        lit_.uniform("uLightDirection"),
+        lit_.uniform("uLightColor"),
+        lit_.uniform("uAmbient"),
+        lit_.uniform("uEye"),
+        lit_.uniform("uFogColor"),
+        lit_.uniform("uFogDensity"),
+        lit_.uniform("uShadowMap"),
+        lit_.uniform("uShadows"),
+        lit_.uniform("uShadowNormalOffset"),
+        lit_.uniform("uSurfaceMap"),
+        lit_.uniform("uSurfaced"),
+        lit_.uniform("uDetail"),
+        lit_.uniform("uGrainRepeats"),
+        lit_.uniform("uGrain"),
+        lit_.uniform("uRelief")};
+  grade_.find(lit_);
   depthModel_ = depth_.uniform("uLightModel");
   surfaceMap_.build();
   return true;
@@ -129,7 +143,7 @@ void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
   setUniformRgb(u_.fogColor, f.fogColor);
   glUniform1f(u_.fogDensity, f.fogDensity);
   glUniform1i(u_.shadows, f.shadowMap ? 1 : 0);
-  glUniform1f(u_.shadowTexel, 1.0f / static_cast<float>(f.shadowSize));
+  grade_.set(f.grade);
   glUniform1f(u_.shadowNormalOffset, f.shadowNormalOffset);
   glUniform1i(u_.shadowMap, 1);
   glUniform1i(u_.surfaceMap, 2);

@@ -6,6 +6,7 @@
 
 #include "engine/render/frame_scene.h"
 #include "engine/render/gpu_mesh.h"
+#include "engine/render/picture_grade.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/surface_map.h"
 
@@ -21,8 +22,7 @@ struct LitFrame {
   Color fogColor;
   float fogDensity = 0;
   Mat4 shadowMatrix;
-  GLuint shadowMap = 0;  // 0: no shadows this frame
-  int shadowSize = 1;
+  GLuint shadowMap = 0;          // 0: no shadows this frame
   float shadowNormalOffset = 0;  // world units a surface looks itself up off its face
   // Ultra's finish: the grain also roughens the light and glints, and a second, broad look-up
   // breaks its repeats up.
@@ -30,6 +30,7 @@ struct LitFrame {
   // Pixels a unit spans where clip w is 1: half the viewport's height times the projection's
   // vertical scale.
   float pixelsPerUnit = 0;
+  PictureGrade grade;
 };
 
 // Draws Renderer components: lit and fogged for the camera, depth only for the shadow map.
@@ -55,8 +56,9 @@ class MeshPass {
   struct {
     GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, shininess, unlit,
         lightDirection, lightColor, ambient, eye, fogColor, fogDensity, shadowMap, shadows,
-        shadowTexel, shadowNormalOffset, surfaceMap, surfaced, detail, grainRepeats, grain, relief;
+        shadowNormalOffset, surfaceMap, surfaced, detail, grainRepeats, grain, relief;
   } u_{};
+  GradeUniforms grade_;
   GLint depthModel_ = -1;
 };
 

@@ -28,12 +28,15 @@ ParticlePass::~ParticlePass() {
 }
 
 bool ParticlePass::init(const ProgramCache& programs, std::string& whyNot) {
-  if (!program_.build(shaders::kParticleVertex, shaders::kParticleFragment, programs, whyNot))
+  if (!program_.build(shaders::kParticleVertex,
+                      shaders::withGrading(shaders::kParticleFragment).c_str(), programs, whyNot))
     return false;
   viewProjection_ = program_.uniform("uViewProjection");
   right_ = program_.uniform("uRight");
   up_ = program_.uniform("uUp");
   look_ = program_.uniform("uLook");
+  over_ = program_.uniform("uOver");
+  grade_.find(program_);
   static constexpr float kCorners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f,  0.5f,
                                        -0.5f, -0.5f, 0.5f, 0.5f,  -0.5f, 0.5f};
   glGenVertexArrays(1, &vao_);
@@ -73,12 +76,14 @@ void ParticlePass::fill(const FrameScene& scene, bool additive, ParticleLook loo
   }
 }
 
-void ParticlePass::draw(const FrameScene& scene, const Mat4& viewProjection, Vec3 right, Vec3 up) {
+void ParticlePass::draw(const FrameScene& scene, const Mat4& viewProjection, Vec3 right, Vec3 up,
+                        const PictureGrade& grade) {
   if (scene.emitters.empty()) return;
   program_.use();
   setUniform(viewProjection_, viewProjection);
   setUniform(right_, right);
   setUniform(up_, up);
+  grade_.set(grade);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   // A billboard has no back: its winding on screen says nothing about which way it faces.
@@ -95,6 +100,7 @@ void ParticlePass::draw(const FrameScene& scene, const Mat4& viewProjection, Vec
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, staging_.data());
     glUniform1i(look_, static_cast<int>(batch.look));
+    glUniform1f(over_, batch.additive ? 0.0f : 1.0f);
     glBlendFunc(GL_ONE, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6,
                           static_cast<GLsizei>(staging_.size() / kFloatsPerParticle));

@@ -14,46 +14,107 @@ PostPass::~PostPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
+bool PostPass::build(Finish& finish, const std::string& source, const ProgramCache& programs,
+                     std::string& whyNot) {
+  if (!finish.program.build(shaders::kScreenVertex, source.c_str(), programs, whyNot)) return false;
+  finish.texel = finish.program.uniform("uTexel");
+  finish.glowWeight = finish.program.uniform("uGlowWeight");
+  finish.program.use();
+  glUniform1i(finish.program.uniform("uGlow"), 1);
+  return true;
+}
+
 bool PostPass::init(const ProgramCache& programs, std::string& whyNot) {
-  if (!glow_.build(shaders::kScreenVertex, shaders::kGlowFragment, programs, whyNot)) return false;
-  if (!composite_.build(shaders::kScreenVertex, shaders::kCompositeFragment, programs, whyNot))
+  if (!glow_.build(shaders::kScreenVertex, shaders::withGrading(shaders::kGlowFragment).c_str(),
+                   programs, whyNot) ||
+      !glowAdd_.build(shaders::kScreenVertex, shaders::kGlowAddFragment, programs, whyNot) ||
+      !build(plain_, shaders::kFinishFragment, programs, whyNot) ||
+      !build(smooth_, shaders::withPrelude(shaders::kFinishFragment, "#define SMOOTH 1\n"),
+             programs, whyNot))
     return false;
   glowTexel_ = glow_.uniform("uTexel");
-  for (const ShaderProgram* p : {&glow_, &composite_}) {
+  glowGrade_.find(glow_);
+  for (const ShaderProgram* p : {&glow_, &glowAdd_, &plain_.program, &smooth_.program}) {
     p->use();
     glUniform1i(p->uniform("uImage"), 0);
   }
-  composite_.use();
-  glUniform1i(composite_.uniform("uBloom"), 1);
   glGenVertexArrays(1, &vao_);
   return true;
 }
 
-void PostPass::pass(const ShaderProgram& program, GLuint source) {
-  program.use();
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, source);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-}
-
-bool PostPass::apply(const RenderTarget& scene, int width, int height) {
-  const int gw = std::max(1, width / kGlowDivisor), gh = std::max(1, height / kGlowDivisor);
-  if (!glowTarget_.ensure(gw, gh, 0, false)) return false;
+void PostPass::begin() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glBindVertexArray(vao_);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void PostPass::end() {
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glEnable(GL_DEPTH_TEST);
+}
+
+bool PostPass::glowFrom(GLuint picture, int width, int height) {
+  const int gw = std::max(1, width / kGlowDivisor), gh = std::max(1, height / kGlowDivisor);
+  if (!glowTarget_.ensure(gw, gh, 0, false)) return false;
+  begin();
   glowTarget_.bind();
   glow_.use();
   glUniform2f(glowTexel_, 1.0f / static_cast<float>(gw), 1.0f / static_cast<float>(gh));
-  pass(glow_, scene.texture());
+  glowGrade_.set({true, {1.0f / static_cast<float>(gw), 1.0f / static_cast<float>(gh)}});
+  glBindTexture(GL_TEXTURE_2D, picture);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  end();
+  return true;
+}
+
+bool PostPass::glowOverScreen(int width, int height) {
+  // The screen shrunk to the glow's size first, so the glow reads a small picture and nothing
+  // copies the whole screen.
+  const int gw = std::max(1, width / kGlowDivisor), gh = std::max(1, height / kGlowDivisor);
+  if (!reduced_.ensure(gw, gh, 0, false)) return false;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, reduced_.framebuffer());
+  glBlitFramebuffer(0, 0, width, height, 0, 0, gw, gh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  if (!glowFrom(reduced_.texture(), width, height)) return false;
+  begin();
+  glViewport(0, 0, width, height);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  glowAdd_.use();
+  glBindTexture(GL_TEXTURE_2D, glowTarget_.texture());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDisable(GL_BLEND);
+  end();
+  return true;
+}
+
+void PostPass::finish(const RenderTarget& picture, int width, int height, bool smooth, bool glow) {
+  if (!smooth && !glow) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const bool stretched = picture.width() != width || picture.height() != height;
+    glBlitFramebuffer(0, 0, picture.width(), picture.height(), 0, 0, width, height,
+                      GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
+  begin();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
+  const Finish& f = smooth ? smooth_ : plain_;
+  f.program.use();
+  glUniform2f(f.texel, 1.0f / static_cast<float>(picture.width()),
+              1.0f / static_cast<float>(picture.height()));
+  glUniform1f(f.glowWeight, glow ? 1.0f : 0.0f);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, glowTarget_.texture());
-  pass(composite_, scene.texture());
-  glEnable(GL_DEPTH_TEST);
-  return true;
+  glBindTexture(GL_TEXTURE_2D, glow ? glowTarget_.texture() : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, picture.texture());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  end();
 }
 
 }  // namespace bt

@@ -14,9 +14,9 @@ void RenderTarget::release() {
   samples_ = -1;
 }
 
-bool RenderTarget::ensure(int width, int height, int samples, bool depth) {
+bool RenderTarget::ensure(int width, int height, int samples, bool depth, GLenum format) {
   if (framebuffer_ && width == width_ && height == height_ && samples == samples_ &&
-      depth == hasDepth_)
+      depth == hasDepth_ && (samples == 0 || format == format_))
     return true;
   release();
   glGenFramebuffers(1, &framebuffer_);
@@ -24,7 +24,7 @@ bool RenderTarget::ensure(int width, int height, int samples, bool depth) {
   if (samples > 0) {
     glGenRenderbuffers(1, &colour_);
     glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
   } else {
     glGenTextures(1, &texture_);
@@ -48,6 +48,7 @@ bool RenderTarget::ensure(int width, int height, int samples, bool depth) {
   width_ = width;
   height_ = height;
   samples_ = samples;
+  format_ = format;
   hasDepth_ = depth;
   return true;
 }

@@ -12,8 +12,9 @@ class RenderTarget {
   RenderTarget(const RenderTarget&) = delete;
   RenderTarget& operator=(const RenderTarget&) = delete;
 
-  // samples 0: a sampled texture; more: a multisampled target. False if GL refuses it.
-  bool ensure(int width, int height, int samples, bool depth);
+  // samples 0: a sampled RGBA texture; more: a multisampled target of `format`, which must be the
+  // format of whatever it is resolved into. False if GL refuses it.
+  bool ensure(int width, int height, int samples, bool depth, GLenum format = GL_RGBA8);
   void bind() const;
   GLuint framebuffer() const { return framebuffer_; }
   GLuint texture() const { return texture_; }
@@ -24,6 +25,7 @@ class RenderTarget {
   void release();
   GLuint framebuffer_ = 0, texture_ = 0, colour_ = 0, depth_ = 0;
   int width_ = 0, height_ = 0, samples_ = -1;
+  GLenum format_ = GL_RGBA8;
   bool hasDepth_ = false;
 };
 

@@ -52,7 +52,6 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
-uniform float uShadowTexel;
 uniform sampler2D uSurfaceMap;
 uniform int uSurfaced;
 uniform int uDetail;
@@ -64,15 +63,9 @@ float lightReaching() {
   if (uShadows == 0) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // Four filtered taps half a texel off the point: each compares a 2 x 2 block, so together
-  // they soften the edge over 3 x 3 texels.
-  float z = p.z - 0.0008;
-  vec2 h = vec2(0.5 * uShadowTexel);
-  float sum = texture(uShadowMap, vec3(p.x - h.x, p.y - h.y, z))
-      + texture(uShadowMap, vec3(p.x + h.x, p.y - h.y, z))
-      + texture(uShadowMap, vec3(p.x - h.x, p.y + h.y, z))
-      + texture(uShadowMap, vec3(p.x + h.x, p.y + h.y, z));
-  return sum * 0.25;
+  // One tap: the sampler compares a 2 x 2 block and filters between them, which softens the
+  // edge as much as more taps would at this map's size.
+  return texture(uShadowMap, vec3(p.xy, p.z - 0.0008));
 }
 
 // Brightens and darkens the colour with the grain of its surface: one look-up without mip levels,
@@ -123,7 +116,8 @@ void main() {
     float d = length(uEye - vWorld) * uFogDensity;
     color = mix(uFogColor, color, exp(-d * d));
   }
-  fragColor = vec4(color, uColor.a);
+  // Graded as if opaque: over a graded picture, a graded layer blends to the graded blend.
+  fragColor = vec4(graded(withOwnGlow(color), 1.0), uColor.a);
 }
 )";
 
@@ -216,7 +210,7 @@ void main() {
     vec3 cloud = mix(vec3(1.0), uBottom, 0.2) * (0.88 + 0.12 * puff);
     color = mix(color, cloud, cover * 0.85);
   }
-  fragColor = vec4(color, 1.0);
+  fragColor = vec4(graded(withOwnGlow(color), 1.0), 1.0);
 }
 )";
 
@@ -260,6 +254,7 @@ precision mediump float;
 in vec2 vCorner;
 in vec4 vColor;
 uniform int uLook;
+uniform float uOver;  // 1 blended over the picture, 0 added to it
 out vec4 fragColor;
 // Look 0: a glow, brightest at its heart. Look 1: a chunk with a lit and a shaded half.
 void main() {
@@ -274,7 +269,7 @@ void main() {
     a = vColor.a * (1.0 - smoothstep(0.0, 1.0, r)) * (1.0 - smoothstep(0.2, 1.0, r));
     a = min(1.0, a * 1.6);
   }
-  fragColor = vec4(rgb * a, a);
+  fragColor = vec4(graded(rgb * a, a * uOver), a);
 }
 )";
 
@@ -291,6 +286,10 @@ void main() {
 }
 )";
 
+// Built five times, with FLAT, SHAPES, TEXT, ICONS or PICTURE defined, for the modes each draws:
+// a software GL runs every branch of a shader for every pixel, so one program for all would pay
+// for the icons' maths under every flat background.
+//
 // Modes: 0 flat, 1 rounded box, 2 disc, 3 text from the glyph atlas' distance field, 4 and up
 // the game's icons, drawn as shapes so they cost no texture and stay sharp at every size. Text
 // works in screen pixels: uDistanceScale turns a field value into pixels from the outline, so
@@ -399,24 +398,23 @@ float speaker(vec2 q, float s, bool on) {
 }
 
 void main() {
-  if (uMode == 3) {
-    float d = (texture(uTexture, vUv).r - 0.5) * uDistanceScale;
-    float blur = max(uSoftness, 1.0);
-    float fill = clamp(d / blur + 0.5, 0.0, 1.0);
-    float rim = clamp((d + uOutline) / blur + 0.5, 0.0, 1.0) - fill;
-    float a = fill * uColor.a + rim * uOutlineColor.a;
-    fragColor = vec4(uColor.rgb * (fill * uColor.a) + uOutlineColor.rgb * (rim * uOutlineColor.a), a);
-    return;
-  }
+#ifdef TEXT
+  float d = (texture(uTexture, vUv).r - 0.5) * uDistanceScale;
+  float blur = max(uSoftness, 1.0);
+  float fill = clamp(d / blur + 0.5, 0.0, 1.0);
+  float rim = clamp((d + uOutline) / blur + 0.5, 0.0, 1.0) - fill;
+  float a = fill * uColor.a + rim * uOutlineColor.a;
+  fragColor = vec4(uColor.rgb * (fill * uColor.a) + uOutlineColor.rgb * (rim * uOutlineColor.a), a);
+#else
   if (vLocal.x > uFill) discard;
   vec4 color = uColor;
   vec2 p = (vLocal - 0.5) * uSize;
-  if (uMode == 14) {
-    // A Snapshot's picture, in a rounded frame; rows count from the bottom in the texture.
-    float a = uColor.a * cover(box(p, uSize * 0.5, uRadius));
-    fragColor = vec4(texture(uTexture, vec2(vLocal.x, 1.0 - vLocal.y)).rgb * a, a);
-    return;
-  }
+#if defined(PICTURE)
+  // A Snapshot's picture, in a rounded frame; rows count from the bottom in the texture.
+  float a = uColor.a * cover(box(p, uSize * 0.5, uRadius));
+  fragColor = vec4(texture(uTexture, vec2(vLocal.x, 1.0 - vLocal.y)).rgb * a, a);
+  return;
+#elif defined(SHAPES)
   if (uMode == 10) {
     vec2 q = vec2(abs(p.x), -p.y);
     vec2 n = normalize(vec2(uSize.y, uSize.x * 0.5));
@@ -427,7 +425,15 @@ void main() {
     color.a *= pow(clamp(1.0 - r, 0.0, 1.0), 1.6);
   } else if (uMode == 12) {
     color.a *= 1.0 - vLocal.y;
-  } else if (uMode >= 4) {
+  } else if (uMode == 1) {
+    vec2 q = abs(p) - (uSize * 0.5 - vec2(uRadius));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
+    color.a *= clamp(0.5 - d, 0.0, 1.0);
+  } else if (uMode == 2) {
+    color.a *= clamp(min(uSize.x, uSize.y) * 0.5 - length(p) + 0.5, 0.0, 1.0);
+  }
+#elif defined(ICONS)
+  {
     vec2 q = vec2(p.x, -p.y);  // y up
     float s = min(uSize.x, uSize.y);
     vec4 o;
@@ -447,14 +453,9 @@ void main() {
     fragColor = o * color.a;
     return;
   }
-  else if (uMode == 1) {
-    vec2 q = abs(p) - (uSize * 0.5 - vec2(uRadius));
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
-    color.a *= clamp(0.5 - d, 0.0, 1.0);
-  } else if (uMode == 2) {
-    color.a *= clamp(min(uSize.x, uSize.y) * 0.5 - length(p) + 0.5, 0.0, 1.0);
-  }
+#endif
   fragColor = vec4(color.rgb * color.a, color.a);
+#endif
 }
 )";
 
@@ -468,47 +469,119 @@ void main() {
 )";
 
 // The glow in one pass at a quarter of the resolution: the bright parts of the picture spread over
-// a small 2D kernel, which the composite stretches smoothly over the screen. At this size nine
-// taps look as soft as a separable blur and need one pass and one target instead of two.
+// a small 2D kernel, which is then stretched smoothly over the screen and added to it. At this
+// size nine taps look as soft as a separable blur and need one pass and one target instead of two.
+// The picture it reads is graded already: the glow is measured on the colours before the grade
+// and added as the grade would have lit them.
 const char* const kGlowFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 uniform sampler2D uImage;
 uniform vec2 uTexel;
 out vec4 fragColor;
-vec3 bright(vec2 offset) {
-  vec3 c = texture(uImage, vUv + offset * uTexel).rgb;
-  // Only what is nearly white glows: lamps, flames, glints, never a whole field of snow.
-  return c * smoothstep(0.9, 1.0, max(c.r, max(c.g, c.b))) *
-         smoothstep(0.6, 0.75, dot(c, vec3(0.299, 0.587, 0.114)));
-}
+vec3 bright(vec2 offset) { return glowOf(ungraded(texture(uImage, vUv + offset * uTexel).rgb)); }
 void main() {
   vec3 sum = bright(vec2(0.0)) * 0.2;
   sum += (bright(vec2(1.2, 1.2)) + bright(vec2(-1.2, 1.2)) + bright(vec2(1.2, -1.2)) +
           bright(vec2(-1.2, -1.2))) * 0.125;
   sum += (bright(vec2(2.8, 0.0)) + bright(vec2(-2.8, 0.0)) + bright(vec2(0.0, 2.8)) +
           bright(vec2(0.0, -2.8))) * 0.075;
-  fragColor = vec4(sum, 1.0);
+  fragColor = vec4(graded(sum * 0.35, 0.0), 0.0);
 }
 )";
 
-const char* const kCompositeFragment = R"(#version 300 es
+// The world's picture onto the screen: stretched when it was drawn smaller, its edges smoothed
+// where the level asks for it without multisampling (built with SMOOTH defined: a software GL runs
+// both sides of a branch, so a switch in a uniform would cost the smoothing every time), and the
+// glow added.
+//
+// The smoothing looks at the four diagonal neighbours: where their brightness differs, the pixel
+// lies on an edge, and it is blended along the edge (across the gradient) over a reach that grows
+// as the edge gets closer to horizontal or vertical, where stair steps are longest. The
+// neighbours are read unfiltered, which a software GL does at a fraction of a filtered read's
+// cost; only the two reads along the edge are filtered.
+const char* const kFinishFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 uniform sampler2D uImage;
-uniform sampler2D uBloom;
+uniform sampler2D uGlow;
+uniform vec2 uTexel;  // of uImage
+uniform float uGlowWeight;
 out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+float lumaAt(ivec2 texel) { return luma(texelFetch(uImage, texel, 0).rgb); }
+vec3 at(vec2 offset) { return texture(uImage, vUv + offset * uTexel).rgb; }
+vec3 smoothed(vec3 centre) {
+  ivec2 p = ivec2(vUv / uTexel);
+  float nw = lumaAt(p + ivec2(-1, 1)), ne = lumaAt(p + ivec2(1, 1));
+  float sw = lumaAt(p + ivec2(-1, -1)), se = lumaAt(p + ivec2(1, -1));
+  float m = luma(centre);
+  float lo = min(m, min(min(nw, ne), min(sw, se)));
+  float hi = max(m, max(max(nw, ne), max(sw, se)));
+  vec2 across = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+  float shortest = min(abs(across.x), abs(across.y)) + max((nw + ne + sw + se) * 0.03, 0.008);
+  vec2 along = clamp(across / shortest, -4.0, 4.0);
+  vec3 blended = 0.5 * (at(along * -0.25) + at(along * 0.25));
+  return hi - lo < max(0.05, hi * 0.125) ? centre : blended;
+}
 void main() {
-  // The picture is as large as the screen: one texel a pixel, no filtering.
-  vec3 c = texelFetch(uImage, ivec2(gl_FragCoord.xy), 0).rgb + texture(uBloom, vUv).rgb * 0.35;
-  // A touch of warmth and contrast, and darker corners to hold the eye on the board.
-  c = mix(vec3(dot(c, vec3(0.299, 0.587, 0.114))), c, 1.12);
-  c = (c - 0.5) * 1.06 + 0.5;
-  c *= vec3(1.02, 1.0, 0.97);
-  vec2 fromCentre = vUv - 0.5;
-  c *= 1.0 - 0.55 * dot(fromCentre, fromCentre);
-  fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+#ifdef SMOOTH
+  vec3 c = smoothed(texelFetch(uImage, ivec2(vUv / uTexel), 0).rgb);
+#else
+  vec3 c = texture(uImage, vUv).rgb;
+#endif
+  fragColor = vec4(c + texture(uGlow, vUv).rgb * uGlowWeight, 1.0);
 }
 )";
+
+// The glow added straight onto a picture that is already on the screen at full size.
+const char* const kGlowAddFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uImage;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uImage, vUv).rgb, 0.0); }
+)";
+
+// The picture's grade, drawn by every pass that writes the picture rather than by a copy of the
+// whole screen afterwards: a touch of warmth and contrast, and darker corners to hold the eye on
+// the board. It is linear but for the contrast's offset, so a layer graded alone and blended
+// over the graded picture gives the graded blend.
+const char* const kGrading = R"(
+uniform int uGrade;
+uniform vec2 uGradeTexel;  // one over the picture's size in pixels
+uniform float uOwnGlow;
+// Only what is nearly white glows: lamps, flames, glints, never a whole field of snow.
+vec3 glowOf(vec3 c) {
+  return c * smoothstep(0.9, 1.0, max(c.r, max(c.g, c.b))) *
+         smoothstep(0.6, 0.75, dot(c, vec3(0.299, 0.587, 0.114)));
+}
+// Where the glow pass does not run, a surface adds the glow it would have had under itself: the
+// wide bright skies keep their light, and only the halo spilling over edges is gone.
+vec3 withOwnGlow(vec3 c) { return c + glowOf(c) * uOwnGlow; }
+vec3 gradeTint() {
+  vec2 fromCentre = gl_FragCoord.xy * uGradeTexel - 0.5;
+  return vec3(1.02, 1.0, 0.97) * (1.0 - 0.55 * dot(fromCentre, fromCentre));
+}
+vec3 saturation(vec3 c, float k) { return mix(vec3(dot(c, vec3(0.299, 0.587, 0.114))), c, k); }
+// `coverage` is the layer's alpha when its colour is premultiplied: it carries that much offset.
+vec3 graded(vec3 c, float coverage) {
+  if (uGrade == 0) return c;
+  return gradeTint() * (1.06 * saturation(c, 1.12) - 0.03 * coverage);
+}
+// The colour before the grade, where the picture is graded already.
+vec3 ungraded(vec3 c) { return saturation((c / gradeTint() + 0.03) / 1.06, 1.0 / 1.12); }
+)";
+
+std::string withPrelude(const char* source, std::string_view prelude) {
+  std::string s(source);
+  // After the version line, which must come first, and the precision that follows it.
+  std::size_t at = s.find('\n');
+  if (s.compare(at + 1, 9, "precision") == 0) at = s.find('\n', at + 1);
+  s.insert(at + 1, prelude);
+  return s;
+}
+
+std::string withGrading(const char* source) { return withPrelude(source, kGrading); }
 
 }  // namespace bt::shaders

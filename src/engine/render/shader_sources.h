@@ -1,6 +1,9 @@
 #pragma once
 
 // GLSL ES 3.00 sources of the renderer's programs.
+#include <string>
+#include <string_view>
+
 namespace bt::shaders {
 
 extern const char* const kLitVertex;
@@ -15,6 +18,12 @@ extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 extern const char* const kScreenVertex;
 extern const char* const kGlowFragment;
-extern const char* const kCompositeFragment;
+extern const char* const kFinishFragment;
+extern const char* const kGlowAddFragment;
+// The source with the picture's grade, `vec3 graded(vec3 colour, float coverage)` and its
+// uniforms (see PictureGrade), added after its version and precision lines.
+std::string withGrading(const char* source);
+// The source with `prelude` (definitions, say) after its version and precision lines.
+std::string withPrelude(const char* source, std::string_view prelude);
 
 }  // namespace bt::shaders

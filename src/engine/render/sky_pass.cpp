@@ -12,7 +12,9 @@ SkyPass::~SkyPass() {
 }
 
 bool SkyPass::init(const ProgramCache& programs, std::string& whyNot) {
-  if (!program_.build(shaders::kSkyVertex, shaders::kSkyFragment, programs, whyNot)) return false;
+  if (!program_.build(shaders::kSkyVertex, shaders::withGrading(shaders::kSkyFragment).c_str(),
+                      programs, whyNot))
+    return false;
   glGenVertexArrays(1, &vao_);
   inverse_ = program_.uniform("uInverseViewProjection");
   top_ = program_.uniform("uTop");
@@ -20,6 +22,7 @@ bool SkyPass::init(const ProgramCache& programs, std::string& whyNot) {
   kind_ = program_.uniform("uKind");
   turn_ = program_.uniform("uTurn");
   clouds_ = program_.uniform("uClouds");
+  grade_.find(program_);
   program_.use();
   glUniform1i(program_.uniform("uNoise"), 2);
   return true;
@@ -35,8 +38,10 @@ int kindOf(const std::string& name) {
 }
 }  // namespace
 
-void SkyPass::draw(const Sky& sky, const Mat4& inverseViewProjection, GLuint noise) {
+void SkyPass::draw(const Sky& sky, const Mat4& inverseViewProjection, GLuint noise,
+                   const PictureGrade& grade) {
   program_.use();
+  grade_.set(grade);
   setUniform(inverse_, inverseViewProjection);
   setUniformRgb(top_, sky.top);
   setUniformRgb(bottom_, sky.bottom);

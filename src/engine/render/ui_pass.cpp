@@ -66,6 +66,24 @@ GLuint singleChannelTexture(int width, int height, const unsigned char* pixels) 
   return t;
 }
 
+// The program that draws a quad of this mode; text has its own.
+UiPass::Group groupOf(Mode mode) {
+  switch (mode) {
+    case kFlat:
+      return UiPass::kFlatGroup;
+    case kRounded:
+    case kDisc:
+    case kPeak:
+    case kGlow:
+    case kFade:
+      return UiPass::kShapeGroup;
+    case kPicture:
+      return UiPass::kPictureGroup;
+    default:
+      return UiPass::kIconGroup;
+  }
+}
+
 }  // namespace
 
 bool drawsSprite(std::string_view sprite) {
@@ -94,19 +112,29 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
-  if (!program_.build(shaders::kUiVertex, shaders::kUiFragment, programs, whyNot)) return false;
+  static constexpr std::array<std::string_view, kGroups> kDefines{
+      "#define FLAT 1\n", "#define SHAPES 1\n", "#define TEXT 1\n", "#define ICONS 1\n",
+      "#define PICTURE 1\n"};
+  for (std::size_t k = 0; k < programs_.size(); ++k) {
+    Program& p = programs_[k];
+    if (!p.program.build(shaders::kUiVertex,
+                         shaders::withPrelude(shaders::kUiFragment, kDefines[k]).c_str(), programs,
+                         whyNot))
+      return false;
+    p.transform = p.program.uniform("uTransform");
+    p.color = p.program.uniform("uColor");
+    p.mode = p.program.uniform("uMode");
+    p.size = p.program.uniform("uSize");
+    p.radius = p.program.uniform("uRadius");
+    p.fill = p.program.uniform("uFill");
+    p.distanceScale = p.program.uniform("uDistanceScale");
+    p.outline = p.program.uniform("uOutline");
+    p.outlineColor = p.program.uniform("uOutlineColor");
+    p.softness = p.program.uniform("uSoftness");
+    p.program.use();
+    glUniform1i(p.program.uniform("uTexture"), 0);
+  }
   if (!text_.open(whyNot)) return false;
-  transform_ = program_.uniform("uTransform");
-  color_ = program_.uniform("uColor");
-  mode_ = program_.uniform("uMode");
-  size_ = program_.uniform("uSize");
-  radius_ = program_.uniform("uRadius");
-  fill_ = program_.uniform("uFill");
-  texture_ = program_.uniform("uTexture");
-  distanceScale_ = program_.uniform("uDistanceScale");
-  outline_ = program_.uniform("uOutline");
-  outlineColor_ = program_.uniform("uOutlineColor");
-  softness_ = program_.uniform("uSoftness");
   static constexpr float kCorners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
   glGenVertexArrays(1, &shapeVao_);
   glGenBuffers(1, &shapeVbo_);
@@ -144,22 +172,38 @@ void UiPass::setTransform(Vec2 origin, Vec2 axisX, Vec2 axisY) {
   m.m[0] = {axisX.x * sx, axisX.y * sy, 0, 0};
   m.m[1] = {axisY.x * sx, axisY.y * sy, 0, 0};
   m.m[3] = {origin.x * sx - 1, origin.y * sy + 1, 0, 1};
-  setUniform(transform_, m);
+  setUniform(u().transform, m);
+}
+
+void UiPass::use(Group group) {
+  if (group == inUse_) return;
+  inUse_ = group;
+  u().program.use();
 }
 
 void UiPass::drawQuad(const Quad& q) {
   const Vec2 size = q.rect.max - q.rect.min;
   if (size.x <= 0 || size.y <= 0) return;
+  // An opaque flat quad over the whole screen is a background: a clear paints it for far less.
+  if (q.mode == kFlat && q.fill >= 1 && q.color.a >= 1 && std::fmod(q.degrees, 360.0f) == 0 &&
+      q.rect.min.x <= 0 && q.rect.min.y <= 0 && q.rect.max.x >= pixels_.x &&
+      q.rect.max.y >= pixels_.y) {
+    glClearColor(q.color.r, q.color.g, q.color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  use(groupOf(static_cast<Mode>(q.mode)));
   // A turn that is anticlockwise on the canvas is clockwise with y down the screen.
   const float a = q.degrees * kDegToRad;
   const float cs = std::cos(a), sn = std::sin(a);
   const Vec2 axisX{cs * size.x, -sn * size.x}, axisY{sn * size.y, cs * size.y};
   setTransform(q.rect.center() - (axisX + axisY) * 0.5f, axisX, axisY);
-  setUniform(color_, q.color);
-  glUniform1i(mode_, q.mode);
-  glUniform2f(size_, size.x, size.y);
-  glUniform1f(radius_, std::min(size.x, size.y) * 0.22f);
-  glUniform1f(fill_, std::clamp(q.fill, 0.0f, 1.0f));
+  const Program& p = u();
+  setUniform(p.color, q.color);
+  glUniform1i(p.mode, q.mode);
+  glUniform2f(p.size, size.x, size.y);
+  glUniform1f(p.radius, std::min(size.x, size.y) * 0.22f);
+  glUniform1f(p.fill, std::clamp(q.fill, 0.0f, 1.0f));
   const GLuint texture = q.texture ? q.texture : blank_;
   if (bound_ != texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -223,6 +267,7 @@ void UiPass::drawText(const Text& text, const LaidOutText& laid, const ScreenPla
     glBindTexture(GL_TEXTURE_2D, atlas_);
     bound_ = atlas_;
   }
+  use(kTextGroup);
   glBindVertexArray(textVao_);
   glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
   const GLint first = stream(laid);
@@ -237,24 +282,25 @@ void UiPass::drawText(const Text& text, const LaidOutText& laid, const ScreenPla
   // The field reaches kSdfSpread bake pixels out: rim and blur stay inside it.
   const float reach = FontFace::kSdfSpread * pixelsPerBake;
   const float rim = std::clamp(text.outline.width * pixelsPerRef, 0.0f, reach * 0.8f);
-  glUniform1i(mode_, kText);
-  glUniform1f(distanceScale_, kBakePixelsPerValue * pixelsPerBake);
+  const Program& p = u();
+  glUniform1f(p.distanceScale, kBakePixelsPerValue * pixelsPerBake);
 
   const TextShadow& shadow = text.shadow;
   if (shadow.color.a > 0 && (shadow.offset != Vec2{} || shadow.softness > 0)) {
     const Vec2 shift{shadow.offset.x * frame.scale.x, -shadow.offset.y * frame.scale.y};
     setTransform(frame.center + shift, axisX, axisY);
-    setUniform(color_, faded(shadow.color, opacity));
-    setUniform(outlineColor_, faded(shadow.color, opacity));
-    glUniform1f(outline_, rim);
-    glUniform1f(softness_, std::clamp(shadow.softness * pixelsPerRef, 0.0f, 2 * (reach - rim) - 1));
+    setUniform(p.color, faded(shadow.color, opacity));
+    setUniform(p.outlineColor, faded(shadow.color, opacity));
+    glUniform1f(p.outline, rim);
+    glUniform1f(p.softness,
+                std::clamp(shadow.softness * pixelsPerRef, 0.0f, 2 * (reach - rim) - 1));
     glDrawArrays(GL_TRIANGLES, first, count);
   }
   setTransform(frame.center, axisX, axisY);
-  setUniform(color_, faded(text.color, opacity));
-  setUniform(outlineColor_, faded(text.outline.color, opacity));
-  glUniform1f(outline_, rim);
-  glUniform1f(softness_, 0);
+  setUniform(p.color, faded(text.color, opacity));
+  setUniform(p.outlineColor, faded(text.outline.color, opacity));
+  glUniform1f(p.outline, rim);
+  glUniform1f(p.softness, 0);
   glDrawArrays(GL_TRIANGLES, first, count);
   bound_ = 0;  // the shapes' vertex array is bound again with their texture
 }
@@ -289,8 +335,8 @@ void UiPass::draw(const FrameScene& scene, const ScreenFrame& screen, Vec2 pixel
   screen_ = screen;
   pixels_ = pixels;
   pixelRatio_ = screen.size.x > 0 ? pixels.x / screen.size.x : 1;
-  program_.use();
-  glUniform1i(texture_, 0);
+  inUse_ = kFlatGroup;
+  u().program.use();
   glActiveTexture(GL_TEXTURE0);
   bound_ = 0;  // the 3D passes have bound their own since the last frame
   // Last frame's text quads are orphaned, not waited for; a frame that needed more room than

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ bool drawsSprite(std::string_view sprite);
 // button), then texts (shadow, rim and letters), each over what came before.
 class UiPass {
  public:
+  // The programs, each drawing some of the modes (see kUiFragment).
+  enum Group { kFlatGroup, kShapeGroup, kTextGroup, kIconGroup, kPictureGroup, kGroups };
+
   ~UiPass();
   bool init(const ProgramCache& programs, std::string& whyNot);
   // `screen` is the engine's screen in the pointer's units; `pixels` the drawable's size.
@@ -53,19 +57,26 @@ class UiPass {
   const LaidOutText* laidOutTextOf(const Object& o);
   void drawText(const Text& text, const LaidOutText& laid, const ScreenPlacement& placement,
                 float opacity);
+  struct Program {
+    ShaderProgram program;
+    GLint transform = -1, color = -1, mode = -1, size = -1, radius = -1, fill = -1,
+          distanceScale = -1, outline = -1, outlineColor = -1, softness = -1;
+  };
+  // Puts the group's program in use; its uniforms are then `u()`'s.
+  void use(Group group);
+  const Program& u() const { return programs_[static_cast<std::size_t>(inUse_)]; }
   void setTransform(Vec2 center, Vec2 axisX, Vec2 axisY);
   void uploadGlyphs();
   // Copies a text's quads into the frame's vertex buffer; the first vertex, or -1 when full.
   GLint stream(const LaidOutText& text);
 
-  ShaderProgram program_;
+  std::array<Program, kGroups> programs_;
+  Group inUse_ = kFlatGroup;
   TextCache text_;
   GLuint shapeVao_ = 0, shapeVbo_ = 0, blank_ = 0, bound_ = 0;
   GLuint textVao_ = 0, textVbo_ = 0, atlas_ = 0;
   GLsizeiptr textCapacity_ = 0, textUsed_ = 0, textWanted_ = 0;  // bytes
-  GLint transform_ = -1, color_ = -1, mode_ = -1, size_ = -1, radius_ = -1, fill_ = -1,
-        texture_ = -1, distanceScale_ = -1, outline_ = -1, outlineColor_ = -1, softness_ = -1;
-  std::string capitals_;  // kept for its capacity
+  std::string capitals_;                                         // kept for its capacity
   ScreenFrame screen_;
   Vec2 pixels_;
   float pixelRatio_ = 1;
