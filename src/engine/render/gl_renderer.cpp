@@ -197,8 +197,12 @@ void GlRenderer::drawWorld(const QualityRow& quality, const PictureGrade& grade)
       if (sight.mayShow(item.model)) seen.push_back(item);
   };
   cull(scene_.opaque, visible_);
-  // Nearest first, so the depth test turns away hidden pixels before they are shaded.
+  // By lit program, so each is put in use once, then nearest first, so the depth test turns
+  // away hidden pixels before they are shaded.
   std::stable_sort(visible_.begin(), visible_.end(), [&](const DrawItem& a, const DrawItem& b) {
+    const LitLook la = MeshPass::lookOf(a.renderer->material, lit.surfaceRelief);
+    const LitLook lb = MeshPass::lookOf(b.renderer->material, lit.surfaceRelief);
+    if (la != lb) return la < lb;
     const Vec3 da = a.model.translation() - lit.eye, db = b.model.translation() - lit.eye;
     return dot(da, da) < dot(db, db);
   });

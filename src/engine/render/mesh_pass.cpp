@@ -56,6 +56,11 @@ constexpr SurfaceLook kSurfaceLooks[] = {
 };
 static_assert(std::size(kSurfaceLooks) == static_cast<std::size_t>(Surface::Regolith) + 1);
 
+// In the order of LitLook: what each lit program is compiled with.
+constexpr const char* kLitDefines[] = {"", "#define GRAINED\n",
+                                       "#define GRAINED\n#define RELIEF\n"};
+static_assert(std::size(kLitDefines) == kLitLooks);
+
 // Inverse transpose of the model's 3 × 3 part, so normals stay normal under uneven scales. That
 // is the cofactor matrix over the determinant; the cyclic indices give the cofactors' signs.
 std::array<float, 9> normalMatrix(const Mat4& m) {
@@ -76,43 +81,57 @@ std::array<float, 9> normalMatrix(const Mat4& m) {
 
 }  // namespace
 
+bool MeshPass::buildLit(LitProgram& lit, LitLook look, const ProgramCache& programs,
+                        std::string& whyNot) {
+  const char* const defines = kLitDefines[static_cast<std::size_t>(look)];
+  const std::string vertex = shaders::withPrelude(shaders::kLitVertex, defines);
+  const std::string fragment =
+      shaders::withPrelude(shaders::withGrading(shaders::kLitFragment).c_str(), defines);
+  if (!lit.program.build(vertex.c_str(), fragment.c_str(), programs, whyNot)) return false;
+  const ShaderProgram& p = lit.program;
+  lit.model = p.uniform("uModel");
+  lit.normalMatrix = p.uniform("uNormalMatrix");
+  lit.viewProjection = p.uniform("uViewProjection");
+  lit.shadowMatrix = p.uniform("uShadowMatrix");
+  lit.color = p.uniform("uColor");
+  lit.emission = p.uniform("uEmission");
+  lit.shininess = p.uniform("uShininess");
+  lit.unlit = p.uniform("uUnlit");
+  lit.lightDirection = p.uniform("uLightDirection");
+  lit.lightColor = p.uniform("uLightColor");
+  lit.ambient = p.uniform("uAmbient");
+  lit.eye = p.uniform("uEye");
+  lit.fogColor = p.uniform("uFogColor");
+  lit.fogDensity = p.uniform("uFogDensity");
+  lit.shadowMap = p.uniform("uShadowMap");
+  lit.shadows = p.uniform("uShadows");
+  lit.shadowNormalOffset = p.uniform("uShadowNormalOffset");
+  lit.surfaceMap = p.uniform("uSurfaceMap");
+  lit.grainRepeats = p.uniform("uGrainRepeats");
+  lit.grain = p.uniform("uGrain");
+  lit.relief = p.uniform("uRelief");
+  lit.grade.find(p);
+  return true;
+}
+
 bool MeshPass::init(const ProgramCache& programs, std::string& whyNot) {
   for (std::size_t k = 0; k < meshes_.size(); ++k)
     meshes_[k] = GpuMesh(buildMesh(static_cast<MeshShape>(k)));
   static_assert(std::size(kSphereDetails) == std::tuple_size_v<decltype(coarseSpheres_)>);
   for (std::size_t k = 0; k < coarseSpheres_.size(); ++k)
     coarseSpheres_[k] = GpuMesh(buildSphere(kSphereDetails[k].segments, kSphereDetails[k].rings));
-  if (!lit_.build(shaders::kLitVertex, shaders::withGrading(shaders::kLitFragment).c_str(),
-                  programs, whyNot))
-    return false;
+  for (std::size_t k = 0; k < kLitLooks; ++k)
+    if (!buildLit(lit_[k], static_cast<LitLook>(k), programs, whyNot)) return false;
   if (!depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, programs, whyNot)) return false;
-  u_ = {lit_.uniform("uModel"),
-        lit_.uniform("uNormalMatrix"),
-        lit_.uniform("uViewProjection"),
-        lit_.uniform("uShadowMatrix"),
-        lit_.uniform("uColor"),
-        lit_.uniform("uEmission"),
-        lit_.uniform("uShininess"),
-        lit_.uniform("uUnlit"),
-        lit_.uniform("uLightDirection"),
-        lit_.uniform("uLightColor"),
-        lit_.uniform("uAmbient"),
-        lit_.uniform("uEye"),
-        lit_.uniform("uFogColor"),
-        lit_.uniform("uFogDensity"),
-        lit_.uniform("uShadowMap"),
-        lit_.uniform("uShadows"),
-        lit_.uniform("uShadowNormalOffset"),
-        lit_.uniform("uSurfaceMap"),
-        lit_.uniform("uSurfaced"),
-        lit_.uniform("uDetail"),
-        lit_.uniform("uGrainRepeats"),
-        lit_.uniform("uGrain"),
-        lit_.uniform("uRelief")};
-  grade_.find(lit_);
   depthModel_ = depth_.uniform("uLightModel");
   surfaceMap_.build();
   return true;
+}
+
+LitLook MeshPass::lookOf(const Material& m, bool surfaceRelief) {
+  // Unlit colours never take the grain.
+  if (m.surface == Surface::Plain || m.unlit) return LitLook::Plain;
+  return surfaceRelief ? LitLook::Relief : LitLook::Grained;
 }
 
 const GpuMesh& MeshPass::meshFor(const DrawItem& item, const Mat4& vp, float pixelsPerUnit) const {
@@ -131,47 +150,61 @@ const GpuMesh& MeshPass::meshFor(const DrawItem& item, const Mat4& vp, float pix
   return full;
 }
 
+void MeshPass::beginLit(const LitProgram& lit, const LitFrame& f) {
+  lit.program.use();
+  setUniform(lit.viewProjection, f.viewProjection);
+  setUniform(lit.shadowMatrix, f.shadowMatrix);
+  setUniform(lit.lightDirection, f.lightDirection);
+  setUniformRgb(lit.lightColor, f.lightColor);
+  setUniformRgb(lit.ambient, f.ambient);
+  setUniform(lit.eye, f.eye);
+  setUniformRgb(lit.fogColor, f.fogColor);
+  glUniform1f(lit.fogDensity, f.fogDensity);
+  glUniform1i(lit.shadows, f.shadowMap ? 1 : 0);
+  lit.grade.set(f.grade);
+  glUniform1f(lit.shadowNormalOffset, f.shadowNormalOffset);
+  glUniform1i(lit.shadowMap, 1);
+  glUniform1i(lit.surfaceMap, 2);
+}
+
 void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
   if (items.empty()) return;
-  lit_.use();
-  setUniform(u_.viewProjection, f.viewProjection);
-  setUniform(u_.shadowMatrix, f.shadowMatrix);
-  setUniform(u_.lightDirection, f.lightDirection);
-  setUniformRgb(u_.lightColor, f.lightColor);
-  setUniformRgb(u_.ambient, f.ambient);
-  setUniform(u_.eye, f.eye);
-  setUniformRgb(u_.fogColor, f.fogColor);
-  glUniform1f(u_.fogDensity, f.fogDensity);
-  glUniform1i(u_.shadows, f.shadowMap ? 1 : 0);
-  grade_.set(f.grade);
-  glUniform1f(u_.shadowNormalOffset, f.shadowNormalOffset);
-  glUniform1i(u_.shadowMap, 1);
-  glUniform1i(u_.surfaceMap, 2);
-  glUniform1i(u_.detail, f.surfaceRelief ? 1 : 0);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, f.shadowMap);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, surfaceMap_.texture());
   glActiveTexture(GL_TEXTURE0);
-  Surface current = Surface::Plain;
-  glUniform1i(u_.surfaced, 0);
+  // Each program is given the frame the first time this call takes it, and keeps its uniforms
+  // (the surface's among them) while the others draw.
+  std::array<bool, kLitLooks> begun{};
+  std::array<Surface, kLitLooks> surfaceOf{};
+  const LitProgram* lit = nullptr;
   for (const DrawItem& item : items) {
     const Material& m = item.renderer->material;
-    setUniform(u_.model, item.model);
-    const auto n = normalMatrix(item.model);
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, n.data());
-    setUniform(u_.color, m.color);
-    glUniform1f(u_.emission, m.emission);
-    glUniform1f(u_.shininess, m.shininess > 1 ? m.shininess : 1.0f);
-    glUniform1i(u_.unlit, m.unlit ? 1 : 0);
-    if (m.surface != current) {
-      current = m.surface;
-      const SurfaceLook& look = kSurfaceLooks[static_cast<std::size_t>(current)];
-      glUniform1i(u_.surfaced, current != Surface::Plain ? 1 : 0);
-      glUniform1f(u_.grainRepeats, look.repeats);
-      glUniform3f(u_.grain, look.blotches, look.speckle, look.fibres);
-      glUniform4f(u_.relief, look.cells, look.bump, look.rings, look.glints);
+    const auto look = static_cast<std::size_t>(lookOf(m, f.surfaceRelief));
+    if (lit != &lit_[look]) {
+      lit = &lit_[look];
+      if (begun[look])
+        lit->program.use();
+      else
+        beginLit(*lit, f);
     }
+    if (look != static_cast<std::size_t>(LitLook::Plain) &&
+        (!begun[look] || m.surface != surfaceOf[look])) {
+      surfaceOf[look] = m.surface;
+      const SurfaceLook& s = kSurfaceLooks[static_cast<std::size_t>(m.surface)];
+      glUniform1f(lit->grainRepeats, s.repeats);
+      glUniform3f(lit->grain, s.blotches, s.speckle, s.fibres);
+      glUniform4f(lit->relief, s.cells, s.bump, s.rings, s.glints);
+    }
+    begun[look] = true;
+    setUniform(lit->model, item.model);
+    const auto n = normalMatrix(item.model);
+    glUniformMatrix3fv(lit->normalMatrix, 1, GL_FALSE, n.data());
+    setUniform(lit->color, m.color);
+    glUniform1f(lit->emission, m.emission);
+    glUniform1f(lit->shininess, m.shininess > 1 ? m.shininess : 1.0f);
+    glUniform1i(lit->unlit, m.unlit ? 1 : 0);
     meshFor(item, f.viewProjection, f.pixelsPerUnit).draw();
   }
 }

@@ -33,15 +33,24 @@ struct LitFrame {
   PictureGrade grade;
 };
 
+// The lit program a surface is drawn with. Each is built on its own rather than branching on a
+// uniform, since a software GL runs both sides of every branch on every pixel: a plain surface
+// carries none of the grain's code, and only Ultra pays for its relief.
+enum class LitLook { Plain, Grained, Relief };
+inline constexpr std::size_t kLitLooks = 3;
+
 // Draws Renderer components: lit and fogged for the camera, depth only for the shadow map.
 class MeshPass {
  public:
   bool init(const ProgramCache& programs, std::string& whyNot);
+  // Drawn in the order given; the caller keeps each look's items together where the order is
+  // free, so the programs change seldom.
   void drawLit(const std::vector<DrawItem>& items, const LitFrame& frame);
-  // Every item given is drawn: the caller picks the casters. `texelsPerUnit` is the map's
-  // pixelsPerUnit.
+  static LitLook lookOf(const Material& material, bool surfaceRelief);
   // The grain picture, which the sky's clouds and moon take too; 0 before init.
   GLuint surfaceMap() const { return surfaceMap_.texture(); }
+  // Every item given is drawn: the caller picks the casters. `texelsPerUnit` is the map's
+  // pixelsPerUnit.
   void drawDepth(const std::vector<DrawItem>& items, const Mat4& lightViewProjection,
                  float texelsPerUnit);
 
@@ -51,14 +60,20 @@ class MeshPass {
 
   std::array<GpuMesh, 8> meshes_;         // by MeshShape
   std::array<GpuMesh, 2> coarseSpheres_;  // by kSphereDetails
-  ShaderProgram lit_, depth_;
-  SurfaceMap surfaceMap_;
-  struct {
+  struct LitProgram {
+    ShaderProgram program;
     GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, shininess, unlit,
         lightDirection, lightColor, ambient, eye, fogColor, fogDensity, shadowMap, shadows,
-        shadowNormalOffset, surfaceMap, surfaced, detail, grainRepeats, grain, relief;
-  } u_{};
-  GradeUniforms grade_;
+        shadowNormalOffset, surfaceMap, grainRepeats, grain, relief;
+    GradeUniforms grade;
+  };
+  static bool buildLit(LitProgram& lit, LitLook look, const ProgramCache& programs,
+                       std::string& whyNot);
+  static void beginLit(const LitProgram& lit, const LitFrame& frame);
+
+  std::array<LitProgram, kLitLooks> lit_{};  // by LitLook
+  ShaderProgram depth_;
+  SurfaceMap surfaceMap_;
   GLint depthModel_ = -1;
 };
 

@@ -10,11 +10,13 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
-uniform float uGrainRepeats;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vShadow;
+#ifdef GRAINED
+uniform float uGrainRepeats;
 out vec2 vGrain;
+#endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -22,6 +24,7 @@ void main() {
   // Looked up a little way out along the normal, a surface never finds itself in the map: no
   // stripes of self-shadow across curved marks or the tops of the blocks.
   vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
+#ifdef GRAINED
   // The grain rides on the object in world-sized units, so it neither swims when a block falls
   // nor stretches on a long plank. It lies in the plane the vertex's face mostly lies in, picked
   // here rather than for every pixel: one pair of coordinates to interpolate instead of two
@@ -29,6 +32,7 @@ void main() {
   vec3 p = aPosition * vec3(length(uModel[0].xyz), length(uModel[1].xyz), length(uModel[2].xyz));
   vec3 f = abs(aNormal);
   vGrain = (f.x > f.y && f.x > f.z ? p.zy : (f.y > f.z ? p.xz : p.xy)) * uGrainRepeats;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -39,7 +43,6 @@ precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vShadow;
-in vec2 vGrain;
 uniform vec4 uColor;
 uniform float uEmission;
 uniform float uShininess;
@@ -52,11 +55,12 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
+#ifdef GRAINED
+in vec2 vGrain;
 uniform sampler2D uSurfaceMap;
-uniform int uSurfaced;
-uniform int uDetail;
 uniform vec3 uGrain;   // blotches, speckle, fibres
 uniform vec4 uRelief;  // cells, bump, rings, glints
+#endif
 out vec4 fragColor;
 
 float lightReaching() {
@@ -68,23 +72,25 @@ float lightReaching() {
   return texture(uShadowMap, vec3(p.xy, p.z - 0.0008));
 }
 
+#ifdef GRAINED
 // Brightens and darkens the colour with the grain of its surface: one look-up without mip levels,
-// all a software GL can afford at every level. With uDetail a second, broad look-up breaks the
+// all a software GL can afford at every level. With RELIEF a second, broad look-up breaks the
 // repeats up, and the grain roughens the normal and glints.
 vec3 grained(vec3 base, inout vec3 n, out float glint) {
   vec2 uv = vGrain;
   vec4 fine = texture(uSurfaceMap, uv) - 0.5;
   float blotch = fine.r;
   glint = 0.0;
-  if (uDetail == 1) {
-    blotch = texture(uSurfaceMap, uv * 0.19 + 0.37).r - 0.5;
-    n = normalize(n + uRelief.y * fine.gba);
-    glint = uRelief.w * smoothstep(0.46, 0.5, fine.g);
-  }
+#ifdef RELIEF
+  blotch = texture(uSurfaceMap, uv * 0.19 + 0.37).r - 0.5;
+  n = normalize(n + uRelief.y * fine.gba);
+  glint = uRelief.w * smoothstep(0.46, 0.5, fine.g);
+#endif
   float v = blotch * uGrain.x + fine.g * uGrain.y + fine.b * uGrain.z + fine.a * uRelief.x;
   v += uRelief.z * sin(uv.y * 9.0 + blotch * 7.0 + fine.b * 2.0);
   return base * clamp(1.0 + v, 0.25, 1.6);
 }
+#endif
 
 // Colours up to 0.8 pass as they are; brighter ones bend towards white and never reach it, so a
 // sunlit snowfield keeps its drifts instead of burning out.
@@ -100,7 +106,9 @@ void main() {
   if (uUnlit == 0) {
     vec3 n = normalize(vNormal);
     float glint = 0.0;
-    if (uSurfaced == 1) base = grained(base, n, glint);
+#ifdef GRAINED
+    base = grained(base, n, glint);
+#endif
     vec3 toLight = -uLightDirection;
     float diffuse = max(dot(n, toLight), 0.0);
     vec3 toEye = normalize(uEye - vWorld);
