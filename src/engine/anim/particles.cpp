@@ -40,8 +40,12 @@ bool ParticleEmitter::finished() const {
 void ParticleEmitter::onEnable() { engine().particles().track(*this); }
 void ParticleEmitter::onDisable() { engine().particles().untrack(*this); }
 
-void ParticleEmitter::emit(int count, Random& random) {
+void ParticleEmitter::emit(int count, Random& random, bool seen) {
   if (count <= 0) return;
+  if (!seen) {
+    for (int k = 0; k < count; ++k) particles.push_back(bornUnseen(random));
+    return;
+  }
   const Mat4 world = object().transform().worldMatrix();
   const Vec3 origin = world.translation() + world.transformVector(emission.offset);
   const Vec3 axis = normalize(world.transformVector(emission.direction));
@@ -59,10 +63,20 @@ void ParticleEmitter::emit(int count, Random& random) {
   }
 }
 
+Particle ParticleEmitter::bornUnseen(Random& random) const {
+  // The seen birth's draws before the life: two for the direction, two for the way to the start
+  // and one for the distance, one for the speed when it varies; after it one for the spin.
+  random.skip(emission.speed.max > emission.speed.min ? 6 : 5);
+  Particle p;
+  p.life = std::max(1e-3f, pick(emission.life, random));
+  random.skip(1);
+  return p;
+}
+
 void ParticleEmitter::simulate(float dt, Random& random, bool seen) {
   if (!burstDone_) {
     burstDone_ = true;
-    emit(emission.burst, random);
+    emit(emission.burst, random, seen);
   }
   const bool emitting = emission.looping || age_ < emission.duration;
   age_ += dt;
@@ -70,7 +84,7 @@ void ParticleEmitter::simulate(float dt, Random& random, bool seen) {
     owed_ += emission.rate * dt;
     const int whole = static_cast<int>(owed_);
     owed_ -= static_cast<float>(whole);
-    emit(whole, random);
+    emit(whole, random, seen);
   }
   if (!seen) {
     for (Particle& p : particles) p.age += dt;
@@ -111,10 +125,12 @@ void Particles::advance(Engine& engine) {
   const std::vector<ParticleEmitter*> live = emitters_;
   for (ParticleEmitter* e : live) e->simulate(dt, random_, seen_);
   for (ParticleEmitter* e : live) {
+    // Cheapest first: most emitters are still going, and asking that needs no walk.
+    if (!e->finished()) continue;
     Object& o = e->object();
     const Object* parent = o.parent();
     const bool outermost = !parent || !parent->get<ParticleEmitter>();
-    if (outermost && !o.destroyed() && e->finished() && effectDone(o)) engine.destroy(o);
+    if (outermost && !o.destroyed() && effectDone(o)) engine.destroy(o);
   }
 }
 

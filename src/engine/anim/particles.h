@@ -73,7 +73,9 @@ class ParticleEmitter : public Behaviour {
   friend class Particles;
   // Unseen particles keep their lives (and the effect its end) but not their motion and looks.
   void simulate(float dt, Random& random, bool seen);
-  void emit(int count, Random& random);
+  void emit(int count, Random& random, bool seen);
+  // Only a life, from the draw a seen birth would use for it, the others passed over.
+  Particle bornUnseen(Random& random) const;
 
   float age_ = 0;
   float owed_ = 0;  // fraction of a particle the rate has accumulated

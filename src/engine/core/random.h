@@ -27,6 +27,9 @@ class Random {
     const float scaled = unit() * (max - min);
     return scaled + min;
   }
+  // Moves on as `count` draws of a range would, for a caller that needs the sequence but not the
+  // numbers.
+  void skip(unsigned count) { gen_.discard(count); }
 
  private:
   // Unbiased 0 … span-1 by multiplying a draw by span and keeping the high word; the few low

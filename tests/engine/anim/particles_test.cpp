@@ -93,34 +93,52 @@ TEST_F(ParticlesTest, SizeAndColourFollowTheParticlesLife) {
 }
 
 // Unseen (no presenter, as on the headless runner) particles are born and die on the same frames
-// as seen ones, so an effect with random lives and a rate ends on the same frame either way.
+// as seen ones, so an effect with random lives and a rate ends on the same frame either way. Each
+// particle's life must come from the same draw: an unseen birth passes over as many draws as a
+// seen one takes, with the speed fixed or random.
 TEST(UnseenParticlesTest, LiveAndDieOnTheFramesSeenOnesDo) {
   struct Run : test::AnimTest {
     using AnimTest::engine;
     using AnimTest::run;
     void TestBody() override {}
   };
-  Run seen, unseen;
-  unseen.engine.setPresenter(nullptr);
-  const Template effect = [](Object& o) {
-    o.setName("Effect");
-    o.add<ParticleEmitter>(
-        Emission{.burst = 5, .rate = 40, .duration = 0.5f, .life = {0.1f, 0.9f}, .speed = {1, 3}});
+  const Emission cases[] = {
+      {.burst = 5, .rate = 40, .duration = 0.5f, .life = {0.1f, 0.9f}, .speed = {1, 3}},
+      {.burst = 3,
+       .rate = 25,
+       .duration = 0.4f,
+       .life = {0.2f, 0.7f},
+       .speed = {2, 2},
+       .spread = 30,
+       .radius = 0.5f},
   };
-  seen.engine.spawn(effect, {});
-  unseen.engine.spawn(effect, {});
-  for (int frame = 0; frame < 60; ++frame) {
-    seen.run(1);
-    unseen.run(1);
-    const Object* a = seen.engine.find("Effect");
-    const Object* b = unseen.engine.find("Effect");
-    ASSERT_EQ(a == nullptr, b == nullptr) << "frame " << frame;
-    if (!a) return;
-    EXPECT_EQ(a->get<ParticleEmitter>()->particles.size(),
-              b->get<ParticleEmitter>()->particles.size())
-        << "frame " << frame;
+  for (const Emission& emission : cases) {
+    SCOPED_TRACE(emission.speed.max);
+    Run seen, unseen;
+    unseen.engine.setPresenter(nullptr);
+    const Template effect = [emission](Object& o) {
+      o.setName("Effect");
+      o.add<ParticleEmitter>(emission);
+    };
+    seen.engine.spawn(effect, {});
+    unseen.engine.spawn(effect, {});
+    bool ended = false;
+    for (int frame = 0; frame < 60 && !ended; ++frame) {
+      seen.run(1);
+      unseen.run(1);
+      const Object* a = seen.engine.find("Effect");
+      const Object* b = unseen.engine.find("Effect");
+      ASSERT_EQ(a == nullptr, b == nullptr) << "frame " << frame;
+      ended = a == nullptr;
+      if (ended) break;
+      const auto& shown = a->get<ParticleEmitter>()->particles;
+      const auto& hidden = b->get<ParticleEmitter>()->particles;
+      ASSERT_EQ(shown.size(), hidden.size()) << "frame " << frame;
+      for (std::size_t k = 0; k < shown.size(); ++k)
+        ASSERT_EQ(shown[k].life, hidden[k].life) << "frame " << frame << ", particle " << k;
+    }
+    EXPECT_TRUE(ended) << "the effect never ended";
   }
-  FAIL() << "the effect never ended";
 }
 
 }  // namespace
