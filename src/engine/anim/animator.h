@@ -11,7 +11,7 @@ namespace bt {
 
 // Named triggers that start an object's animations. What a trigger plays is scene content,
 // given as an action per trigger name; a trigger nobody listens for does nothing.
-class Animator : public Component {
+class Animator final : public Component {
  public:
   void onTrigger(std::string name, std::function<void()> action) {
     actions_.emplace_back(std::move(name), std::move(action));

@@ -112,7 +112,7 @@ void Particles::untrack(ParticleEmitter& e) { std::erase(emitters_, &e); }
 
 bool Particles::effectDone(const Object& root) {
   for (const auto& c : root.components())
-    if (auto* e = dynamic_cast<const ParticleEmitter*>(c.get()); e && !e->finished()) return false;
+    if (auto* e = c->as<ParticleEmitter>(); e && !e->finished()) return false;
   for (const auto& child : root.children())
     if (!effectDone(*child)) return false;
   return true;

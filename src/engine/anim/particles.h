@@ -53,7 +53,7 @@ struct Emission {
 // The particles of one effect. The renderer draws each one as a camera-facing quad, blended
 // additively or lit and alpha-blended. An effect whose emitters have all finished destroys its
 // object by itself; a looping one runs until its scene ends.
-class ParticleEmitter : public Behaviour {
+class ParticleEmitter final : public Behaviour {
  public:
   explicit ParticleEmitter(Emission emission = {}, bool additive = true)
       : additive(additive), emission(emission) {}

@@ -47,6 +47,7 @@ struct BehaviourHandle {
 // (before the first update), update / fixedUpdate, onDisable, onDestroy.
 class Behaviour : public Component {
  public:
+  Behaviour() : Component(this) {}
   ~Behaviour() override;
 
   virtual void awake() {}

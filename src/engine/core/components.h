@@ -32,7 +32,7 @@ struct Material {
 };
 
 // Draws a generated mesh with a material.
-class Renderer : public Component {
+class Renderer final : public Component {
  public:
   Renderer(MeshShape shape, Material material) : shape(shape), material(material) {}
   MeshShape shape;
@@ -41,7 +41,7 @@ class Renderer : public Component {
 };
 
 // Box collider in the object's local space; ray casts hit it while it and its object are on.
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
  public:
   explicit BoxCollider(Vec3 size = {1, 1, 1}, Vec3 center = {}) : size(size), center(center) {}
   Vec3 size;
@@ -50,7 +50,7 @@ class BoxCollider : public Component {
 
 // A perspective camera looking along its local +Z, with +Y up. The object tagged "MainCamera"
 // is the one that renders the scene and that taps cast their rays from.
-class Camera : public Component {
+class Camera final : public Component {
  public:
   float fovY = 60;  // degrees
   // A view narrower than this shape (width over height) opens its vertical angle so that it sees
@@ -79,7 +79,7 @@ class Camera : public Component {
 
 // The scene's sky: a vertical gradient (or a named generated texture) around the camera, turned
 // about the vertical axis by `rotation` degrees.
-class Sky : public Component {
+class Sky final : public Component {
  public:
   Color top{0.35f, 0.6f, 0.95f, 1};
   Color bottom{0.75f, 0.88f, 1.0f, 1};
@@ -95,7 +95,7 @@ class Sky : public Component {
   }
 };
 
-class Light : public Component {
+class Light final : public Component {
  public:
   Color color{1, 0.96f, 0.9f, 1};
   float intensity = 1;
@@ -105,7 +105,7 @@ class Light : public Component {
 
 // While enabled, the renderer runs its post-processing pass (bloom, vignette, colour grading) at
 // the quality levels that allow it.
-class PostProcessVolume : public Component {};
+class PostProcessVolume final : public Component {};
 
 // What an audio source plays, as plain data: `{.clip = "win", .playOnEnable = false}`.
 struct SoundSettings {
@@ -118,7 +118,7 @@ struct SoundSettings {
 // Plays one clip through the engine's audio. It is a behaviour so that it follows its object's
 // life: it starts when the object comes alive (if playOnEnable) and falls silent when the object
 // is deactivated or destroyed, so a sound never outlives what makes it.
-class AudioSource : public Behaviour {
+class AudioSource final : public Behaviour {
  public:
   explicit AudioSource(SoundSettings s = {})
       : clip(std::move(s.clip)), volume(s.volume), loop(s.loop), playOnEnable(s.playOnEnable) {}

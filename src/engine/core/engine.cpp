@@ -268,7 +268,7 @@ void Engine::activityChanged(Object& root, bool nowActive) {
   cameraCandidatesChanged();
   auto apply = [&](auto& self, Object& o) -> void {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+      Behaviour* b = o.components_[i]->behaviour();
       if (!b) continue;
       if (nowActive) {
         wake(*b);
@@ -289,7 +289,7 @@ void Engine::objectDying(Object& o) {
   o.destroyed_ = true;
   cameraCandidatesChanged();
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+    Behaviour* b = o.components_[i]->behaviour();
     if (!b) continue;
     if (b->live_) {
       b->live_ = false;

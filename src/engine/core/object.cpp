@@ -65,7 +65,7 @@ void Object::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   components_.push_back(std::move(component));
   engine_.cameraCandidatesChanged();
-  if (auto* b = dynamic_cast<Behaviour*>(raw)) engine_.registerBehaviour(*b);
+  if (Behaviour* b = raw->behaviour()) engine_.registerBehaviour(*b);
 }
 
 Engine& Component::engine() const { return owner_->engine(); }

@@ -46,6 +46,7 @@ class Object {
   template <class T, class... Args>
   T& add(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    static_cast<Component&>(*owned).kind_ = &ComponentKind<T>::tag;
     T& ref = *owned;
     attach(std::move(owned));
     return ref;
@@ -53,7 +54,7 @@ class Object {
   template <class T>
   T* get() const {
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      if (auto* typed = c->template as<T>()) return typed;
     return nullptr;
   }
   std::span<const std::unique_ptr<Component>> components() const { return components_; }

@@ -13,7 +13,7 @@ class Camera;
 // `camera` (one of them). Keep the object switched off: nothing under it then runs or shows in
 // the frame, and it is drawn only into its picture, once. An Image shows the picture by naming
 // it as its sprite (pictureSprite). A run that draws nothing takes no pictures.
-class Snapshot : public Component {
+class Snapshot final : public Component {
  public:
   static constexpr std::string_view kSpritePrefix = "picture:";
   static std::string pictureSprite(std::string_view picture) {

@@ -9,7 +9,7 @@ namespace bt {
 
 // A simple rigid body that moves its object's local position: forces added during a fixed step
 // act over that step, impulses change the velocity at once, drag bleeds speed off.
-class Body : public Behaviour {
+class Body final : public Behaviour {
  public:
   explicit Body(float mass = 1, float drag = 0) : mass(mass), drag(drag) {}
 

@@ -5,7 +5,7 @@
 namespace bt {
 
 // A horizontal scroll bar: value 0 at its left end, 1 at its right; the handle child shows it.
-class Scrollbar : public Component {
+class Scrollbar final : public Component {
  public:
   Object* handle = nullptr;
   float value() const { return value_; }
@@ -21,7 +21,7 @@ class Scrollbar : public Component {
 // than a tap becomes a drag: the strip follows the finger and the button does not click. A press
 // on the scroll bar sets the value from where the finger stands along it. The strip's object
 // should catch the pointer (a clear image) so that a press between two cards drags too.
-class ScrollStrip : public Behaviour {
+class ScrollStrip final : public Behaviour {
  public:
   static constexpr float kDragThreshold = 24;  // reference pixels
 

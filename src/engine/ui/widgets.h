@@ -15,7 +15,7 @@ struct Operation;
 
 // Marks the root of the 2D overlay. Its children are laid out in reference pixels of a
 // 1080 × 1920 portrait screen with the origin at the centre and +Y up.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   static constexpr Vec2 kReference{1080, 1920};
   int sortOrder = 0;  // higher canvases draw over lower ones and are hit first
@@ -25,7 +25,7 @@ class Canvas : public Component {
 
 // Size and anchor of a UI element. The anchor is the point of the screen the element's position
 // counts from, from (-1,-1) bottom left to (1,1) top right; (0,0) is the centre.
-class UiRect : public Component {
+class UiRect final : public Component {
  public:
   explicit UiRect(Vec2 size = {100, 100}, Vec2 anchor = {}) : size(size), anchor(anchor) {}
   Vec2 size;
@@ -63,7 +63,7 @@ struct TextShadow {
 
 // A label set inside its UiRect. One line unless it holds line breaks or `wrap` is on; a text
 // too large for its box is set smaller until it fits, so it never spills or breaks by itself.
-class Text : public Component {
+class Text final : public Component {
  public:
   explicit Text(std::string text = {}, float fontSize = 48, Color color = {1, 1, 1, 1})
       : text(std::move(text)), fontSize(fontSize), color(color) {}
@@ -85,7 +85,7 @@ class Text : public Component {
   std::string_view shown(std::string& buffer) const;
 };
 
-class Image : public Component {
+class Image final : public Component {
  public:
   explicit Image(Color color = {1, 1, 1, 1}, std::string sprite = {})
       : color(color), sprite(std::move(sprite)) {}
@@ -109,7 +109,7 @@ struct ButtonColors {
 
 // A control that clicks when released over itself after being pressed on it. Its tint follows
 // its state; the object's Image is what gets tinted.
-class Button : public Component {
+class Button final : public Component {
  public:
   enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
@@ -151,7 +151,7 @@ class Button : public Component {
 // An on/off control riding on the Button of its object: a click flips it or, in a group, turns
 // it on and the others of its group off. Its graphic is shown while it is on, and the button
 // shows its selected colour, so the choice is visible.
-class Toggle : public Component {
+class Toggle final : public Component {
  public:
   Object* graphic = nullptr;
   int group = 0;  // 0: on its own; toggles under one parent with the same group exclude each other
@@ -171,7 +171,7 @@ class Toggle : public Component {
 
 // A value from minValue to maxValue that the player sets by dragging across the slider; the fill
 // image and the handle follow it. A loading bar is a slider that is not interactable.
-class Slider : public Component {
+class Slider final : public Component {
  public:
   float minValue = 0;
   float maxValue = 1;

@@ -131,6 +131,24 @@ TEST_F(EngineTest, FindsByNamePathAndTagAndSkipsInactiveUnlessAsked) {
   EXPECT_EQ(engine.findWithTag("label"), nullptr);
 }
 
+// A final class is told by its tag, any other by the class tree: both must find the component
+// of that class or one derived from it, and nothing of an unrelated class.
+TEST_F(EngineTest, GetFindsAComponentByItsOwnClassOrABaseOfIt) {
+  Object& o = engine.scene().create("Mixed");
+  auto& renderer = o.add<Renderer>(MeshShape::Box, Material{});
+  auto& camera = o.add<Camera>();
+  auto& sound = o.add<AudioSource>();
+  EXPECT_EQ(o.get<Camera>(), &camera);
+  EXPECT_EQ(o.get<Renderer>(), &renderer);
+  EXPECT_EQ(o.get<Light>(), nullptr);
+  EXPECT_EQ(o.get<Behaviour>(), &sound);
+  EXPECT_EQ(o.get<Component>(), &renderer);
+  EXPECT_EQ(recorder->object().get<Recorder>(), recorder);
+  EXPECT_EQ(recorder->object().get<Camera>(), nullptr);
+  EXPECT_EQ(recorder->behaviour(), recorder);
+  EXPECT_EQ(renderer.behaviour(), nullptr);
+}
+
 // The main camera is remembered between asks; each change that can make another camera the
 // main one, or none, is seen at the next ask.
 TEST_F(EngineTest, TheMainCameraFollowsEveryChangeThatPicksIt) {
