@@ -152,17 +152,20 @@ void main() {
 }
 )";
 
+// Built for each kind of sky, with STARS or DUSK defined or neither for the plain gradient, and
+// CLOUDS where it has them: a software GL runs every branch of a shader for every pixel, so one
+// program for all would pay for the stars and the moon behind every day's clouds.
 const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
 in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uBottom;
-uniform int uKind;  // 0 day, 1 starfield, 2 dusk: a few stars and a moon
-uniform float uTurn;
+uniform vec2 uTurn;  // cosine and sine of the sky's turn about the vertical
 uniform float uClouds;
 uniform sampler2D uNoise;
 out vec4 fragColor;
 
+#if defined(STARS) || defined(DUSK)
 // An integer hash of a cell: exact on every GPU, unlike the usual sine trick.
 float hash(vec2 cell, uint salt) {
   uvec2 q = uvec2(ivec2(cell) + 8192);
@@ -183,41 +186,43 @@ float stars(vec3 d, float cells, float share) {
   float size = 0.06 + 0.1 * hash(cell, 4u);
   return (1.0 - smoothstep(0.0, size, length(g - at))) * (0.5 + 0.5 * hash(cell, 5u));
 }
+#endif
 
 void main() {
   vec3 d = normalize(vDirection);
-  float c = cos(uTurn), s = sin(uTurn);
-  d = vec3(c * d.x - s * d.z, d.y, s * d.x + c * d.z);
+  d = vec3(uTurn.x * d.x - uTurn.y * d.z, d.y, uTurn.y * d.x + uTurn.x * d.z);
   vec3 color = mix(uBottom, uTop, smoothstep(-0.05, 0.6, d.y));
-  if (uKind == 1) {
-    // A faint band of nebula across the field, then stars of three sizes and tints.
-    vec2 p = vec2(atan(d.z, d.x) * 0.6, d.y * 1.2);
-    float band = texture(uNoise, p * 0.5).r * (1.0 - smoothstep(0.0, 0.5, abs(d.y - 0.25 - 0.2 * sin(p.x * 2.0))));
-    color += vec3(0.28, 0.12, 0.42) * band * 0.6 + vec3(0.05, 0.12, 0.3) * band * band;
-    color += vec3(0.9, 0.92, 1.0) * stars(d, 900.0, 0.16);
-    color += vec3(1.0, 0.9, 0.75) * stars(d, 300.0, 0.08) * 1.2;
-  } else if (uKind == 2) {
-    color += vec3(0.9, 0.85, 1.0) * stars(d, 700.0, 0.1) * smoothstep(0.15, 0.6, d.y);
-    // A big low moon with its seas, and the haze it lights around it.
-    vec3 moon = normalize(vec3(0.24, 0.46, 1.0));
-    float toMoon = dot(d, moon);
-    color += vec3(0.45, 0.32, 0.4) * pow(max(toMoon, 0.0), 40.0);
-    if (toMoon > 0.9975) {
-      vec2 face = (d - moon * toMoon).xy * 3.0;
-      float seas = texture(uNoise, face + 0.3).r;
-      vec3 lit = vec3(0.98, 0.93, 0.8) * (0.85 + 0.2 * (seas - 0.5));
-      color = mix(color, lit, smoothstep(0.9975, 0.9979, toMoon));
-    }
+#if defined(STARS)
+  // A faint band of nebula across the field, then stars of three sizes and tints.
+  vec2 p = vec2(atan(d.z, d.x) * 0.6, d.y * 1.2);
+  float band = texture(uNoise, p * 0.5).r * (1.0 - smoothstep(0.0, 0.5, abs(d.y - 0.25 - 0.2 * sin(p.x * 2.0))));
+  color += vec3(0.28, 0.12, 0.42) * band * 0.6 + vec3(0.05, 0.12, 0.3) * band * band;
+  color += vec3(0.9, 0.92, 1.0) * stars(d, 900.0, 0.16);
+  color += vec3(1.0, 0.9, 0.75) * stars(d, 300.0, 0.08) * 1.2;
+#elif defined(DUSK)
+  color += vec3(0.9, 0.85, 1.0) * stars(d, 700.0, 0.1) * smoothstep(0.15, 0.6, d.y);
+  // A big low moon with its seas, and the haze it lights around it.
+  vec3 moon = normalize(vec3(0.24, 0.46, 1.0));
+  float toMoon = dot(d, moon);
+  color += vec3(0.45, 0.32, 0.4) * pow(max(toMoon, 0.0), 40.0);
+  if (toMoon > 0.9975) {
+    vec2 face = (d - moon * toMoon).xy * 3.0;
+    float seas = texture(uNoise, face + 0.3).r;
+    vec3 lit = vec3(0.98, 0.93, 0.8) * (0.85 + 0.2 * (seas - 0.5));
+    color = mix(color, lit, smoothstep(0.9975, 0.9979, toMoon));
   }
-  if (uClouds > 0.0 && d.y > 0.0) {
+#endif
+#ifdef CLOUDS
+  if (d.y > 0.0) {
     // Clouds on a flat layer overhead, thinning towards the horizon.
-    vec2 p = d.xz / (d.y + 0.15) * 0.07;
-    float puff = texture(uNoise, p).r;
+    vec2 at = d.xz / (d.y + 0.15) * 0.07;
+    float puff = texture(uNoise, at).r;
     float edge = 1.0 - uClouds;
     float cover = smoothstep(edge, edge + 0.3, puff) * smoothstep(0.0, 0.3, d.y);
     vec3 cloud = mix(vec3(1.0), uBottom, 0.2) * (0.88 + 0.12 * puff);
     color = mix(color, cloud, cover * 0.85);
   }
+#endif
   fragColor = vec4(graded(withOwnGlow(color), 1.0), 1.0);
 }
 )";

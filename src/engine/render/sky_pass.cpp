@@ -1,5 +1,7 @@
 #include "engine/render/sky_pass.h"
 
+#include <cmath>
+#include <iostream>
 #include <iterator>
 #include <string_view>
 
@@ -7,47 +9,69 @@
 
 namespace bt {
 
-SkyPass::~SkyPass() {
-  if (vao_) glDeleteVertexArrays(1, &vao_);
-}
-
-bool SkyPass::init(const ProgramCache& programs, std::string& whyNot) {
-  if (!program_.build(shaders::kSkyVertex, shaders::withGrading(shaders::kSkyFragment).c_str(),
-                      programs, whyNot))
-    return false;
-  glGenVertexArrays(1, &vao_);
-  inverse_ = program_.uniform("uInverseViewProjection");
-  top_ = program_.uniform("uTop");
-  bottom_ = program_.uniform("uBottom");
-  kind_ = program_.uniform("uKind");
-  turn_ = program_.uniform("uTurn");
-  clouds_ = program_.uniform("uClouds");
-  grade_.find(program_);
-  program_.use();
-  glUniform1i(program_.uniform("uNoise"), 2);
-  return true;
-}
-
 namespace {
-// The named skies besides the plain gradient, by their uKind.
+// The named skies besides the plain gradient, by their kind, and what each is built with.
 constexpr std::string_view kNamedSkies[] = {"stars", "dusk"};
-int kindOf(const std::string& name) {
+constexpr const char* kKindDefines[] = {"", "#define STARS\n", "#define DUSK\n"};
+static_assert(std::size(kKindDefines) == std::size(kNamedSkies) + 1);
+
+std::size_t kindOf(const std::string& name) {
   for (std::size_t k = 0; k < std::size(kNamedSkies); ++k)
-    if (name == kNamedSkies[k]) return static_cast<int>(k) + 1;
+    if (name == kNamedSkies[k]) return k + 1;
   return 0;
 }
 }  // namespace
 
+SkyPass::~SkyPass() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool SkyPass::init(const ProgramCache& programs, std::string&) {
+  static_assert(std::size(kKindDefines) == kKinds);
+  programs_ = &programs;
+  glGenVertexArrays(1, &vao_);
+  return true;
+}
+
+SkyPass::Variant* SkyPass::variant(std::size_t kind, bool clouds) {
+  Variant& v = variants_[kind * 2 + (clouds ? 1 : 0)];
+  if (v.state == Variant::State::Unbuilt) {
+    const std::string defines =
+        std::string(kKindDefines[kind]) + (clouds ? "#define CLOUDS\n" : "");
+    const std::string fragment =
+        shaders::withPrelude(shaders::withGrading(shaders::kSkyFragment).c_str(), defines);
+    std::string why;
+    if (!v.program.build(shaders::kSkyVertex, fragment.c_str(), *programs_, why)) {
+      v.state = Variant::State::Broken;
+      std::cerr << "blocktoe: the sky cannot be drawn: " << why << std::endl;
+      return nullptr;
+    }
+    const ShaderProgram& p = v.program;
+    v.inverse = p.uniform("uInverseViewProjection");
+    v.top = p.uniform("uTop");
+    v.bottom = p.uniform("uBottom");
+    v.turn = p.uniform("uTurn");
+    v.clouds = p.uniform("uClouds");
+    v.grade.find(p);
+    p.use();
+    glUniform1i(p.uniform("uNoise"), 2);
+    v.state = Variant::State::Ready;
+  }
+  return v.state == Variant::State::Ready ? &v : nullptr;
+}
+
 void SkyPass::draw(const Sky& sky, const Mat4& inverseViewProjection, GLuint noise,
                    const PictureGrade& grade) {
-  program_.use();
-  grade_.set(grade);
-  setUniform(inverse_, inverseViewProjection);
-  setUniformRgb(top_, sky.top);
-  setUniformRgb(bottom_, sky.bottom);
-  glUniform1i(kind_, kindOf(sky.texture));
-  glUniform1f(turn_, sky.rotation * kDegToRad);
-  glUniform1f(clouds_, noise ? sky.cloudCover : 0.0f);
+  const Variant* v = variant(kindOf(sky.texture), noise && sky.cloudCover > 0);
+  if (!v) return;
+  v->program.use();
+  v->grade.set(grade);
+  setUniform(v->inverse, inverseViewProjection);
+  setUniformRgb(v->top, sky.top);
+  setUniformRgb(v->bottom, sky.bottom);
+  const float turn = sky.rotation * kDegToRad;
+  glUniform2f(v->turn, std::cos(turn), std::sin(turn));
+  glUniform1f(v->clouds, sky.cloudCover);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, noise);
   glActiveTexture(GL_TEXTURE0);

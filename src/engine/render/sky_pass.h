@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/core/components.h"
@@ -19,10 +20,19 @@ class SkyPass {
             const PictureGrade& grade);
 
  private:
-  ShaderProgram program_;
+  // One kind of sky, with or without clouds, built the first time a scene shows it.
+  struct Variant {
+    enum class State { Unbuilt, Ready, Broken } state = State::Unbuilt;
+    ShaderProgram program;
+    GLint inverse = -1, top = -1, bottom = -1, turn = -1, clouds = -1;
+    GradeUniforms grade;
+  };
+  static constexpr std::size_t kKinds = 3;  // the plain gradient and the named skies
+  Variant* variant(std::size_t kind, bool clouds);
+
+  const ProgramCache* programs_ = nullptr;
+  std::array<Variant, kKinds * 2> variants_;
   GLuint vao_ = 0;
-  GLint inverse_ = -1, top_ = -1, bottom_ = -1, kind_ = -1, turn_ = -1, clouds_ = -1;
-  GradeUniforms grade_;
 };
 
 }  // namespace bt
