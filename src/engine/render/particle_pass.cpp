@@ -1,5 +1,8 @@
 #include "engine/render/particle_pass.h"
 
+#include <iterator>
+#include <tuple>
+
 #include "engine/anim/particles.h"
 #include "engine/render/shader_sources.h"
 
@@ -18,6 +21,23 @@ constexpr Batch kBatches[] = {{false, ParticleLook::Glow},
                               {false, ParticleLook::Chunk},
                               {true, ParticleLook::Chunk},
                               {true, ParticleLook::Glow}};
+
+// In the order of ParticleLook: what each look's program is built with.
+constexpr const char* kLookDefines[] = {"#define GLOW\n", "#define CHUNK\n"};
+
+// The corners a particle is drawn with, in its own square from -0.5 to 0.5: the whole square, as
+// two triangles, for a chunk, and for a glow the octagon around the circle its light fills. Its
+// light is under half a step of a colour channel beyond 0.9 of its radius, so the octagon stops
+// there, and the pixels beyond, a third of the square's, are never shaded at all.
+constexpr GLint kQuadCorners = 6, kOctagonCorners = 8;
+constexpr float kApothem = 0.45f;
+constexpr float kHalfSide = kApothem * 0.41421356f;  // tan(pi / 8)
+constexpr float kCorners[] = {-0.5f,     -0.5f,     0.5f,      -0.5f,      0.5f,       0.5f,
+                              -0.5f,     -0.5f,     0.5f,      0.5f,       -0.5f,      0.5f,
+                              kApothem,  kHalfSide, kHalfSide, kApothem,   -kHalfSide, kApothem,
+                              -kApothem, kHalfSide, -kApothem, -kHalfSide, -kHalfSide, -kApothem,
+                              kHalfSide, -kApothem, kApothem,  -kHalfSide};
+static_assert(std::size(kCorners) == 2 * (kQuadCorners + kOctagonCorners));
 }  // namespace
 
 ParticlePass::~ParticlePass() {
@@ -28,17 +48,21 @@ ParticlePass::~ParticlePass() {
 }
 
 bool ParticlePass::init(const ProgramCache& programs, std::string& whyNot) {
-  if (!program_.build(shaders::kParticleVertex,
-                      shaders::withGrading(shaders::kParticleFragment).c_str(), programs, whyNot))
-    return false;
-  viewProjection_ = program_.uniform("uViewProjection");
-  right_ = program_.uniform("uRight");
-  up_ = program_.uniform("uUp");
-  look_ = program_.uniform("uLook");
-  over_ = program_.uniform("uOver");
-  grade_.find(program_);
-  static constexpr float kCorners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f,  0.5f,
-                                       -0.5f, -0.5f, 0.5f, 0.5f,  -0.5f, 0.5f};
+  static_assert(std::size(kLookDefines) == std::tuple_size_v<decltype(looks_)>);
+  for (std::size_t k = 0; k < looks_.size(); ++k) {
+    LookProgram& look = looks_[k];
+    const char* const define = kLookDefines[k];
+    const std::string vertex =
+        shaders::withPrelude(shaders::withGradeColour(shaders::kParticleVertex).c_str(), define);
+    const std::string fragment =
+        shaders::withPrelude(shaders::withGrading(shaders::kParticleFragment).c_str(), define);
+    if (!look.program.build(vertex.c_str(), fragment.c_str(), programs, whyNot)) return false;
+    look.viewProjection = look.program.uniform("uViewProjection");
+    look.right = look.program.uniform("uRight");
+    look.up = look.program.uniform("uUp");
+    look.over = look.program.uniform("uOver");
+    look.grade.find(look.program);
+  }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &corners_);
   glGenBuffers(1, &instances_);
@@ -79,11 +103,13 @@ void ParticlePass::fill(const FrameScene& scene, bool additive, ParticleLook loo
 void ParticlePass::draw(const FrameScene& scene, const Mat4& viewProjection, Vec3 right, Vec3 up,
                         const PictureGrade& grade) {
   if (scene.emitters.empty()) return;
-  program_.use();
-  setUniform(viewProjection_, viewProjection);
-  setUniform(right_, right);
-  setUniform(up_, up);
-  grade_.set(grade);
+  for (LookProgram& look : looks_) {
+    look.program.use();
+    setUniform(look.viewProjection, viewProjection);
+    setUniform(look.right, right);
+    setUniform(look.up, up);
+    look.grade.set(grade);
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   // A billboard has no back: its winding on screen says nothing about which way it faces.
@@ -99,11 +125,15 @@ void ParticlePass::draw(const FrameScene& scene, const Mat4& viewProjection, Vec
       glBufferData(GL_ARRAY_BUFFER, capacity_, nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, staging_.data());
-    glUniform1i(look_, static_cast<int>(batch.look));
-    glUniform1f(over_, batch.additive ? 0.0f : 1.0f);
+    const LookProgram& look = looks_[static_cast<std::size_t>(batch.look)];
+    look.program.use();
+    glUniform1f(look.over, batch.additive ? 0.0f : 1.0f);
     glBlendFunc(GL_ONE, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6,
-                          static_cast<GLsizei>(staging_.size() / kFloatsPerParticle));
+    const auto count = static_cast<GLsizei>(staging_.size() / kFloatsPerParticle);
+    if (batch.look == ParticleLook::Chunk)
+      glDrawArraysInstanced(GL_TRIANGLES, 0, kQuadCorners, count);
+    else
+      glDrawArraysInstanced(GL_TRIANGLE_FAN, kQuadCorners, kOctagonCorners, count);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

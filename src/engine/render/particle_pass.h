@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@
 
 namespace bt {
 
-// Every live particle as a camera-facing quad, one instanced draw for the additive effects and
-// one for the blended ones. The instance buffer only grows, so steady effects reuse it.
+// Every live particle as a camera-facing quad (a glow as the octagon its light fills), one
+// instanced draw for each look of the additive effects and of the blended ones. The instance buffer
+// only grows, so steady effects reuse it.
 class ParticlePass {
  public:
   ~ParticlePass();
@@ -21,12 +23,16 @@ class ParticlePass {
  private:
   void fill(const FrameScene& scene, bool additive, ParticleLook look);
 
-  ShaderProgram program_;
+  // One for each ParticleLook.
+  struct LookProgram {
+    ShaderProgram program;
+    GLint viewProjection = -1, right = -1, up = -1, over = -1;
+    GradeUniforms grade;
+  };
+  std::array<LookProgram, 2> looks_;
   GLuint vao_ = 0, corners_ = 0, instances_ = 0;
   GLsizeiptr capacity_ = 0;  // bytes of the instance buffer
   std::vector<float> staging_;
-  GLint viewProjection_ = -1, right_ = -1, up_ = -1, look_ = -1, over_ = -1;
-  GradeUniforms grade_;
 };
 
 }  // namespace bt

@@ -227,6 +227,9 @@ void main() {
 }
 )";
 
+// Built twice, with GLOW or CHUNK defined, so that neither look pays for the other's maths on
+// every pixel. The colour is graded here, once a corner: the grade is linear in it but for an
+// offset, so only the darker corners of the picture are left for each pixel.
 const char* const kParticleVertex = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aCenterSize;
@@ -235,8 +238,12 @@ layout(location = 3) in vec4 aStreakSpin;
 uniform mat4 uViewProjection;
 uniform vec3 uRight;
 uniform vec3 uUp;
+uniform float uOver;  // 1 blended over the picture, 0 added to it
 out vec2 vCorner;
 out vec4 vColor;
+#ifdef CHUNK
+out vec3 vShaded;  // the colour of the chunk's shaded half; vColor has its lit one
+#endif
 // A still particle faces the camera, a chunk turned by its spin; a streak lies along its motion,
 // as long as its size plus the streak, and as wide as its size.
 void main() {
@@ -257,32 +264,38 @@ void main() {
   }
   vec3 p = aCenterSize.xyz + side * (aCorner.x * size) + along * (aCorner.y * reach);
   vCorner = aCorner;
-  vColor = aColor;
+#ifdef CHUNK
+  vColor = vec4(gradedColour(aColor.rgb * 1.15, uOver), aColor.a);
+  vShaded = gradedColour(aColor.rgb * 0.7, uOver);
+#else
+  vColor = vec4(gradedColour(aColor.rgb, uOver), aColor.a);
+#endif
   gl_Position = uViewProjection * vec4(p, 1.0);
 }
 )";
 
+// A glow, brightest at its heart and clear from its rim in; a chunk, with a lit and a shaded half.
+// Premultiplied, so that one blend function serves the blended and the added ones.
 const char* const kParticleFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vCorner;
 in vec4 vColor;
-uniform int uLook;
-uniform float uOver;  // 1 blended over the picture, 0 added to it
+#ifdef CHUNK
+in vec3 vShaded;
+#endif
 out vec4 fragColor;
-// Look 0: a glow, brightest at its heart. Look 1: a chunk with a lit and a shaded half.
 void main() {
+#ifdef CHUNK
+  vec2 d = abs(vCorner) * 2.0;
+  float a = vColor.a * (1.0 - smoothstep(0.8, 1.0, max(d.x, d.y)));
+  vec3 rgb = vCorner.y - vCorner.x > 0.0 ? vColor.rgb : vShaded;
+#else
+  float r = length(vCorner) * 2.0;
+  float a = vColor.a * (1.0 - smoothstep(0.0, 1.0, r)) * (1.0 - smoothstep(0.2, 1.0, r));
+  a = min(1.0, a * 1.6);
   vec3 rgb = vColor.rgb;
-  float a;
-  if (uLook == 1) {
-    vec2 d = abs(vCorner) * 2.0;
-    a = vColor.a * (1.0 - smoothstep(0.8, 1.0, max(d.x, d.y)));
-    rgb *= vCorner.y - vCorner.x > 0.0 ? 1.15 : 0.7;
-  } else {
-    float r = length(vCorner) * 2.0;
-    a = vColor.a * (1.0 - smoothstep(0.0, 1.0, r)) * (1.0 - smoothstep(0.2, 1.0, r));
-    a = min(1.0, a * 1.6);
-  }
-  fragColor = vec4(graded(rgb * a, a * uOver), a);
+#endif
+  fragColor = vec4(rgb * (vignette() * a), a);
 }
 )";
 
@@ -560,8 +573,21 @@ void main() { fragColor = vec4(texture(uImage, vUv).rgb, 0.0); }
 // whole screen afterwards: a touch of warmth and contrast, and darker corners to hold the eye on
 // the board. It is linear but for the contrast's offset, so a layer graded alone and blended
 // over the graded picture gives the graded blend.
+// The grade's part that needs no pixel's place on the picture, which a vertex stage can take.
+const char* const kGradeColour = R"(
+uniform highp int uGrade;
+vec3 saturation(vec3 c, float k) { return mix(vec3(dot(c, vec3(0.299, 0.587, 0.114))), c, k); }
+// `coverage` is the layer's alpha when its colour is premultiplied: it carries that much offset.
+vec3 gradedColour(vec3 c, float coverage) {
+  return uGrade == 0 ? c : 1.06 * saturation(c, 1.12) - 0.03 * coverage;
+}
+)";
+
+// The picture's grade, drawn by every pass that writes the picture rather than by a copy of the
+// whole screen afterwards: a touch of warmth and contrast, and darker corners to hold the eye on
+// the board. It is linear but for the contrast's offset, so a layer graded alone and blended
+// over the graded picture gives the graded blend.
 const char* const kGrading = R"(
-uniform int uGrade;
 uniform vec2 uGradeTexel;  // one over the picture's size in pixels
 uniform float uOwnGlow;
 // Only what is nearly white glows: lamps, flames, glints, never a whole field of snow.
@@ -576,11 +602,11 @@ vec3 gradeTint() {
   vec2 fromCentre = gl_FragCoord.xy * uGradeTexel - 0.5;
   return vec3(1.02, 1.0, 0.97) * (1.0 - 0.55 * dot(fromCentre, fromCentre));
 }
-vec3 saturation(vec3 c, float k) { return mix(vec3(dot(c, vec3(0.299, 0.587, 0.114))), c, k); }
-// `coverage` is the layer's alpha when its colour is premultiplied: it carries that much offset.
+// What is left of the grade for a colour that gradedColour took already.
+vec3 vignette() { return uGrade == 0 ? vec3(1.0) : gradeTint(); }
 vec3 graded(vec3 c, float coverage) {
   if (uGrade == 0) return c;
-  return gradeTint() * (1.06 * saturation(c, 1.12) - 0.03 * coverage);
+  return gradeTint() * gradedColour(c, coverage);
 }
 // The colour before the grade, where the picture is graded already.
 vec3 ungraded(vec3 c) { return saturation((c / gradeTint() + 0.03) / 1.06, 1.0 / 1.12); }
@@ -595,6 +621,10 @@ std::string withPrelude(const char* source, std::string_view prelude) {
   return s;
 }
 
-std::string withGrading(const char* source) { return withPrelude(source, kGrading); }
+std::string withGrading(const char* source) {
+  return withPrelude(source, std::string(kGradeColour) + kGrading);
+}
+
+std::string withGradeColour(const char* source) { return withPrelude(source, kGradeColour); }
 
 }  // namespace bt::shaders

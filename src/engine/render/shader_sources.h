@@ -23,6 +23,9 @@ extern const char* const kGlowAddFragment;
 // The source with the picture's grade, `vec3 graded(vec3 colour, float coverage)` and its
 // uniforms (see PictureGrade), added after its version and precision lines.
 std::string withGrading(const char* source);
+// The source with the grade's part that needs no pixel, `vec3 gradedColour(vec3 colour, float
+// coverage)`, for a vertex stage; its fragment stage takes withGrading for the rest.
+std::string withGradeColour(const char* source);
 // The source with `prelude` (definitions, say) after its version and precision lines.
 std::string withPrelude(const char* source, std::string_view prelude);
 
