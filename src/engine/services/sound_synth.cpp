@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "engine/services/menu_music.h"
 #include "engine/services/synth_tone.h"
@@ -153,26 +154,10 @@ struct Recipe {
   float peak;  // every clip is scaled to its own peak, so the mix stays balanced
   std::span<const Tone> tones;
   std::vector<Tone> (*compose)() = nullptr;  // for a clip too long to write out by hand
-  // Made at a fraction of the rate and stretched back: the music needs no top octave, and it
-  // would otherwise cost more than all the effects together.
+  // Made and kept at a fraction of the rate: the music needs no top octave, and it would
+  // otherwise cost more than all the effects together.
   int rateDivisor = 1;
 };
-
-// Back to the full rate by drawing straight lines between the samples, which never go past
-// the loudest of them. Plain pointers: this runs over every sample of the music.
-std::vector<float> stretched(const std::vector<float>& in, int divisor) {
-  if (divisor == 1 || in.empty()) return in;
-  const auto d = static_cast<std::size_t>(divisor);
-  std::vector<float> out(in.size() * d);
-  const float* from = in.data();
-  float* to = out.data();
-  const float step = 1.0f / static_cast<float>(divisor);
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    const float here = from[i], next = i + 1 < in.size() ? from[i + 1] : 0.0f;
-    for (std::size_t j = 0; j < d; ++j) *to++ = here + static_cast<float>(j) * step * (next - here);
-  }
-  return out;
-}
 
 constexpr Recipe kRecipes[] = {
     {"impact", 0.24f, 0.8f, kImpact},
@@ -191,11 +176,12 @@ static_assert(std::size(kRecipes) == kClipNames.size());
 
 }  // namespace
 
-std::optional<std::vector<float>> synthesizeClip(std::string_view clip, int sampleRate) {
+std::optional<SynthClip> synthesizeClip(std::string_view clip, int sampleRate) {
   if (sampleRate <= 0) return std::nullopt;
   for (const Recipe& r : kRecipes) {
     if (r.name != clip) continue;
-    const float rate = static_cast<float>(sampleRate) / static_cast<float>(r.rateDivisor);
+    const int clipRate = std::max(1, sampleRate / r.rateDivisor);
+    const auto rate = static_cast<float>(clipRate);
     std::vector<float> out(static_cast<std::size_t>(r.seconds * rate), 0.0f);
     Noise noise;
     const std::vector<Tone> composed = r.compose ? r.compose() : std::vector<Tone>{};
@@ -205,7 +191,7 @@ std::optional<std::vector<float>> synthesizeClip(std::string_view clip, int samp
     for (const float x : out) peak = std::max(peak, std::abs(x));
     if (peak > 0)
       for (float& x : out) x *= r.peak / peak;
-    return stretched(out, r.rateDivisor);
+    return SynthClip{std::move(out), clipRate};
   }
   return std::nullopt;
 }

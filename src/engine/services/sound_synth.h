@@ -14,8 +14,15 @@ inline constexpr std::array<std::string_view, 11> kClipNames{
 
 inline constexpr int kSynthSampleRate = 44100;
 
-// Mono samples in −1 … 1 of a named clip at the given rate; empty for an unknown name.
-std::optional<std::vector<float>> synthesizeClip(std::string_view clip,
-                                                 int sampleRate = kSynthSampleRate);
+// A clip's mono samples in −1 … 1 and the rate they are at.
+struct SynthClip {
+  std::vector<float> samples;
+  int sampleRate = 0;
+};
+
+// A named clip for playing at `sampleRate`; empty for an unknown name. A clip with no top octave
+// (the music) comes at a fraction of that rate: the player stretches it back as it plays, which
+// costs nothing, where samples made at the full rate would cost their memory for the whole run.
+std::optional<SynthClip> synthesizeClip(std::string_view clip, int sampleRate = kSynthSampleRate);
 
 }  // namespace bt

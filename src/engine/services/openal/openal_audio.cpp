@@ -64,7 +64,7 @@ OpenAlAudio::OpenAlAudio(ALCdevice* device, ALCcontext* context)
     : device_(device), context_(context) {
   ALCint rate = 0;
   alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
-  // Made at the device's own rate, so OpenAL never resamples them.
+  // Made at the device's own rate, so OpenAL resamples none of the effects.
   if (rate > 0) rate_ = rate;
   making_ = std::async(kSynthesis, synthesizeBank, rate_, std::cref(cancelled_));
 }
@@ -90,25 +90,31 @@ OpenAlAudio::Pcm OpenAlAudio::synthesizeBank(int rate, const std::atomic<bool>& 
   Pcm bank;
   for (const std::string_view name : kClipNames) {
     if (cancelled) break;
-    const auto mono = synthesizeClip(name, rate);
-    if (!mono) continue;
-    std::vector<std::int16_t>& pcm = bank[std::string(name)];
-    pcm.resize(mono->size() * kOutputChannels);
-    for (std::size_t k = 0; k < mono->size(); ++k)
-      pcm[k * 2] = pcm[k * 2 + 1] = static_cast<std::int16_t>(std::lround((*mono)[k] * 32000.0f));
+    const auto clip = synthesizeClip(name, rate);
+    if (!clip) continue;
+    const std::vector<float>& mono = clip->samples;
+    Samples& pcm = bank[std::string(name)];
+    pcm.rate = clip->sampleRate;
+    pcm.stereo.resize(mono.size() * kOutputChannels);
+    for (std::size_t k = 0; k < mono.size(); ++k)
+      pcm.stereo[k * 2] = pcm.stereo[k * 2 + 1] =
+          static_cast<std::int16_t>(std::lround(mono[k] * 32000.0f));
   }
   return bank;
 }
 
 ALuint OpenAlAudio::buffer(std::string_view name) {
   if (making_.valid()) {
-    // OpenAL keeps its own copy, so the samples go as soon as they are handed over.
-    for (const auto& [clipName, pcm] : making_.get()) {
+    // OpenAL keeps its own copy, so each clip's samples go as soon as they are handed over
+    // rather than the whole bank twice over for a moment.
+    for (Pcm bank = making_.get(); !bank.empty();) {
+      const auto clip = bank.extract(bank.begin());
+      const Samples& pcm = clip.mapped();
       ALuint id = 0;
       alGenBuffers(1, &id);
-      alBufferData(id, AL_FORMAT_STEREO16, pcm.data(),
-                   static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), rate_);
-      buffers_[clipName] = id;
+      alBufferData(id, AL_FORMAT_STEREO16, pcm.stereo.data(),
+                   static_cast<ALsizei>(pcm.stereo.size() * sizeof(std::int16_t)), pcm.rate);
+      buffers_[clip.key()] = id;
     }
   }
   if (auto it = buffers_.find(name); it != buffers_.end()) return it->second;

@@ -53,8 +53,12 @@ class OpenAlAudio : public AudioService {
     bool loop = false;
     bool held = false;
   };
-  // Interleaved stereo at the device rate, per clip name; moved into OpenAL buffers on first use.
-  using Pcm = std::map<std::string, std::vector<std::int16_t>, std::less<>>;
+  // Interleaved stereo per clip name, each at its own rate; moved into OpenAL buffers on first use.
+  struct Samples {
+    std::vector<std::int16_t> stereo;
+    int rate = 0;
+  };
+  using Pcm = std::map<std::string, Samples, std::less<>>;
 
   OpenAlAudio(ALCdevice* device, ALCcontext* context);
   static Pcm synthesizeBank(int rate, const std::atomic<bool>& cancelled);
