@@ -45,8 +45,9 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-  // Sound first: its worker synthesizes the clips while the window and the context are made.
-  p->audio_ = OpenAlAudio::open(p->audioError_);
+  // Sound first: it opens, and then synthesizes its clips, while the window and the context are
+  // made.
+  auto sound = OpenAlAudio::openInBackground();
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     whyNot = std::string("SDL video: ") + SDL_GetError();
     return nullptr;
@@ -85,6 +86,9 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
     whyNot = "renderer: " + whyNot;
     return nullptr;
   }
+  OpenAlAudio::Opened opened = sound.get();
+  p->audio_ = std::move(opened.audio);
+  p->audioError_ = std::move(opened.whyNot);
   p->renderer_->setFinishAfterShow(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen");
   p->measureSurface();
   p->fixedFps_ = settings.fixedFps;

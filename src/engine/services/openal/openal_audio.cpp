@@ -21,10 +21,22 @@ constexpr int kOutputChannels = 2;
 
 }  // namespace
 
+// Our one line says why the game is silent; the library's own report of the same failure would
+// only repeat it. Whoever sets the level himself still gets the library's lines.
+void OpenAlAudio::quietLibrary() { setenv("ALSOFT_LOGLEVEL", "0", 0); }
+
+std::future<OpenAlAudio::Opened> OpenAlAudio::openInBackground() {
+  // Here, not on the worker: the environment must not change while another thread reads it.
+  quietLibrary();
+  return std::async(std::launch::async, [] {
+    Opened opened;
+    opened.audio = open(opened.whyNot);
+    return opened;
+  });
+}
+
 std::unique_ptr<OpenAlAudio> OpenAlAudio::open(std::string& whyNot, const char* deviceName) {
-  // Our one line says why the game is silent; the library's own report of the same failure
-  // would only repeat it. Whoever sets the level himself still gets the library's lines.
-  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  quietLibrary();
   ALCdevice* device = alcOpenDevice(deviceName);
   if (!device) {
     whyNot = deviceName ? std::string("no audio device named '") + deviceName + "'"

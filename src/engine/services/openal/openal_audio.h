@@ -27,6 +27,13 @@ class OpenAlAudio : public AudioService {
   // The system's output device, or the one of that name; null with the reason when there is
   // none (no sound card, a broken driver), so the caller can carry on in silence.
   static std::unique_ptr<OpenAlAudio> open(std::string& whyNot, const char* deviceName = nullptr);
+  // The system's device opened on a worker while the caller goes on building its window: a
+  // sound server may be slow to answer, and a context lays out all its voices up front.
+  struct Opened {
+    std::unique_ptr<OpenAlAudio> audio;
+    std::string whyNot;
+  };
+  static std::future<Opened> openInBackground();
   // Plays on a device the caller opened (a loopback device that a test renders by hand) with
   // the context attributes it needs; takes the device over, also when it fails.
   static std::unique_ptr<OpenAlAudio> adopt(ALCdevice* device, const ALCint* contextAttributes,
@@ -61,6 +68,7 @@ class OpenAlAudio : public AudioService {
   using Pcm = std::map<std::string, Samples, std::less<>>;
 
   OpenAlAudio(ALCdevice* device, ALCcontext* context);
+  static void quietLibrary();
   static Pcm synthesizeBank(int rate, const std::atomic<bool>& cancelled);
   ALuint buffer(std::string_view clip);
   Slot* freeOrOldestOneShot();
