@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#ifndef __EMSCRIPTEN__
+#include <AL/efx.h>
+#endif
+
 namespace bt {
 
 namespace {
@@ -18,6 +22,15 @@ constexpr std::launch kSynthesis = std::launch::async;
 #endif
 
 constexpr int kOutputChannels = 2;
+
+// No sound of the game goes through an effect, and each send would cost every one of the
+// context's voices (OpenAL Soft lays out 256 at once) its filters and gains. The browser's OpenAL
+// refuses a context that names the attribute at all.
+#ifdef __EMSCRIPTEN__
+constexpr ALCint kContextAttributes[] = {0};
+#else
+constexpr ALCint kContextAttributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+#endif
 
 }  // namespace
 
@@ -43,7 +56,7 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::open(std::string& whyNot, const char* 
                         : "no audio output device could be opened";
     return nullptr;
   }
-  return adopt(device, nullptr, whyNot);
+  return adopt(device, kContextAttributes, whyNot);
 }
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::adopt(ALCdevice* device, const ALCint* contextAttributes,
