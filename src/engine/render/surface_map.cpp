@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/work_ahead.h"
+
 namespace bt {
 
 namespace {
@@ -19,7 +21,12 @@ float lattice(int x, int y, int salt) {
   return static_cast<float>(k & 0xFFFFu) / 65535.0f;
 }
 
-int wrap(int v, int period) { return ((v % period) + period) % period; }
+// The lattice points asked for are at most one period outside it, so a step back or forward
+// does what two divisions did, for every one of the tens of thousands of look-ups.
+int wrap(int v, int period) {
+  if (v < 0) return v + period;
+  return v >= period ? v - period : v;
+}
 
 // Smooth value noise with `px` × `py` lattice cells across the picture, so it tiles.
 float valueNoise(float u, float v, int px, int py, int salt) {
@@ -50,16 +57,18 @@ float octaves(float u, float v, int period, int count, int salt) {
 float cells(float u, float v, int period, int salt) {
   const float x = u * static_cast<float>(period), y = v * static_cast<float>(period);
   const int cx = static_cast<int>(std::floor(x)), cy = static_cast<int>(std::floor(y));
-  float nearest = 2;
+  // Squared distances compared, one root taken: a root for each of the nine points cost the
+  // whole picture several milliseconds of every start.
+  float nearest = 4;
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx) {
       const int gx = cx + dx, gy = cy + dy;
-      const float px = static_cast<float>(gx) + lattice(wrap(gx, period), wrap(gy, period), salt);
-      const float py =
-          static_cast<float>(gy) + lattice(wrap(gx, period), wrap(gy, period), salt + 1);
-      nearest = std::min(nearest, std::hypot(px - x, py - y));
+      const int wx = wrap(gx, period), wy = wrap(gy, period);
+      const float ox = static_cast<float>(gx) + lattice(wx, wy, salt) - x;
+      const float oy = static_cast<float>(gy) + lattice(wx, wy, salt + 1) - y;
+      nearest = std::min(nearest, ox * ox + oy * oy);
     }
-  return std::clamp(1 - nearest * 1.4f, 0.0f, 1.0f);
+  return std::clamp(1 - std::sqrt(nearest) * 1.4f, 0.0f, 1.0f);
 }
 
 // Spreads a noise that gathers around ½ over most of 0 … 1.
@@ -86,13 +95,15 @@ SurfacePicture makeSurfacePicture() {
   return p;
 }
 
+SurfaceMap::SurfaceMap() : painting_(std::async(kWorkAhead, makeSurfacePicture)) {}
+
 SurfaceMap::~SurfaceMap() {
   if (texture_) glDeleteTextures(1, &texture_);
 }
 
 void SurfaceMap::build() {
   if (texture_) return;
-  const SurfacePicture picture = makeSurfacePicture();
+  const SurfacePicture picture = painting_.get();
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

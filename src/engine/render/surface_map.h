@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <future>
 #include <vector>
 
 #include "engine/render/gl.h"
@@ -18,14 +19,18 @@ struct SurfacePicture {
 };
 SurfacePicture makeSurfacePicture();
 
-// The picture as a repeating texture.
+// The picture as a repeating texture. The picture is painted on a worker from the moment the map
+// exists, while the first scene is built and the programs are loaded, so the first frame of an
+// arena only hands it to the GL.
 class SurfaceMap {
  public:
+  SurfaceMap();
   ~SurfaceMap();
   void build();
   GLuint texture() const { return texture_; }
 
  private:
+  std::future<SurfacePicture> painting_;
   GLuint texture_ = 0;
 };
 

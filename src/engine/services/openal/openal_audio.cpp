@@ -9,17 +9,11 @@
 #include <AL/efx.h>
 #endif
 
+#include "engine/core/work_ahead.h"
+
 namespace bt {
 
 namespace {
-
-// A browser build without threads makes the clips at the first sound instead, which there
-// comes after the player's first touch anyway.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr std::launch kSynthesis = std::launch::deferred;
-#else
-constexpr std::launch kSynthesis = std::launch::async;
-#endif
 
 constexpr int kOutputChannels = 2;
 
@@ -91,7 +85,7 @@ OpenAlAudio::OpenAlAudio(ALCdevice* device, ALCcontext* context)
   alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
   // Made at the device's own rate, so OpenAL resamples none of the effects.
   if (rate > 0) rate_ = rate;
-  making_ = std::async(kSynthesis, synthesizeBank, rate_, std::cref(cancelled_));
+  making_ = std::async(kWorkAhead, synthesizeBank, rate_, std::cref(cancelled_));
 }
 
 OpenAlAudio::~OpenAlAudio() {
