@@ -12,7 +12,7 @@ uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vShadow;
+out vec3 vShadow;  // where the surface lies in the shadow map, from 0 to 1 on each axis
 #ifdef GRAINED
 uniform float uGrainRepeats;
 out vec2 vGrain;
@@ -23,7 +23,10 @@ void main() {
   vNormal = uNormalMatrix * aNormal;
   // Looked up a little way out along the normal, a surface never finds itself in the map: no
   // stripes of self-shadow across curved marks or the tops of the blocks.
-  vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
+  // The light's projection is orthographic, so the map's coordinates are linear across a
+  // triangle and need no division: they are worked out here rather than for every pixel.
+  vec4 shadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
+  vShadow = shadow.xyz * 0.5 + 0.5;
 #ifdef GRAINED
   // The grain rides on the object in world-sized units, so it neither swims when a block falls
   // nor stretches on a long plank. It lies in the plane the vertex's face mostly lies in, picked
@@ -42,7 +45,7 @@ precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vShadow;
+in vec3 vShadow;
 uniform vec4 uColor;
 uniform float uEmission;
 uniform float uShininess;
@@ -65,7 +68,7 @@ out vec4 fragColor;
 
 float lightReaching() {
   if (uShadows == 0) return 1.0;
-  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  vec3 p = vShadow;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   // One tap: the sampler compares a 2 x 2 block and filters between them, which softens the
   // edge as much as more taps would at this map's size.
@@ -73,6 +76,13 @@ float lightReaching() {
 }
 
 #ifdef GRAINED
+// A sine's shape from two parabolas, within 0.06 of it: the wood's rings only need to rise and
+// fall, and a software GL pays several times as much for the real one on every pixel.
+float wave(float x) {
+  float s = 2.0 * fract(x * 0.15915494) - 1.0;
+  return -4.0 * s * (1.0 - abs(s));
+}
+
 // Brightens and darkens the colour with the grain of its surface: one look-up without mip levels,
 // all a software GL can afford at every level. With RELIEF a second, broad look-up breaks the
 // repeats up, and the grain roughens the normal and glints.
@@ -87,7 +97,7 @@ vec3 grained(vec3 base, inout vec3 n, out float glint) {
   glint = uRelief.w * smoothstep(0.46, 0.5, fine.g);
 #endif
   float v = blotch * uGrain.x + fine.g * uGrain.y + fine.b * uGrain.z + fine.a * uRelief.x;
-  v += uRelief.z * sin(uv.y * 9.0 + blotch * 7.0 + fine.b * 2.0);
+  v += uRelief.z * wave(uv.y * 9.0 + blotch * 7.0 + fine.b * 2.0);
   return base * clamp(1.0 + v, 0.25, 1.6);
 }
 #endif
@@ -103,6 +113,9 @@ vec3 shoulder(vec3 c) {
 void main() {
   vec3 base = uColor.rgb;
   vec3 color = base;
+  // The way to the eye serves the highlight and the fog, which needs only its square length.
+  vec3 eyeward = uEye - vWorld;
+  float eyeDistance2 = dot(eyeward, eyeward);
   if (uUnlit == 0) {
     vec3 n = normalize(vNormal);
     float glint = 0.0;
@@ -111,7 +124,7 @@ void main() {
 #endif
     vec3 toLight = -uLightDirection;
     float diffuse = max(dot(n, toLight), 0.0);
-    vec3 toEye = normalize(uEye - vWorld);
+    vec3 toEye = eyeward * inversesqrt(eyeDistance2);
     float specular = diffuse > 0.0
         ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * 0.3 + glint : 0.0;
     float sky = 0.75 + 0.25 * n.y;
@@ -120,10 +133,8 @@ void main() {
     color = base * uAmbient * sky + (base * diffuse + specular) * uLightColor * reaching;
     color = shoulder(mix(color, base, uEmission));
   }
-  if (uFogDensity > 0.0) {
-    float d = length(uEye - vWorld) * uFogDensity;
-    color = mix(uFogColor, color, exp(-d * d));
-  }
+  // Without fog the factor is exactly 1.
+  color = mix(uFogColor, color, exp(-eyeDistance2 * uFogDensity * uFogDensity));
   // Graded as if opaque: over a graded picture, a graded layer blends to the graded blend.
   fragColor = vec4(graded(withOwnGlow(color), 1.0), uColor.a);
 }
@@ -142,12 +153,15 @@ void main() {}
 
 const char* const kSkyVertex = R"(#version 300 es
 uniform mat4 uInverseViewProjection;
+uniform vec2 uTurn;  // cosine and sine of the sky's turn about the vertical
 out vec3 vDirection;
+// The direction is turned here: a turn is linear, so it holds across the triangle.
 void main() {
   vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
   vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
   vec4 near = uInverseViewProjection * vec4(corner, -1.0, 1.0);
-  vDirection = far.xyz / far.w - near.xyz / near.w;
+  vec3 d = far.xyz / far.w - near.xyz / near.w;
+  vDirection = vec3(uTurn.x * d.x - uTurn.y * d.z, d.y, uTurn.y * d.x + uTurn.x * d.z);
   gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
@@ -160,7 +174,6 @@ precision highp float;
 in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uBottom;
-uniform vec2 uTurn;  // cosine and sine of the sky's turn about the vertical
 uniform float uClouds;
 uniform sampler2D uNoise;
 out vec4 fragColor;
@@ -190,7 +203,6 @@ float stars(vec3 d, float cells, float share) {
 
 void main() {
   vec3 d = normalize(vDirection);
-  d = vec3(uTurn.x * d.x - uTurn.y * d.z, d.y, uTurn.y * d.x + uTurn.x * d.z);
   vec3 color = mix(uBottom, uTop, smoothstep(-0.05, 0.6, d.y));
 #if defined(STARS)
   // A faint band of nebula across the field, then stars of three sizes and tints.
