@@ -148,14 +148,14 @@ void Engine::applySceneRequest() {
 Object* Engine::findIn(const Scene& s, std::string_view path, bool includeInactive) const {
   const auto slash = path.find('/');
   const std::string_view first = path.substr(0, slash);
-  Object* found = nullptr;
-  auto match = [&](Object& o) {
-    if (found || o.name() != first) return;
+  auto match = [&](Object& o) -> Object* {
+    if (o.name() != first) return nullptr;
     Object* candidate = slash == std::string_view::npos ? &o : o.findChild(path.substr(slash + 1));
-    if (candidate && (includeInactive || candidate->activeInHierarchy())) found = candidate;
+    return candidate && (includeInactive || candidate->activeInHierarchy()) ? candidate : nullptr;
   };
-  for (const auto& r : s.roots()) visit(*r, match);
-  return found;
+  for (const auto& r : s.roots())
+    if (Object* hit = firstIn(*r, match)) return hit;
+  return nullptr;
 }
 
 Object* Engine::find(std::string_view nameOrPath, bool includeInactive) const {
@@ -164,11 +164,8 @@ Object* Engine::find(std::string_view nameOrPath, bool includeInactive) const {
 }
 
 Object* Engine::findWithTag(std::string_view tag) const {
-  Object* found = nullptr;
-  forEachObject([&](Object& o) {
-    if (!found && o.tag() == tag && o.activeInHierarchy()) found = &o;
-  });
-  return found;
+  return firstObject(
+      [&](Object& o) -> Object* { return o.tag() == tag && o.activeInHierarchy() ? &o : nullptr; });
 }
 
 std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
@@ -182,9 +179,10 @@ std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
 Camera* Engine::mainCamera() const {
   if (mainCameraKnown_) return mainCamera_;
   Camera* found = nullptr;
-  forEachObject([&](Object& o) {
-    if (found || o.tag() != "MainCamera" || !o.activeInHierarchy()) return;
+  firstObject([&](Object& o) -> Object* {
+    if (o.tag() != "MainCamera" || !o.activeInHierarchy()) return nullptr;
     if (auto* c = o.get<Camera>(); c && c->enabled()) found = c;
+    return found ? &o : nullptr;
   });
   mainCamera_ = found;
   mainCameraKnown_ = true;

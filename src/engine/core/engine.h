@@ -156,6 +156,24 @@ class Engine {
     f(o);
     for (const auto& c : o.children()) visit(*c, f);
   }
+  // The first object `f` answers with, in the order forEachObject goes, walking no further:
+  // lookups stop at their answer.
+  template <class F>
+  static Object* firstIn(Object& o, F& f) {
+    if (o.destroyed()) return nullptr;
+    if (Object* hit = f(o)) return hit;
+    for (const auto& c : o.children())
+      if (Object* hit = firstIn(*c, f)) return hit;
+    return nullptr;
+  }
+  template <class F>
+  Object* firstObject(F&& f) const {
+    for (const auto& r : kept_->roots())
+      if (Object* hit = firstIn(*r, f)) return hit;
+    for (const auto& r : scene_->roots())
+      if (Object* hit = firstIn(*r, f)) return hit;
+    return nullptr;
+  }
   void wake(Behaviour& b);
   void wakePending();
   void fixedSteps();
