@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/engine.h"
 
@@ -34,22 +35,37 @@ float pick(FloatRange r, Random& random) {
 
 bool ParticleEmitter::finished() const {
   if (emission.looping) return false;
-  return burstDone_ && age_ >= emission.duration && particles.empty();
+  return burstDone_ && age_ >= emission.duration && particles.empty() && broods_.empty();
+}
+
+std::size_t ParticleEmitter::count() const {
+  std::size_t n = particles.size();
+  for (const Brood& b : broods_) n += b.lives.size();
+  return n;
 }
 
 void ParticleEmitter::onEnable() { engine().particles().track(*this); }
 void ParticleEmitter::onDisable() { engine().particles().untrack(*this); }
 
-void ParticleEmitter::emit(int count, Random& random, bool seen) {
-  if (count <= 0) return;
+void ParticleEmitter::emit(int births, Random& random, bool seen) {
+  if (births <= 0) return;
+  if (!seen && emission.looping) {
+    // A looping effect ends only with its scene, so the lives of its unseen particles decide
+    // nothing: they are not kept, only their draws are taken.
+    for (int k = 0; k < births; ++k) unseenLife(random);
+    return;
+  }
   if (!seen) {
-    for (int k = 0; k < count; ++k) particles.push_back(bornUnseen(random));
+    Brood& brood = broods_.emplace_back();
+    brood.lives.reserve(static_cast<std::size_t>(births));
+    for (int k = 0; k < births; ++k) brood.lives.push_back(unseenLife(random));
+    std::sort(brood.lives.begin(), brood.lives.end(), std::greater<>());
     return;
   }
   const Mat4 world = object().transform().worldMatrix();
   const Vec3 origin = world.translation() + world.transformVector(emission.offset);
   const Vec3 axis = normalize(world.transformVector(emission.direction));
-  for (int k = 0; k < count; ++k) {
+  for (int k = 0; k < births; ++k) {
     Particle p;
     const Vec3 dir = coneDirection(axis, emission.spread, random);
     p.position = origin + coneDirection(axis, 180, random) * random.range(0.0f, emission.radius);
@@ -63,14 +79,22 @@ void ParticleEmitter::emit(int count, Random& random, bool seen) {
   }
 }
 
-Particle ParticleEmitter::bornUnseen(Random& random) const {
+float ParticleEmitter::unseenLife(Random& random) const {
   // The seen birth's draws before the life: two for the direction, two for the way to the start
   // and one for the distance, one for the speed when it varies; after it one for the spin.
   random.skip(emission.speed.max > emission.speed.min ? 6 : 5);
-  Particle p;
-  p.life = std::max(1e-3f, pick(emission.life, random));
+  const float life = std::max(1e-3f, pick(emission.life, random));
   random.skip(1);
-  return p;
+  return life;
+}
+
+// The same sums and the same test as a seen particle's, once for a whole brood.
+void ParticleEmitter::ageUnseen(float dt) {
+  for (Brood& b : broods_) {
+    b.age += dt;
+    while (!b.lives.empty() && b.age >= b.lives.back()) b.lives.pop_back();
+  }
+  std::erase_if(broods_, [](const Brood& b) { return b.lives.empty(); });
 }
 
 void ParticleEmitter::simulate(float dt, Random& random, bool seen) {
@@ -86,7 +110,9 @@ void ParticleEmitter::simulate(float dt, Random& random, bool seen) {
     owed_ -= static_cast<float>(whole);
     emit(whole, random, seen);
   }
+  ageUnseen(dt);
   if (!seen) {
+    // What was seen before the drawing stopped only ages from here on.
     for (Particle& p : particles) p.age += dt;
     std::erase_if(particles, [](const Particle& p) { return p.age >= p.life; });
     return;
@@ -122,9 +148,9 @@ void Particles::advance(Engine& engine) {
   if (emitters_.empty()) return;
   const float dt = engine.time().deltaTime();
   // A copy, so that an emitter ending or starting during the pass waits for the next one.
-  const std::vector<ParticleEmitter*> live = emitters_;
-  for (ParticleEmitter* e : live) e->simulate(dt, random_, seen_);
-  for (ParticleEmitter* e : live) {
+  live_.assign(emitters_.begin(), emitters_.end());
+  for (ParticleEmitter* e : live_) e->simulate(dt, random_, seen_);
+  for (ParticleEmitter* e : live_) {
     // Cheapest first: most emitters are still going, and asking that needs no walk.
     if (!e->finished()) continue;
     Object& o = e->object();

@@ -60,11 +60,14 @@ class ParticleEmitter final : public Behaviour {
 
   bool additive;
   Emission emission;
+  // The particles there are to draw; unseen ones are kept apart, as no more than their lives.
   std::vector<Particle> particles;
 
   // Emitting is over and the last particle has faded.
   bool finished() const;
   float age() const { return age_; }
+  // Particles alive, seen or not; unseen, a looping effect keeps none.
+  std::size_t count() const;
 
   void onEnable() override;
   void onDisable() override;
@@ -73,9 +76,18 @@ class ParticleEmitter final : public Behaviour {
   friend class Particles;
   // Unseen particles keep their lives (and the effect its end) but not their motion and looks.
   void simulate(float dt, Random& random, bool seen);
-  void emit(int count, Random& random, bool seen);
+  void emit(int births, Random& random, bool seen);
   // Only a life, from the draw a seen birth would use for it, the others passed over.
-  Particle bornUnseen(Random& random) const;
+  float unseenLife(Random& random) const;
+  void ageUnseen(float dt);
+
+  // Unseen particles born in the same frame age alike, so they are kept together: one age, and
+  // their lives longest first, so that the next to die is always the last.
+  struct Brood {
+    float age = 0;
+    std::vector<float> lives;
+  };
+  std::vector<Brood> broods_;
 
   float age_ = 0;
   float owed_ = 0;  // fraction of a particle the rate has accumulated
@@ -101,6 +113,7 @@ class Particles : public FrameSystem {
   // The outermost emitter of an effect goes, with its object, once every emitter under it is done.
   static bool effectDone(const Object& root);
   std::vector<ParticleEmitter*> emitters_;
+  std::vector<ParticleEmitter*> live_;  // the pass's copy of emitters_, kept for its memory
   Random random_{0x5eed};
   bool seen_ = true;
 };

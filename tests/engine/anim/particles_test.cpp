@@ -95,7 +95,7 @@ TEST_F(ParticlesTest, SizeAndColourFollowTheParticlesLife) {
 // Unseen (no presenter, as on the headless runner) particles are born and die on the same frames
 // as seen ones, so an effect with random lives and a rate ends on the same frame either way. Each
 // particle's life must come from the same draw: an unseen birth passes over as many draws as a
-// seen one takes, with the speed fixed or random.
+// seen one takes, with the speed fixed or random, and so does a looping effect's.
 TEST(UnseenParticlesTest, LiveAndDieOnTheFramesSeenOnesDo) {
   struct Run : test::AnimTest {
     using AnimTest::engine;
@@ -120,8 +120,14 @@ TEST(UnseenParticlesTest, LiveAndDieOnTheFramesSeenOnesDo) {
       o.setName("Effect");
       o.add<ParticleEmitter>(emission);
     };
-    seen.engine.spawn(effect, {});
-    unseen.engine.spawn(effect, {});
+    // A looping effect keeps nothing unseen, but takes its draws first in every frame.
+    const Template glitter = [](Object& o) {
+      o.add<ParticleEmitter>(Emission{.rate = 50, .looping = true, .life = {0.1f, 0.3f}});
+    };
+    for (Run* r : {&seen, &unseen}) {
+      r->engine.spawn(glitter, {});
+      r->engine.spawn(effect, {});
+    }
     bool ended = false;
     for (int frame = 0; frame < 60 && !ended; ++frame) {
       seen.run(1);
@@ -131,11 +137,11 @@ TEST(UnseenParticlesTest, LiveAndDieOnTheFramesSeenOnesDo) {
       ASSERT_EQ(a == nullptr, b == nullptr) << "frame " << frame;
       ended = a == nullptr;
       if (ended) break;
-      const auto& shown = a->get<ParticleEmitter>()->particles;
-      const auto& hidden = b->get<ParticleEmitter>()->particles;
-      ASSERT_EQ(shown.size(), hidden.size()) << "frame " << frame;
-      for (std::size_t k = 0; k < shown.size(); ++k)
-        ASSERT_EQ(shown[k].life, hidden[k].life) << "frame " << frame << ", particle " << k;
+      const auto* shown = a->get<ParticleEmitter>();
+      const auto* hidden = b->get<ParticleEmitter>();
+      ASSERT_EQ(shown->count(), shown->particles.size());
+      ASSERT_EQ(shown->count(), hidden->count()) << "frame " << frame;
+      EXPECT_TRUE(hidden->particles.empty()) << "nothing to draw, nothing drawable kept";
     }
     EXPECT_TRUE(ended) << "the effect never ended";
   }
