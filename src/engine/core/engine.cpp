@@ -142,7 +142,7 @@ void Engine::applySceneRequest() {
   building_ = true;
   entry.build(*scene_);
   building_ = false;
-  wakePending();
+  wakeAll();
 }
 
 Object* Engine::findIn(const Scene& s, std::string_view path, bool includeInactive) const {
@@ -221,6 +221,7 @@ void Engine::keepAcrossScenes(Object& root) {
 void Engine::registerBehaviour(Behaviour& b) {
   b.serial_ = ++lastSerial_;
   behaviours_.push_back(&b);
+  fresh_.push_back(&b);
 }
 
 Behaviour* Engine::resolve(BehaviourHandle handle) const {
@@ -238,16 +239,30 @@ void Engine::wake(Behaviour& b) {
     b.awake();
   }
   if (b.enabled() && !b.live_ && b.object().activeInHierarchy()) {
-    b.live_ = true;
+    setLive(b, true);
     b.onEnable();
   }
 }
 
-void Engine::wakePending() {
+void Engine::setLive(Behaviour& b, bool live) {
+  b.live_ = live;
+  if (!b.started_) live ? ++awaitingStart_ : --awaitingStart_;
+}
+
+void Engine::wakeAll() {
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (b && (!b->awoken_ || (!b->live_ && b->enabled()))) wake(*b);
   }
+  fresh_.clear();
+}
+
+// Only behaviours added since the last call can be waiting: outside a scene's build, turning a
+// behaviour on or its object active wakes it there and then, and a build ends with wakeAll.
+void Engine::wakePending() {
+  for (std::size_t i = 0; i < fresh_.size(); ++i)
+    if (Behaviour* b = fresh_[i]) wake(*b);
+  fresh_.clear();
 }
 
 void Engine::behaviourEnabledChanged(Behaviour& b) {
@@ -255,7 +270,7 @@ void Engine::behaviourEnabledChanged(Behaviour& b) {
   if (b.enabled()) {
     wake(b);
   } else if (b.live_) {
-    b.live_ = false;
+    setLive(b, false);
     b.onDisable();
   }
 }
@@ -271,7 +286,7 @@ void Engine::activityChanged(Object& root, bool nowActive) {
       if (nowActive) {
         wake(*b);
       } else if (b->live_) {
-        b->live_ = false;
+        setLive(*b, false);
         b->onDisable();
       }
     }
@@ -290,11 +305,12 @@ void Engine::objectDying(Object& o) {
     Behaviour* b = o.components_[i]->behaviour();
     if (!b) continue;
     if (b->live_) {
-      b->live_ = false;
+      setLive(*b, false);
       b->onDisable();
     }
     if (b->awoken_) b->onDestroy();
     scheduler_.cancel(*b);
+    std::replace(fresh_.begin(), fresh_.end(), b, static_cast<Behaviour*>(nullptr));
     if (auto it = std::find(behaviours_.begin(), behaviours_.end(), b); it != behaviours_.end()) {
       *it = nullptr;
       ++deadBehaviours_;
@@ -325,10 +341,12 @@ void Engine::fixedSteps() {
 
 void Engine::updatePass() {
   const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  // Most frames start nobody, and then the walk is skipped.
+  for (std::size_t i = 0; i < n && awaitingStart_ > 0; ++i) {
     Behaviour* b = behaviours_[i];
     if (b && b->live_ && !b->started_) {
       b->started_ = true;
+      --awaitingStart_;
       b->start();
     }
   }

@@ -175,7 +175,9 @@ class Engine {
     return nullptr;
   }
   void wake(Behaviour& b);
+  void setLive(Behaviour& b, bool live);
   void wakePending();
+  void wakeAll();
   void fixedSteps();
   void updatePass();
   void endOfFrame();
@@ -215,6 +217,8 @@ class Engine {
   std::shared_ptr<SceneLoad> backgroundLoad_;
 
   std::vector<Behaviour*> behaviours_;  // in order of creation; null once destroyed
+  std::vector<Behaviour*> fresh_;       // added since the last wake-up; null once destroyed
+  std::size_t awaitingStart_ = 0;       // live and not started
   std::size_t deadBehaviours_ = 0;
   std::uint64_t lastSerial_ = 0;
   std::vector<Object*> doomed_;

@@ -78,6 +78,25 @@ TEST_F(EngineTest, DeactivatingCallsOnDisableAndReactivatingOnEnableWithoutAwake
                                               "r.onDisable", "r.onEnable"}));
 }
 
+// A behaviour is offered its wake-up once, in the frame after it is added; one that could not take
+// it then (its object was off, or it was) wakes when that changes, however many frames later.
+TEST_F(EngineTest, ABehaviourAddedWhileItCannotRunWakesWhenItCan) {
+  run(1);
+  events.clear();
+  Object& off = engine.scene().create("Off");
+  off.setActive(false);
+  off.add<Recorder>(events, "a");
+  auto& disabled = engine.scene().create("On").add<Recorder>(events, "b");
+  disabled.setEnabled(false);
+  run(3);
+  EXPECT_EQ(events, (std::vector<std::string>{"b.awake"}));
+  off.setActive(true);
+  disabled.setEnabled(true);
+  run(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"b.awake", "a.awake", "a.onEnable", "b.onEnable",
+                                              "a.start", "b.start", "a.update", "b.update"}));
+}
+
 TEST_F(EngineTest, DelayedCallComesDueInGameTimeAndStretchesWithTheTimeScale) {
   engine.time().setTimeScale(0.5f);
   recorder->invoke("Ping", 1.0f);
