@@ -13,8 +13,8 @@ enum class Glow { Own, WithEffects, Spread };
 struct QualityRow {
   std::string_view name;
   float shadowMapFraction;  // of the full shadow map size; 0 = no shadows
-  // Samples wanted; where the driver has no count as low, the edges are smoothed by a pass over
-  // the picture instead, which costs a software renderer far less than the next count up.
+  // Samples wanted; where the driver has no count as low, or is a software rasteriser that pays
+  // for every sample as for a pixel, the edges are smoothed by a pass over the picture instead.
   int msaaSamples;      // 0 = no anti-aliasing
   bool postProcessing;  // the picture's grade and its glow
   Glow glow;

@@ -73,26 +73,21 @@ bool GlRenderer::init(std::string& whyNot) {
   if (binaryFormats > 0 && !programFolder_.empty())
     programs_ = ProgramCache(programFolder_, driverIdentity());
   ui_.pictures = [this](std::string_view name) { return pictureTexture(name); };
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  driver_.softwareRaster = renderer && namesSoftwareRaster(renderer);
   // A driver may have fewer counts than the levels name: a software one has only 4.
   GLint counts = 0;
   glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_NUM_SAMPLE_COUNTS, 1, &counts);
-  sampleCounts_.assign(static_cast<std::size_t>(std::max(counts, 0)), 0);
+  driver_.sampleCounts.assign(static_cast<std::size_t>(std::max(counts, 0)), 0);
   if (counts > 0)
-    glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, counts, sampleCounts_.data());
+    glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, counts,
+                          driver_.sampleCounts.data());
   GLint alpha = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK,
                                         GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
   screenFormat_ = alpha > 0 ? GL_RGBA8 : GL_RGB8;
   return ui_.init(programs_, whyNot);
-}
-
-// The most samples the driver has up to `wanted`; 0 when it has none that few.
-int GlRenderer::multisampleCount(int wanted) const {
-  int best = 0;
-  for (const int n : sampleCounts_)
-    if (n <= wanted) best = std::max(best, n);
-  return best;
 }
 
 // The 3D passes are built when a scene first has a camera: a software GL compiles each program
@@ -280,8 +275,10 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
   const float scale = std::min(worldScale_, quality.worldScale);
   int ww = world ? std::max(1, static_cast<int>(std::lround(scale * float(w)))) : w;
   int wh = world ? std::max(1, static_cast<int>(std::lround(scale * float(h)))) : h;
-  const int samples = world ? multisampleCount(quality.msaaSamples) : 0;
-  bool smooth = world && quality.msaaSamples > 0 && samples == 0;
+  const AntiAliasing edges =
+      world ? chooseAntiAliasing(quality.msaaSamples, driver_) : AntiAliasing{};
+  const int samples = edges.samples;
+  EdgeSmoothing smoothing = edges.smoothing;
   const bool post = world && quality.postProcessing && scene_.postProcessVolume;
   // Additive effects are the sparks, flashes and glints: what a spread glow is for.
   const bool brightEffects = std::any_of(scene_.emitters.begin(), scene_.emitters.end(),
@@ -290,14 +287,15 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
                              (quality.glow == Glow::WithEffects && brightEffects));
   // A picture drawn smaller, or to be smoothed, is read back onto the screen; any other is drawn
   // on the screen itself (resolved onto it when multisampled), and only its glow read back.
-  const bool viaTexture = ww != w || wh != h || smooth;
+  const bool viaTexture = ww != w || wh != h || smoothing != EdgeSmoothing::None;
   bool multisample = samples > 0 && multisampled_.ensure(ww, wh, samples, true,
                                                          viaTexture ? GL_RGBA8 : screenFormat_);
   const bool textured = viaTexture && resolved_.ensure(ww, wh, 0, !multisample);
   if (viaTexture && !textured) {
     ww = w;
     wh = h;
-    multisample = smooth = false;
+    multisample = false;
+    smoothing = EdgeSmoothing::None;
   }
   worldWidth_ = ww;
   worldHeight_ = wh;
@@ -324,7 +322,7 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
     glBlitFramebuffer(0, 0, ww, wh, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   if (textured)
-    post_.finish(resolved_, w, h, smooth, glow && post_.glowFrom(resolved_.texture(), w, h));
+    post_.finish(resolved_, w, h, smoothing, glow && post_.glowFrom(resolved_.texture(), w, h));
   else if (glow)
     post_.glowOverScreen(w, h);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -10,6 +10,7 @@
 #include "engine/core/presenter.h"
 #include "engine/core/quality.h"
 #include "engine/core/screen_frame.h"
+#include "engine/render/anti_aliasing.h"
 #include "engine/render/frame_scene.h"
 #include "engine/render/mesh_pass.h"
 #include "engine/render/particle_pass.h"
@@ -65,12 +66,11 @@ class GlRenderer : public Presenter {
   bool drawShadows(const QualityRow& quality, LitFrame& lit);
   void takePicture(const QualityRow& quality);
   GLuint pictureTexture(std::string_view name) const;
-  int multisampleCount(int wanted) const;
 
   std::function<void()> show_;
   std::filesystem::path programFolder_;
   ProgramCache programs_;
-  std::vector<int> sampleCounts_;   // the driver's multisample counts for a colour target
+  DriverTraits driver_;
   GLenum screenFormat_ = GL_RGBA8;  // a multisampled picture resolves only into its own format
   enum class WorldState { Unbuilt, Ready, Broken } worldState_ = WorldState::Unbuilt;
   Vec2 screen_{540, 960}, pixels_{540, 960};

@@ -1,6 +1,8 @@
 #include "engine/render/post_pass.h"
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 
 #include "engine/render/shader_sources.h"
 
@@ -8,6 +10,9 @@ namespace bt {
 
 namespace {
 constexpr int kGlowDivisor = 4;  // the glow is soft, so a quarter of the resolution is plenty
+// In the order of EdgeSmoothing: what each finishing program is compiled with.
+constexpr const char* kFinishDefines[] = {"", "#define SMOOTH 1\n",
+                                          "#define SMOOTH 1\n#define FAR 1\n"};
 }  // namespace
 
 PostPass::~PostPass() {
@@ -20,21 +25,27 @@ bool PostPass::build(Finish& finish, const std::string& source, const ProgramCac
   finish.texel = finish.program.uniform("uTexel");
   finish.glowWeight = finish.program.uniform("uGlowWeight");
   finish.program.use();
+  glUniform1i(finish.program.uniform("uImage"), 0);
   glUniform1i(finish.program.uniform("uGlow"), 1);
   return true;
 }
 
 bool PostPass::init(const ProgramCache& programs, std::string& whyNot) {
-  if (!glow_.build(shaders::kScreenVertex, shaders::withGrading(shaders::kGlowFragment).c_str(),
+  if (!bright_.build(shaders::kScreenVertex, shaders::withGrading(shaders::kBrightFragment).c_str(),
+                     programs, whyNot) ||
+      !glow_.build(shaders::kScreenVertex, shaders::withGrading(shaders::kGlowFragment).c_str(),
                    programs, whyNot) ||
-      !glowAdd_.build(shaders::kScreenVertex, shaders::kGlowAddFragment, programs, whyNot) ||
-      !build(plain_, shaders::kFinishFragment, programs, whyNot) ||
-      !build(smooth_, shaders::withPrelude(shaders::kFinishFragment, "#define SMOOTH 1\n"),
-             programs, whyNot))
+      !glowAdd_.build(shaders::kScreenVertex, shaders::kGlowAddFragment, programs, whyNot))
     return false;
+  static_assert(std::size(kFinishDefines) == std::tuple_size_v<decltype(finishes_)>);
+  for (std::size_t k = 0; k < finishes_.size(); ++k)
+    if (!build(finishes_[k], shaders::withPrelude(shaders::kFinishFragment, kFinishDefines[k]),
+               programs, whyNot))
+      return false;
   glowTexel_ = glow_.uniform("uTexel");
+  brightGrade_.find(bright_);
   glowGrade_.find(glow_);
-  for (const ShaderProgram* p : {&glow_, &glowAdd_, &plain_.program, &smooth_.program}) {
+  for (const ShaderProgram* p : {&bright_, &glow_, &glowAdd_}) {
     p->use();
     glUniform1i(p->uniform("uImage"), 0);
   }
@@ -58,13 +69,20 @@ void PostPass::end() {
 
 bool PostPass::glowFrom(GLuint picture, int width, int height) {
   const int gw = std::max(1, width / kGlowDivisor), gh = std::max(1, height / kGlowDivisor);
-  if (!glowTarget_.ensure(gw, gh, 0, false)) return false;
+  if (!brightTarget_.ensure(gw, gh, 0, false) || !glowTarget_.ensure(gw, gh, 0, false))
+    return false;
+  const Vec2 texel{1.0f / static_cast<float>(gw), 1.0f / static_cast<float>(gh)};
   begin();
+  brightTarget_.bind();
+  bright_.use();
+  brightGrade_.set({true, texel});
+  glBindTexture(GL_TEXTURE_2D, picture);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
   glowTarget_.bind();
   glow_.use();
-  glUniform2f(glowTexel_, 1.0f / static_cast<float>(gw), 1.0f / static_cast<float>(gh));
-  glowGrade_.set({true, {1.0f / static_cast<float>(gw), 1.0f / static_cast<float>(gh)}});
-  glBindTexture(GL_TEXTURE_2D, picture);
+  glUniform2f(glowTexel_, texel.x, texel.y);
+  glowGrade_.set({true, texel});
+  glBindTexture(GL_TEXTURE_2D, brightTarget_.texture());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   end();
   return true;
@@ -91,8 +109,9 @@ bool PostPass::glowOverScreen(int width, int height) {
   return true;
 }
 
-void PostPass::finish(const RenderTarget& picture, int width, int height, bool smooth, bool glow) {
-  if (!smooth && !glow) {
+void PostPass::finish(const RenderTarget& picture, int width, int height, EdgeSmoothing smoothing,
+                      bool glow) {
+  if (smoothing == EdgeSmoothing::None && !glow) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const bool stretched = picture.width() != width || picture.height() != height;
@@ -104,7 +123,7 @@ void PostPass::finish(const RenderTarget& picture, int width, int height, bool s
   begin();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
-  const Finish& f = smooth ? smooth_ : plain_;
+  const Finish& f = finishes_[static_cast<std::size_t>(smoothing)];
   f.program.use();
   glUniform2f(f.texel, 1.0f / static_cast<float>(picture.width()),
               1.0f / static_cast<float>(picture.height()));

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <string>
 
+#include "engine/render/anti_aliasing.h"
 #include "engine/render/picture_grade.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader_program.h"
@@ -20,14 +22,15 @@ class PostPass {
   // The glow of what the default framebuffer holds, added to it.
   bool glowOverScreen(int width, int height);
   // `picture` onto the default framebuffer of that size, with the glow just made if `glow`, and
-  // its edges smoothed if `smooth`; with neither, a copy that stretches it.
-  void finish(const RenderTarget& picture, int width, int height, bool smooth, bool glow);
+  // its edges smoothed as asked; with neither, a copy that stretches it.
+  void finish(const RenderTarget& picture, int width, int height, EdgeSmoothing smoothing,
+              bool glow);
 
  private:
   void begin();
   void end();
 
-  // Onto the screen as it is, and smoothed.
+  // Onto the screen as it is, and smoothed near and far: by EdgeSmoothing.
   struct Finish {
     ShaderProgram program;
     GLint texel = -1, glowWeight = -1;
@@ -35,12 +38,13 @@ class PostPass {
   bool build(Finish& finish, const std::string& source, const ProgramCache& programs,
              std::string& whyNot);
 
-  ShaderProgram glow_, glowAdd_;
-  Finish plain_, smooth_;
-  RenderTarget reduced_, glowTarget_;  // the screen at the glow's size, and the glow
+  ShaderProgram bright_, glow_, glowAdd_;
+  std::array<Finish, 3> finishes_;
+  // The screen at the glow's size, its bright parts, and the glow.
+  RenderTarget reduced_, brightTarget_, glowTarget_;
   GLuint vao_ = 0;
   GLint glowTexel_ = -1;
-  GradeUniforms glowGrade_;
+  GradeUniforms brightGrade_, glowGrade_;
 };
 
 }  // namespace bt

@@ -506,38 +506,57 @@ void main() {
 }
 )";
 
-// The glow in one pass at a quarter of the resolution: the bright parts of the picture spread over
-// a small 2D kernel, which is then stretched smoothly over the screen and added to it. At this
-// size nine taps look as soft as a separable blur and need one pass and one target instead of two.
-// The picture it reads is graded already: the glow is measured on the colours before the grade
-// and added as the grade would have lit them.
+// The glow at a quarter of the resolution, in two passes: the bright parts of the picture, then
+// those spread over a small 2D kernel, which is stretched smoothly over the screen and added to
+// it. At this size nine taps look as soft as a separable blur. The bright parts are found once
+// for each of the glow's pixels rather than for every tap that reads them: a software GL pays for
+// every operation of every tap.
+//
+// The picture is graded already: its bright parts are measured on the colours before the grade,
+// kept at the glow's strength (which also keeps them within a byte), and the spread glow is
+// added as the grade would have lit it.
+const char* const kBrightFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uImage;
+out vec4 fragColor;
+void main() {
+  // The grade undone: the tint and contrast, then the saturation.
+  vec3 c = texture(uImage, vUv).rgb / (1.06 * gradeTint()) + 0.03 / 1.06;
+  fragColor = vec4(glowOf(saturation(c, 1.0 / 1.12)) * 0.35, 0.0);
+}
+)";
+
 const char* const kGlowFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 uniform sampler2D uImage;
 uniform vec2 uTexel;
 out vec4 fragColor;
-vec3 bright(vec2 offset) { return glowOf(ungraded(texture(uImage, vUv + offset * uTexel).rgb)); }
+vec3 at(vec2 offset) { return texture(uImage, vUv + offset * uTexel).rgb; }
 void main() {
-  vec3 sum = bright(vec2(0.0)) * 0.2;
-  sum += (bright(vec2(1.2, 1.2)) + bright(vec2(-1.2, 1.2)) + bright(vec2(1.2, -1.2)) +
-          bright(vec2(-1.2, -1.2))) * 0.125;
-  sum += (bright(vec2(2.8, 0.0)) + bright(vec2(-2.8, 0.0)) + bright(vec2(0.0, 2.8)) +
-          bright(vec2(0.0, -2.8))) * 0.075;
-  fragColor = vec4(graded(sum * 0.35, 0.0), 0.0);
+  vec3 sum = at(vec2(0.0)) * 0.2;
+  sum += (at(vec2(1.2, 1.2)) + at(vec2(-1.2, 1.2)) + at(vec2(1.2, -1.2)) + at(vec2(-1.2, -1.2))) *
+         0.125;
+  sum += (at(vec2(2.8, 0.0)) + at(vec2(-2.8, 0.0)) + at(vec2(0.0, 2.8)) + at(vec2(0.0, -2.8))) *
+         0.075;
+  fragColor = vec4(graded(sum, 0.0), 0.0);
 }
 )";
 
 // The world's picture onto the screen: stretched when it was drawn smaller, its edges smoothed
-// where the level asks for it without multisampling (built with SMOOTH defined: a software GL runs
-// both sides of a branch, so a switch in a uniform would cost the smoothing every time), and the
-// glow added.
+// where the level asks for it without multisampling (built with SMOOTH defined, and FAR for the
+// longer reach: a software GL runs both sides of a branch, so a switch in a uniform would cost
+// every pixel the smoothing), and the glow added.
 //
 // The smoothing looks at the four diagonal neighbours: where their brightness differs, the pixel
 // lies on an edge, and it is blended along the edge (across the gradient) over a reach that grows
 // as the edge gets closer to horizontal or vertical, where stair steps are longest. The
 // neighbours are read unfiltered, which a software GL does at a fraction of a filtered read's
-// cost; only the two reads along the edge are filtered.
+// cost; only the reads along the edge are filtered, and off an edge they have no reach and fall
+// on the pixel itself, so the pixel is never read on its own. FAR adds a pair of reads twice as
+// far along, kept where their blend stays within the neighbours' range, so a thin line is never
+// smeared away.
 const char* const kFinishFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
@@ -546,25 +565,33 @@ uniform sampler2D uGlow;
 uniform vec2 uTexel;  // of uImage
 uniform float uGlowWeight;
 out vec4 fragColor;
+#ifdef SMOOTH
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 float lumaAt(ivec2 texel) { return luma(texelFetch(uImage, texel, 0).rgb); }
 vec3 at(vec2 offset) { return texture(uImage, vUv + offset * uTexel).rgb; }
-vec3 smoothed(vec3 centre) {
+vec3 smoothed() {
   ivec2 p = ivec2(vUv / uTexel);
   float nw = lumaAt(p + ivec2(-1, 1)), ne = lumaAt(p + ivec2(1, 1));
   float sw = lumaAt(p + ivec2(-1, -1)), se = lumaAt(p + ivec2(1, -1));
-  float m = luma(centre);
-  float lo = min(m, min(min(nw, ne), min(sw, se)));
-  float hi = max(m, max(max(nw, ne), max(sw, se)));
+  float lo = min(min(nw, ne), min(sw, se));
+  float hi = max(max(nw, ne), max(sw, se));
   vec2 across = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
   float shortest = min(abs(across.x), abs(across.y)) + max((nw + ne + sw + se) * 0.03, 0.008);
-  vec2 along = clamp(across / shortest, -4.0, 4.0);
-  vec3 blended = 0.5 * (at(along * -0.25) + at(along * 0.25));
-  return hi - lo < max(0.05, hi * 0.125) ? centre : blended;
+  float edge = step(max(0.05, hi * 0.125), hi - lo);
+  vec2 along = clamp(across / shortest, -4.0, 4.0) * edge;
+  vec3 near = 0.5 * (at(along * -0.25) + at(along * 0.25));
+#ifdef FAR
+  vec3 far = 0.5 * near + 0.25 * (at(along * -0.5) + at(along * 0.5));
+  float l = luma(far);
+  return l < lo || l > hi ? near : far;
+#else
+  return near;
+#endif
 }
+#endif
 void main() {
 #ifdef SMOOTH
-  vec3 c = smoothed(texelFetch(uImage, ivec2(vUv / uTexel), 0).rgb);
+  vec3 c = smoothed();
 #else
   vec3 c = texture(uImage, vUv).rgb;
 #endif
@@ -620,8 +647,6 @@ vec3 graded(vec3 c, float coverage) {
   if (uGrade == 0) return c;
   return gradeTint() * gradedColour(c, coverage);
 }
-// The colour before the grade, where the picture is graded already.
-vec3 ungraded(vec3 c) { return saturation((c / gradeTint() + 0.03) / 1.06, 1.0 / 1.12); }
 )";
 
 std::string withPrelude(const char* source, std::string_view prelude) {

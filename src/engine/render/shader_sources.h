@@ -17,6 +17,7 @@ extern const char* const kParticleFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 extern const char* const kScreenVertex;
+extern const char* const kBrightFragment;
 extern const char* const kGlowFragment;
 extern const char* const kFinishFragment;
 extern const char* const kGlowAddFragment;
