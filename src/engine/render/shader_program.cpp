@@ -6,56 +6,71 @@ namespace bt {
 
 namespace {
 
-GLuint compile(GLenum kind, const char* source, std::string& error) {
+GLuint startCompile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
+  return shader;
+}
+
+// Empty when the shader compiled, else the compiler's message.
+std::string compileError(GLuint shader, GLenum kind) {
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok) return shader;
+  if (ok) return {};
   GLint length = 0;
   glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
   std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1));
   glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-  error = (kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
-          std::string(log.data());
-  glDeleteShader(shader);
-  return 0;
+  return (kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
+         std::string(log.data());
 }
 
 }  // namespace
 
 ShaderProgram::~ShaderProgram() {
+  if (vertex_) glDeleteShader(vertex_);
+  if (fragment_) glDeleteShader(fragment_);
   if (id_) glDeleteProgram(id_);
 }
 
-bool ShaderProgram::build(const char* vertexSource, const char* fragmentSource,
-                          const ProgramCache& cache, std::string& error) {
-  const std::string key = cache.enabled() ? cache.key(vertexSource, fragmentSource) : "";
-  if (cache.enabled() && load(cache, key)) return true;
-  const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
-  if (!vs) return false;
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-  if (!fs) {
-    glDeleteShader(vs);
-    return false;
+void ShaderProgram::start(const char* vertexSource, const char* fragmentSource,
+                          const ProgramCache& cache) {
+  cache_ = &cache;
+  key_ = cache.enabled() ? cache.key(vertexSource, fragmentSource) : "";
+  if (cache.enabled() && load(cache, key_)) {
+    key_.clear();
+    return;
   }
+  vertex_ = startCompile(GL_VERTEX_SHADER, vertexSource);
+  fragment_ = startCompile(GL_FRAGMENT_SHADER, fragmentSource);
   id_ = glCreateProgram();
-  glAttachShader(id_, vs);
-  glAttachShader(id_, fs);
+  glAttachShader(id_, vertex_);
+  glAttachShader(id_, fragment_);
   if (cache.enabled()) glProgramParameteri(id_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glLinkProgram(id_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+}
+
+bool ShaderProgram::finish(std::string& error) {
+  if (!vertex_) return id_ != 0;  // loaded from the cache, or already finished
+  error = compileError(vertex_, GL_VERTEX_SHADER);
+  if (error.empty()) error = compileError(fragment_, GL_FRAGMENT_SHADER);
+  glDeleteShader(vertex_);
+  glDeleteShader(fragment_);
+  vertex_ = fragment_ = 0;
   GLint ok = 0;
-  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+  if (error.empty()) glGetProgramiv(id_, GL_LINK_STATUS, &ok);
   if (!ok) {
-    char log[1024] = {};
-    glGetProgramInfoLog(id_, sizeof log, nullptr, log);
-    error = std::string("link: ") + log;
+    if (error.empty()) {
+      char log[1024] = {};
+      glGetProgramInfoLog(id_, sizeof log, nullptr, log);
+      error = std::string("link: ") + log;
+    }
+    glDeleteProgram(id_);
+    id_ = 0;
     return false;
   }
-  if (cache.enabled()) store(cache, key);
+  if (!key_.empty()) store(*cache_, key_);
   return true;
 }
 

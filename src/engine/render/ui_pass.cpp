@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 
 #include "engine/core/object.h"
 #include "engine/core/snapshot.h"
@@ -66,6 +67,12 @@ GLuint singleChannelTexture(int width, int height, const unsigned char* pixels) 
   return t;
 }
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kCompilesInAnotherProcess = true;
+#else
+constexpr bool kCompilesInAnotherProcess = false;
+#endif
+
 // The program that draws a quad of this mode; text has its own.
 UiPass::Group groupOf(Mode mode) {
   switch (mode) {
@@ -115,25 +122,13 @@ bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
   static constexpr std::array<std::string_view, kGroups> kDefines{
       "#define FLAT 1\n", "#define SHAPES 1\n", "#define TEXT 1\n", "#define ICONS 1\n",
       "#define PICTURE 1\n"};
-  for (std::size_t k = 0; k < programs_.size(); ++k) {
-    Program& p = programs_[k];
-    if (!p.program.build(shaders::kUiVertex,
-                         shaders::withPrelude(shaders::kUiFragment, kDefines[k]).c_str(), programs,
-                         whyNot))
-      return false;
-    p.transform = p.program.uniform("uTransform");
-    p.color = p.program.uniform("uColor");
-    p.mode = p.program.uniform("uMode");
-    p.size = p.program.uniform("uSize");
-    p.radius = p.program.uniform("uRadius");
-    p.fill = p.program.uniform("uFill");
-    p.distanceScale = p.program.uniform("uDistanceScale");
-    p.outline = p.program.uniform("uOutline");
-    p.outlineColor = p.program.uniform("uOutlineColor");
-    p.softness = p.program.uniform("uSoftness");
-    p.program.use();
-    glUniform1i(p.program.uniform("uTexture"), 0);
-  }
+  // A browser's GL compiles in another process, and only makes its caller wait when asked how it
+  // went: there the first frame asks, after it has set its texts, and the compiles cost the
+  // start nothing meanwhile. A desktop driver compiles as it is handed the sources.
+  for (std::size_t k = 0; k < programs_.size(); ++k)
+    programs_[k].program.start(shaders::kUiVertex,
+                               shaders::withPrelude(shaders::kUiFragment, kDefines[k]).c_str(),
+                               programs);
   if (!text_.open(whyNot)) return false;
   static constexpr float kCorners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
   glGenVertexArrays(1, &shapeVao_);
@@ -162,6 +157,28 @@ bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
   white.fill(255);
   blank_ = singleChannelTexture(3, 3, white.data());
   atlas_ = singleChannelTexture(GlyphAtlas::kWidth, GlyphAtlas::kHeight, nullptr);
+  return kCompilesInAnotherProcess || programsReady(whyNot);
+}
+
+bool UiPass::programsReady(std::string& whyNot) {
+  if (programsState_ != ProgramsState::Started) return programsState_ == ProgramsState::Ready;
+  programsState_ = ProgramsState::Broken;
+  for (Program& p : programs_) {
+    if (!p.program.finish(whyNot)) return false;
+    p.transform = p.program.uniform("uTransform");
+    p.color = p.program.uniform("uColor");
+    p.mode = p.program.uniform("uMode");
+    p.size = p.program.uniform("uSize");
+    p.radius = p.program.uniform("uRadius");
+    p.fill = p.program.uniform("uFill");
+    p.distanceScale = p.program.uniform("uDistanceScale");
+    p.outline = p.program.uniform("uOutline");
+    p.outlineColor = p.program.uniform("uOutlineColor");
+    p.softness = p.program.uniform("uSoftness");
+    p.program.use();
+    glUniform1i(p.program.uniform("uTexture"), 0);
+  }
+  programsState_ = ProgramsState::Ready;
   return true;
 }
 
@@ -335,6 +352,23 @@ void UiPass::draw(const FrameScene& scene, const ScreenFrame& screen, Vec2 pixel
   screen_ = screen;
   pixels_ = pixels;
   pixelRatio_ = screen.size.x > 0 ? pixels.x / screen.size.x : 1;
+  // An element at opacity 0 hides itself and everything below it.
+  const auto walk = [&](auto& self, const Object& o, float opacity, auto&& visit) -> void {
+    if (o.destroyed() || !o.activeSelf()) return;
+    if (const auto* rect = o.get<UiRect>()) opacity *= rect->opacity;
+    if (opacity <= 0) return;
+    visit(o, opacity);
+    for (const auto& child : o.children()) self(self, *child, opacity, visit);
+  };
+  // Every text is set first and the atlas brought up to date once: a texture changed between
+  // draws that read it makes a software GL finish all the drawing queued so far.
+  for (const Object* canvas : scene.canvases)
+    for (const auto& child : canvas->children())
+      walk(walk, *child, 1.0f, [&](const Object& o, float) { laidOutTextOf(o); });
+  if (std::string why; !programsReady(why)) {
+    if (!why.empty()) std::cerr << "blocktoe: the menus cannot be drawn: " << why << std::endl;
+    return;
+  }
   inUse_ = kFlatGroup;
   u().program.use();
   glActiveTexture(GL_TEXTURE0);
@@ -349,19 +383,6 @@ void UiPass::draw(const FrameScene& scene, const ScreenFrame& screen, Vec2 pixel
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  // An element at opacity 0 hides itself and everything below it.
-  const auto walk = [&](auto& self, const Object& o, float opacity, auto&& visit) -> void {
-    if (o.destroyed() || !o.activeSelf()) return;
-    if (const auto* rect = o.get<UiRect>()) opacity *= rect->opacity;
-    if (opacity <= 0) return;
-    visit(o, opacity);
-    for (const auto& child : o.children()) self(self, *child, opacity, visit);
-  };
-  // Every text is set first and the atlas brought up to date once: a texture changed between
-  // draws that read it makes a software GL finish all the drawing queued so far.
-  for (const Object* canvas : scene.canvases)
-    for (const auto& child : canvas->children())
-      walk(walk, *child, 1.0f, [&](const Object& o, float) { laidOutTextOf(o); });
   uploadGlyphs();
   for (const Object* canvas : scene.canvases)
     for (const auto& child : canvas->children())

@@ -62,6 +62,9 @@ class UiPass {
     GLint transform = -1, color = -1, mode = -1, size = -1, radius = -1, fill = -1,
           distanceScale = -1, outline = -1, outlineColor = -1, softness = -1;
   };
+  // Waits for the programs init() handed to the driver, once; false for good when one failed,
+  // with the reason the first time.
+  bool programsReady(std::string& whyNot);
   // Puts the group's program in use; its uniforms are then `u()`'s.
   void use(Group group);
   const Program& u() const { return programs_[static_cast<std::size_t>(inUse_)]; }
@@ -71,6 +74,7 @@ class UiPass {
   GLint stream(const LaidOutText& text);
 
   std::array<Program, kGroups> programs_;
+  enum class ProgramsState { Started, Ready, Broken } programsState_ = ProgramsState::Started;
   Group inUse_ = kFlatGroup;
   TextCache text_;
   GLuint shapeVao_ = 0, shapeVbo_ = 0, blank_ = 0, bound_ = 0;
