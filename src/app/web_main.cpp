@@ -6,7 +6,6 @@
 
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,14 +33,12 @@ EM_JS(void, tellPageFirstFrame, (), {
 // The probe file ships beside the page: a page may read no other site's answer unless that site
 // allows it.
 constexpr const char* kPageProbe = "probe.txt";
-constexpr const char* kSavedFolder = "/saved";
 
 struct PageRun {
   bt::Options options;
   std::unique_ptr<bt::Platform> platform;  // until the run takes it
   bt::TabLock tab;
-  // Read only once the tab is ours: a tab that waited must see what the other one last kept.
-  std::optional<bt::BrowserStorage> storage;
+  bt::BrowserStorage storage;
   std::unique_ptr<bt::Runtime> runtime;
   std::string answer;  // what the last command printed, alive until the next one
 };
@@ -54,8 +51,11 @@ void fail(const std::string& message) {
   tellPageProblem(message.c_str());
 }
 
-bool start(PageRun& run) {
-  run.storage->remember(*run.options.prefs);
+// Once the tab is ours and its saved data has arrived: in main() when both came while the code
+// was compiled, else at the animation frame after. False when the run cannot start.
+bool startWhenReady(PageRun& run) {
+  if (run.runtime || !run.tab.ours() || !run.storage.ready()) return true;
+  run.storage.remember(*run.options.prefs);
   auto save = std::make_unique<bt::Preferences>(*run.options.prefs, std::cerr, bt::lockTheTab);
   run.runtime = std::make_unique<bt::Runtime>(run.options, std::move(run.platform), std::cout,
                                               std::cerr, std::move(save));
@@ -68,15 +68,11 @@ bool start(PageRun& run) {
 
 void frame(void*) {
   PageRun& run = *page;
-  if (!run.runtime) {
-    if (!run.tab.ours()) return;
-    if (!run.storage) run.storage.emplace(kSavedFolder);
-    if (!run.storage->ready()) return;
-    if (!start(run)) {
-      emscripten_cancel_main_loop();
-      return;
-    }
+  if (!startWhenReady(run)) {
+    emscripten_cancel_main_loop();
+    return;
   }
+  if (!run.runtime) return;
   const bool first = run.runtime->framesRun() == 0;
   const bool goesOn = run.runtime->step();
   if (first) tellPageFirstFrame();
@@ -86,7 +82,7 @@ void frame(void*) {
     emscripten_cancel_main_loop();
     tellPageProblem("Thanks for playing. Reload the page to play again.");
   }
-  run.storage->flushIfChanged(*run.options.prefs);
+  run.storage.flushIfChanged(*run.options.prefs);
 }
 
 }  // namespace
@@ -113,15 +109,14 @@ int main(int argc, char** argv) {
   page->options = parsed.options;
   bt::Options& o = page->options;
   if (!o.probeUrl) o.probeUrl = kPageProbe;
-  if (!o.prefs) o.prefs = std::string(kSavedFolder) + "/prefs.json";
+  if (!o.prefs) o.prefs = page->storage.folder() / "prefs.json";
   std::string why;
-  // The saved data is on its way while the renderer is made, when the tab is already ours.
-  if (page->tab.ours()) page->storage.emplace(kSavedFolder);
   page->platform = bt::makePlatform(bt::BackendKind::Window, o, why);
   if (!page->platform) {
     fail(why);
     return 1;
   }
+  if (!startWhenReady(*page)) return 1;
   emscripten_set_main_loop_arg(frame, nullptr, 0, false);
   return 0;
 }

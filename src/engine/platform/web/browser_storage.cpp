@@ -3,20 +3,15 @@
 #include <emscripten/emscripten.h>
 #include <sys/stat.h>
 
+#include <array>
+
 namespace bt {
 
 namespace {
 
 // clang-format off
-EM_JS(void, mountKeptFolder, (const char* path), {
-  const folder = UTF8ToString(path);
-  FS.mkdirTree(folder);
-  FS.mount(IDBFS, {}, folder);
-  Module.blocktoeStorage = {ready: false, busy: false, again: false};
-  FS.syncfs(true, (error) => {
-    if (error) console.warn("blocktoe: the saved data could not be read: " + error);
-    Module.blocktoeStorage.ready = true;
-  });
+EM_JS(void, keptFolderInto, (char* path, int size), {
+  stringToUTF8(Module.blocktoeStorage.folder, path, size);
 });
 
 EM_JS(int, keptFolderReady, (), {
@@ -46,8 +41,10 @@ EM_JS(void, writeKeptFolder, (), {
 
 }  // namespace
 
-BrowserStorage::BrowserStorage(std::filesystem::path folder) : folder_(std::move(folder)) {
-  mountKeptFolder(folder_.c_str());
+BrowserStorage::BrowserStorage() {
+  std::array<char, 256> path{};
+  keptFolderInto(path.data(), static_cast<int>(path.size()));
+  folder_ = path.data();
 }
 
 bool BrowserStorage::ready() const { return keptFolderReady() != 0; }

@@ -5,11 +5,12 @@ namespace bt {
 
 // A folder kept in the browser's IndexedDB. Files in it are read and written as anywhere else;
 // after a file changes, flush() hands the whole folder to the browser's storage in one
-// transaction, so a closed tab keeps the folder as it was before or after that change.
+// transaction, so a closed tab keeps the folder as it was before or after that change. The page
+// reads it in as soon as the tab is ours (browser_storage.js).
 class BrowserStorage {
  public:
-  // Mounts the folder and starts reading what the browser kept; ready() tells when it is there.
-  explicit BrowserStorage(std::filesystem::path folder);
+  BrowserStorage();
+  // What the browser kept is in the folder.
   bool ready() const;
   const std::filesystem::path& folder() const { return folder_; }
   // Notes how `file` is now (the browser's copy, as read at the start), so that only later

@@ -1,17 +1,22 @@
 // Asks for the tab's turn on the saved game as the game's script starts, while its code is still
-// being compiled: by the time the game runs, the lock is usually ours and the saved data can be
-// read at once. The first request only looks; a tab that finds the lock taken tells the player and
-// queues for it. Whoever holds it keeps a promise that never settles, so it is held until the
-// tab goes.
+// being compiled: the lock is usually ours at once, and the saved data is read from then on
+// (browser_storage.js). The first request only looks; a tab that finds the lock taken tells the
+// player and queues for it. Whoever holds it keeps a promise that never settles, so it is held
+// until the tab goes.
 (() => {
   const tab = Module.blocktoeTab = {ours: false};
+  // Not before the game's script has run to its end, which is where its file system is made.
+  const ours = () => {
+    tab.ours = true;
+    queueMicrotask(Module.blocktoeReadSaved);
+  };
   const playAnyway = (why) => {
     console.warn('blocktoe: ' + why + '; a second tab could overwrite this one\'s saved game');
-    tab.ours = true;
+    ours();
   };
   if (!navigator.locks) return playAnyway('this browser has no Web Locks');
   const hold = () => {
-    tab.ours = true;
+    ours();
     return new Promise(() => {});
   };
   navigator.locks.request('blocktoe-save', {ifAvailable: true}, (lock) => {
