@@ -10,66 +10,83 @@ namespace bt {
 
 namespace {
 
-constexpr float kFar = 1e20f;
+// Farther than any pixel of a field can be from another: the square of it still fits an int.
+constexpr int kNone = 1 << 14;
 
-// Squared distances along one row or column to the nearest zero of `f` (lower envelope of
-// parabolas), in place; `v` and `z` are work space of the same length and one more.
-void squaredDistances1d(float* f, std::size_t n, std::size_t stride, std::vector<float>& d,
-                        std::vector<int>& v, std::vector<float>& z) {
-  d.resize(n);
-  v.resize(n);
-  z.resize(n + 1);
-  int k = 0;
-  v[0] = 0;
-  z[0] = -kFar;
-  z[1] = kFar;
-  const auto at = [&](int q) { return f[std::size_t(q) * stride]; };
-  for (int q = 1; q < int(n); ++q) {
-    float s = 0;
-    for (;;) {
-      const int p = v[std::size_t(k)];
-      s = ((at(q) + float(q * q)) - (at(p) + float(p * p))) / float(2 * q - 2 * p);
-      if (s > z[std::size_t(k)] || k == 0) break;
-      --k;
-    }
-    if (s <= z[std::size_t(k)]) s = z[std::size_t(k)];
-    ++k;
-    v[std::size_t(k)] = q;
-    z[std::size_t(k)] = s;
-    z[std::size_t(k) + 1] = kFar;
-  }
-  k = 0;
-  for (int q = 0; q < int(n); ++q) {
-    while (z[std::size_t(k) + 1] < float(q)) ++k;
-    const int p = v[std::size_t(k)];
-    d[std::size_t(q)] = float((q - p) * (q - p)) + at(p);
-  }
-  for (std::size_t q = 0; q < n; ++q) f[q * stride] = d[q];
-}
-
-// Squared distance of every pixel to the nearest pixel where `seed` holds.
+// Exact squared distances of every pixel to the nearest pixel where `inside` equals `seed`, in
+// two passes, column by column (x * h + y). Along each row the distance to the nearest seed is
+// found by a sweep each way; down each column the squared distance is then the lowest of the
+// parabolas (y - y')² + row² raised at the rows that have a seed, read off their lower envelope.
+// A row without a seed raises none, and only the envelope's crossings are fractions.
 std::vector<float> squaredDistances(const std::vector<unsigned char>& inside, bool seed, int w,
                                     int h) {
-  std::vector<float> grid(inside.size());
-  for (std::size_t k = 0; k < inside.size(); ++k) grid[k] = (inside[k] != 0) == seed ? 0 : kFar;
-  std::vector<float> d, z;
-  std::vector<int> v;
-  for (int y = 0; y < h; ++y)
-    squaredDistances1d(&grid[std::size_t(y) * std::size_t(w)], std::size_t(w), 1, d, v, z);
-  for (int x = 0; x < w; ++x)
-    squaredDistances1d(&grid[std::size_t(x)], std::size_t(h), std::size_t(w), d, v, z);
-  return grid;
+  const std::size_t width = std::size_t(w), height = std::size_t(h);
+  std::vector<int> row(inside.size());
+  for (std::size_t y = 0; y < height; ++y) {
+    const unsigned char* in = &inside[y * width];
+    int* out = &row[y * width];
+    int last = -kNone;
+    for (int x = 0; x < w; ++x) {
+      if ((in[x] != 0) == seed) last = x;
+      out[x] = x - last;
+    }
+    last = 2 * kNone;
+    for (int x = w - 1; x >= 0; --x) {
+      if ((in[x] != 0) == seed) last = x;
+      out[x] = std::min(std::min(out[x], last - x), kNone);
+    }
+  }
+  // Turned over, so each column is read and written in one run.
+  std::vector<int> column(inside.size());
+  for (std::size_t y = 0; y < height; ++y)
+    for (std::size_t x = 0; x < width; ++x) column[x * height + y] = row[y * width + x];
+  std::vector<float> result(inside.size());
+  std::vector<int> apex(height), lift(height);  // the envelope's parabolas: row, row distance²
+  std::vector<double> from(height);             // where each one starts being the lowest
+  for (std::size_t x = 0; x < width; ++x) {
+    const int* in = &column[x * height];
+    float* out = &result[x * height];
+    int k = -1;
+    for (int y = 0; y < h; ++y) {
+      const int g = in[y];
+      if (g >= kNone) continue;
+      double s = 0;
+      while (k >= 0) {
+        const int p = apex[std::size_t(k)];
+        s = double(g * g + y * y - lift[std::size_t(k)] - p * p) / double(2 * (y - p));
+        if (k == 0 || s > from[std::size_t(k)]) break;
+        --k;
+      }
+      ++k;
+      apex[std::size_t(k)] = y;
+      lift[std::size_t(k)] = g * g;
+      from[std::size_t(k)] = s;
+    }
+    if (k < 0) {
+      std::fill(out, out + height, float(kNone) * float(kNone));
+      continue;
+    }
+    int j = 0;
+    for (int y = 0; y < h; ++y) {
+      while (j < k && from[std::size_t(j) + 1] < double(y)) ++j;
+      const int dy = y - apex[std::size_t(j)];
+      out[y] = float(dy * dy + lift[std::size_t(j)]);
+    }
+  }
+  return result;
 }
 
 // Oversampled pixels from the outline, positive inside: half a pixel short of the nearest
-// pixel on the other side, so the outline lies between the two.
+// pixel on the other side, so the outline lies between the two. Column by column.
 std::vector<float> signedDistances(const std::vector<unsigned char>& coverage, int w, int h) {
   std::vector<unsigned char> inside(coverage.size());
   for (std::size_t k = 0; k < coverage.size(); ++k) inside[k] = coverage[k] >= 128;
   const std::vector<float> toInside = squaredDistances(inside, true, w, h);
   std::vector<float> result = squaredDistances(inside, false, w, h);
-  for (std::size_t k = 0; k < result.size(); ++k)
-    result[k] = inside[k] ? std::sqrt(result[k]) - 0.5f : 0.5f - std::sqrt(toInside[k]);
+  for (std::size_t x = 0, k = 0; x < std::size_t(w); ++x)
+    for (std::size_t y = 0; y < std::size_t(h); ++y, ++k)
+      result[k] = inside[y * std::size_t(w) + x] ? std::sqrt(result[k]) - 0.5f
+                                                 : 0.5f - std::sqrt(toInside[k]);
   return result;
 }
 
@@ -144,8 +161,8 @@ GlyphField FontFace::bake(int glyph) const {
       float sum = 0;
       for (int j = 0; j < kOversample; ++j)
         for (int i = 0; i < kOversample; ++i)
-          sum += signedDistance[std::size_t(y * kOversample + j) * std::size_t(w) +
-                                std::size_t(x * kOversample + i)];
+          sum += signedDistance[std::size_t(x * kOversample + i) * std::size_t(h) +
+                                std::size_t(y * kOversample + j)];
       const float bakePixels = sum / (kOversample * kOversample * kOversample);
       field.values[std::size_t(y) * std::size_t(field.width) + std::size_t(x)] =
           static_cast<unsigned char>(
