@@ -13,16 +13,19 @@ namespace bt {
 
 namespace {
 
-// A tiny deterministic noise source, so every run makes the same explosion.
+// A tiny deterministic noise source, so every run makes the same explosion. Its state is the
+// clip's, which goes on from tone to tone.
+constexpr std::uint32_t kNoiseSeed = 0x1234567u;
 class Noise {
  public:
+  explicit Noise(std::uint32_t& state) : state_(state) {}
   float next() {
     state_ = state_ * 1664525u + 1013904223u;
     return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 23) - 1.0f;
   }
 
  private:
-  std::uint32_t state_ = 0x1234567u;
+  std::uint32_t& state_;
 };
 
 // One cycle of the wave at `phase` in 0 … 1. The sine is a parabola with one correction, far
@@ -44,7 +47,7 @@ float shape(Wave w, float phase) {
 
 // Adds one tone to the clip. Its pitch (the cut-off for noise) glides from `hz` to `endHz`, its
 // level falls at `decay` per second, and a short attack and release keep it from clicking.
-void render(std::vector<float>& out, float rate, const Tone& tone, Noise& noise) {
+void render(std::vector<float>& out, float rate, const Tone& tone, Noise noise) {
   const auto first = static_cast<std::size_t>(tone.start * rate);
   if (first >= out.size()) return;
   const std::size_t n = std::min(static_cast<std::size_t>(tone.length * rate), out.size() - first);
@@ -148,7 +151,9 @@ constexpr Tone kCoin[] = {
     {Wave::Sine, 0.07f, 0.35f, 2637.0f, 2637.0f, 0.2f, 12},
 };
 
-struct Recipe {
+}  // namespace
+
+struct ClipRecipe {
   std::string_view name;
   float seconds;
   float peak;  // every clip is scaled to its own peak, so the mix stays balanced
@@ -159,7 +164,9 @@ struct Recipe {
   int rateDivisor = 1;
 };
 
-constexpr Recipe kRecipes[] = {
+namespace {
+
+constexpr ClipRecipe kRecipes[] = {
     {"impact", 0.24f, 0.8f, kImpact},
     {"explosion", 1.05f, 0.95f, kExplosion},
     {"cpu-explosion", 0.95f, 0.95f, kCpuExplosion},
@@ -176,24 +183,42 @@ static_assert(std::size(kRecipes) == kClipNames.size());
 
 }  // namespace
 
-std::optional<SynthClip> synthesizeClip(std::string_view clip, int sampleRate) {
-  if (sampleRate <= 0) return std::nullopt;
-  for (const Recipe& r : kRecipes) {
+ClipSynth::ClipSynth(std::string_view clip, int sampleRate) : noise_(kNoiseSeed) {
+  if (sampleRate <= 0) return;
+  for (const ClipRecipe& r : kRecipes) {
     if (r.name != clip) continue;
-    const int clipRate = std::max(1, sampleRate / r.rateDivisor);
-    const auto rate = static_cast<float>(clipRate);
-    std::vector<float> out(static_cast<std::size_t>(r.seconds * rate), 0.0f);
-    Noise noise;
-    const std::vector<Tone> composed = r.compose ? r.compose() : std::vector<Tone>{};
-    for (const Tone& t : r.compose ? std::span<const Tone>(composed) : r.tones)
-      render(out, rate, t, noise);
-    float peak = 0;
-    for (const float x : out) peak = std::max(peak, std::abs(x));
-    if (peak > 0)
-      for (float& x : out) x *= r.peak / peak;
-    return SynthClip{std::move(out), clipRate};
+    recipe_ = &r;
+    rate_ = std::max(1, sampleRate / r.rateDivisor);
+    out_.assign(static_cast<std::size_t>(r.seconds * static_cast<float>(rate_)), 0.0f);
+    if (r.compose) composed_ = r.compose();
+    return;
   }
-  return std::nullopt;
+}
+
+bool ClipSynth::makePiece() {
+  if (finished_ || !recipe_) return true;
+  const ClipRecipe& r = *recipe_;
+  const std::span<const Tone> tones = r.compose ? std::span<const Tone>(composed_) : r.tones;
+  if (nextTone_ < tones.size()) {
+    const std::size_t end = std::min(tones.size(), nextTone_ + kTonesPerPiece);
+    const auto rate = static_cast<float>(rate_);
+    for (; nextTone_ < end; ++nextTone_) render(out_, rate, tones[nextTone_], Noise(noise_));
+    return false;
+  }
+  float peak = 0;
+  for (const float x : out_) peak = std::max(peak, std::abs(x));
+  if (peak > 0)
+    for (float& x : out_) x *= r.peak / peak;
+  finished_ = true;
+  return true;
+}
+
+std::optional<SynthClip> synthesizeClip(std::string_view clip, int sampleRate) {
+  ClipSynth synth(clip, sampleRate);
+  if (!synth.known()) return std::nullopt;
+  while (!synth.makePiece()) {
+  }
+  return synth.take();
 }
 
 }  // namespace bt

@@ -1,8 +1,12 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "engine/services/synth_tone.h"
 
 namespace bt {
 
@@ -24,5 +28,31 @@ struct SynthClip {
 // (the music) comes at a fraction of that rate: the player stretches it back as it plays, which
 // costs nothing, where samples made at the full rate would cost their memory for the whole run.
 std::optional<SynthClip> synthesizeClip(std::string_view clip, int sampleRate = kSynthSampleRate);
+
+struct ClipRecipe;
+
+// One clip made a few tones at a time, so that a run without threads can make it between its
+// frames, each piece a small part of one; the samples are synthesizeClip's.
+class ClipSynth {
+ public:
+  // Tones laid a piece: the music has two hundred.
+  static constexpr std::size_t kTonesPerPiece = 24;
+  // Nothing to make for an unknown name or a rate that is not positive.
+  ClipSynth(std::string_view clip, int sampleRate);
+  bool known() const { return recipe_ != nullptr; }
+  // Lays the next tones, or finishes the clip after the last of them; true once it is finished.
+  bool makePiece();
+  // The finished clip, moved out.
+  SynthClip take() { return {std::move(out_), rate_}; }
+
+ private:
+  const ClipRecipe* recipe_ = nullptr;
+  int rate_ = 0;
+  std::vector<Tone> composed_;
+  std::vector<float> out_;
+  std::size_t nextTone_ = 0;
+  std::uint32_t noise_ = 0;
+  bool finished_ = false;
+};
 
 }  // namespace bt

@@ -73,6 +73,9 @@ constexpr double kMaxPixelRatio = 2.0;
 // UI's text, drawn at full size, would not.
 constexpr float kWorldScale = 0.75f;
 
+// What making the sound's clips may take of a frame.
+constexpr double kSoundSecondsPerFrame = 0.004;
+
 // The page's own scale of the world when it asks for one that can be drawn, else kWorldScale.
 float worldScale() {
   const double asked = pageWorldScale();
@@ -128,11 +131,13 @@ class WebPlatform : public Platform {
   static EM_BOOL onOrientation(int type, const EmscriptenOrientationChangeEvent* e, void* self);
   static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
   void measureSurface();
+  void openSound();
   void startSound();
 
   const char* canvas_;
   int quality_;
-  LateAudio* audio_ = nullptr;  // the engine's, which outlives the frames that open it
+  LateAudio* audio_ = nullptr;          // the engine's, which outlives the frames that open it
+  std::unique_ptr<OpenAlAudio> sound_;  // opened, making its clips, not yet the engine's
   long polls_ = 0;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   std::unique_ptr<GlRenderer> renderer_;
@@ -300,8 +305,7 @@ bool WebPlatform::pollEvents(Engine& engine) {
     resized_ = false;
     measureSurface();
   }
-  // The first frame is on the screen by the second one: only then is the sound worth its cost.
-  if (audio_ && ++polls_ > 1) audio_->open();
+  if (audio_ && ++polls_ > 1) openSound();
   Input& input = engine.input();
   // A tap whose touch and release arrive between two frames is played over two frames, as a
   // finger would: the press in this one, the release in the next.
@@ -329,18 +333,30 @@ double WebPlatform::frameSeconds(Engine&) {
   return seconds;
 }
 
-std::unique_ptr<AudioService> WebPlatform::makeAudio() {
-  auto late = std::make_unique<LateAudio>([this]() -> std::unique_ptr<AudioService> {
+// The first frame is on the screen by the second one: only then is the sound worth its cost. The
+// device opens in one frame, its clips are made over the frames after it, a few milliseconds
+// each, so that no frame of the menu stalls; the game has it once every clip is there, and the
+// menu's music starts then. The player's first touch, which lets it be heard, rarely comes
+// sooner.
+void WebPlatform::openSound() {
+  if (audio_->opened()) return;
+  if (!sound_) {
     std::string why;
-    auto audio = OpenAlAudio::open(why);
-    if (!audio) {
+    sound_ = OpenAlAudio::open(why);
+    if (!sound_) {
       std::cerr << "blocktoe: no sound, playing silently: " << why << std::endl;
-      return nullptr;
+      audio_->open();
+      return;
     }
     // A touch before the sound opened has already allowed it to start.
     if (soundStarted_) soundDevice("alcDeviceResumeSOFT");
-    return audio;
-  });
+    return;
+  }
+  if (sound_->makeClipsFor(kSoundSecondsPerFrame)) audio_->open();
+}
+
+std::unique_ptr<AudioService> WebPlatform::makeAudio() {
+  auto late = std::make_unique<LateAudio>([this] { return std::move(sound_); });
   audio_ = late.get();
   return late;
 }

@@ -1,6 +1,7 @@
 #include "engine/services/openal/openal_audio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -14,8 +15,6 @@
 namespace bt {
 
 namespace {
-
-constexpr int kOutputChannels = 2;
 
 // No sound of the game goes through an effect, and each send would cost every one of the
 // context's voices (OpenAL Soft lays out 256 at once) its filters and gains. The browser's OpenAL
@@ -85,7 +84,11 @@ OpenAlAudio::OpenAlAudio(ALCdevice* device, ALCcontext* context)
   alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
   // Made at the device's own rate, so OpenAL resamples none of the effects.
   if (rate > 0) rate_ = rate;
-  making_ = std::async(kWorkAhead, synthesizeBank, rate_, std::cref(cancelled_));
+  // A browser build without threads has the page make the clips between its frames instead.
+  if (kWorkAhead == std::launch::async)
+    making_ = std::async(std::launch::async, synthesizeBank, rate_, std::cref(cancelled_));
+  else
+    bankHere_.emplace(rate_);
 }
 
 OpenAlAudio::~OpenAlAudio() {
@@ -107,19 +110,33 @@ OpenAlAudio::~OpenAlAudio() {
 
 OpenAlAudio::Pcm OpenAlAudio::synthesizeBank(int rate, const std::atomic<bool>& cancelled) {
   Pcm bank;
-  for (const std::string_view name : kClipNames) {
-    if (cancelled) break;
-    const auto clip = synthesizeClip(name, rate);
-    if (!clip) continue;
-    const std::vector<float>& mono = clip->samples;
-    Samples& pcm = bank[std::string(name)];
-    pcm.rate = clip->sampleRate;
-    pcm.stereo.resize(mono.size() * kOutputChannels);
-    for (std::size_t k = 0; k < mono.size(); ++k)
-      pcm.stereo[k * 2] = pcm.stereo[k * 2 + 1] =
-          static_cast<std::int16_t>(std::lround(mono[k] * 32000.0f));
-  }
+  ClipBank making(rate);
+  while (!making.made() && !cancelled)
+    if (auto clip = making.makePiece())
+      bank[std::string(clip->name)] = {std::move(clip->stereo), clip->rate};
   return bank;
+}
+
+void OpenAlAudio::keep(const std::string& name, const std::vector<std::int16_t>& stereo, int rate) {
+  if (stereo.empty()) return;
+  ALuint id = 0;
+  alGenBuffers(1, &id);
+  alBufferData(id, AL_FORMAT_STEREO16, stereo.data(),
+               static_cast<ALsizei>(stereo.size() * sizeof(std::int16_t)), rate);
+  buffers_[name] = id;
+}
+
+void OpenAlAudio::makePiece() {
+  if (auto clip = bankHere_->makePiece()) keep(std::string(clip->name), clip->stereo, clip->rate);
+}
+
+bool OpenAlAudio::makeClipsFor(double seconds) {
+  if (!bankHere_)
+    return !making_.valid() ||
+           making_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!bankHere_->made() && std::chrono::steady_clock::now() < until) makePiece();
+  return bankHere_->made();
 }
 
 ALuint OpenAlAudio::buffer(std::string_view name) {
@@ -128,14 +145,10 @@ ALuint OpenAlAudio::buffer(std::string_view name) {
     // rather than the whole bank twice over for a moment.
     for (Pcm bank = making_.get(); !bank.empty();) {
       const auto clip = bank.extract(bank.begin());
-      const Samples& pcm = clip.mapped();
-      ALuint id = 0;
-      alGenBuffers(1, &id);
-      alBufferData(id, AL_FORMAT_STEREO16, pcm.stereo.data(),
-                   static_cast<ALsizei>(pcm.stereo.size() * sizeof(std::int16_t)), pcm.rate);
-      buffers_[clip.key()] = id;
+      keep(clip.key(), clip.mapped().stereo, clip.mapped().rate);
     }
   }
+  while (bankHere_ && !bankHere_->made() && buffers_.find(name) == buffers_.end()) makePiece();
   if (auto it = buffers_.find(name); it != buffers_.end()) return it->second;
   buffers_[std::string(name)] = 0;  // remembered as missing, so the message comes once
   std::cerr << "blocktoe: no sound named '" << name << "'\n";

@@ -8,19 +8,21 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/services/audio.h"
-#include "engine/services/sound_synth.h"
+#include "engine/services/clip_bank.h"
 
 namespace bt {
 
 // Plays the synthesized clips on a small pool of OpenAL sources, the same code on the desktop
 // and in the browser. The sound bank is made on a worker thread the moment the device opens,
 // while the window and the first scene are still being built, so the start never waits for the
-// music to be synthesized. A voice is one play of a clip on one source, and a source that has
+// music to be synthesized; a browser without threads makes it between frames instead
+// (makeClipsFor). A voice is one play of a clip on one source, and a source that has
 // moved on to another voice no longer answers for the old one.
 class OpenAlAudio : public AudioService {
  public:
@@ -41,6 +43,10 @@ class OpenAlAudio : public AudioService {
   ~OpenAlAudio() override;
   OpenAlAudio(const OpenAlAudio&) = delete;
   OpenAlAudio& operator=(const OpenAlAudio&) = delete;
+
+  // Makes clips for about `seconds` on the caller's thread where no worker makes them; true once
+  // every clip is there. A clip played before it is made is made first, whatever it costs.
+  bool makeClipsFor(double seconds);
 
   VoiceId play(std::string_view clip, float volume, bool loop) override;
   void stop(VoiceId voice) override;
@@ -70,6 +76,10 @@ class OpenAlAudio : public AudioService {
   OpenAlAudio(ALCdevice* device, ALCcontext* context);
   static void quietLibrary();
   static Pcm synthesizeBank(int rate, const std::atomic<bool>& cancelled);
+  // Makes the next piece of the bank, and hands a clip it finishes to OpenAL.
+  void makePiece();
+  // OpenAL keeps its own copy of the samples, so the caller's can go at once.
+  void keep(const std::string& name, const std::vector<std::int16_t>& stereo, int rate);
   ALuint buffer(std::string_view clip);
   Slot* freeOrOldestOneShot();
   Slot* slotOf(VoiceId voice);
@@ -80,7 +90,8 @@ class OpenAlAudio : public AudioService {
   ALCcontext* context_;
   std::array<Slot, kSources> slots_{};
   std::atomic<bool> cancelled_{false};
-  std::future<Pcm> making_;
+  std::future<Pcm> making_;                             // the worker's
+  std::optional<ClipBank> bankHere_;                    // or the caller's, without threads
   std::map<std::string, ALuint, std::less<>> buffers_;  // 0 for a name the synthesizer lacks
   VoiceId next_ = 1;
   std::uint64_t starts_ = 0;
