@@ -2,11 +2,12 @@
 // numbers depend on the machine). Download: every file of the page compressed with gzip, and
 // what the two embedded fonts cost of it. Start: navigation to the first drawn menu frame, against
 // an empty page that makes a WebGL 2 context and clears it once, in turns in one Chromium. Frame:
-// the median frame time of arena 1 at the page's default quality, its drawing waited for, as the
-// page plays and with the world at every pixel, held against the desktop build (the release
-// preset's, or BLOCKTOE_DESKTOP_GAME) at the same pixel size and quality.
+// the frame time of arena 1 at the page's default quality after its intro, its drawing waited
+// for, as the page plays and with the world at every pixel the level draws, held against the
+// desktop build (the release preset's, or BLOCKTOE_DESKTOP_GAME) playing the same match at the
+// same pixel size and quality over as many frames.
 import {spawnSync} from 'node:child_process';
-import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
+import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
@@ -66,13 +67,18 @@ console.log(`start: ${g.toFixed(0)} ms to the first menu frame, ${e.toFixed(0)} 
 // A frame is timed from the start of the game's step to the end of its drawing: the drawing is
 // waited for by reading a pixel back, so the figure is the frame's work, not the animation
 // frames' cadence. The step alone is the page's own share (its CPU); the rest is the browser's
-// software GL drawing what the step asked for.
+// software GL drawing what the step asked for. Both sides play the same: a two-player match of
+// arena 1 entered from the menu, timed after the intro has dropped the blocks into place, over
+// the same number of frames.
+const introSeconds = 4;
+const timedFrames = 300;
+const mean = (v) => v.reduce((sum, x) => sum + x, 0) / v.length;
+const command = 'call GameSettings GameMode_2P\nload Level_01';
 const arenaFrames = async (query) => {
   const {page} = await startOnce(false, query);
-  await page.evaluate(() => Module.ccall('blocktoe_command', 'string', ['string'],
-                                         ['call GameSettings GameMode_2P\nload Level_01']));
-  await new Promise((r) => setTimeout(r, 4000));  // the intro drops the blocks into place
-  const times = await page.evaluate(() => new Promise((resolve) => {
+  await page.evaluate((c) => Module.ccall('blocktoe_command', 'string', ['string'], [c]), command);
+  await new Promise((r) => setTimeout(r, introSeconds * 1000));
+  const times = await page.evaluate((count) => new Promise((resolve) => {
     const frame = [], step = [];
     let start = 0;
     Module.preMainLoop = () => { start = performance.now(); };
@@ -81,13 +87,15 @@ const arenaFrames = async (query) => {
       step.push(performance.now() - start);
       GLctx.readPixels(0, 0, 1, 1, GLctx.RGBA, GLctx.UNSIGNED_BYTE, pixel);
       frame.push(performance.now() - start);
-      if (frame.length === 200) resolve({frame: frame.slice(20), step: step.slice(20)});
+      // The first frames still settle the caches and the shadow map.
+      if (frame.length === count + 20) resolve({frame: frame.slice(20), step: step.slice(20)});
     };
-  }));
+  }), timedFrames);
   const scene = await page.evaluate(() => Module.ccall('blocktoe_command', 'string', ['string'],
                                                        ['print scene']));
   await page.close();
-  return {frame: median(times.frame), step: median(times.step), scene: scene.trim()};
+  return {frame: median(times.frame), mean: mean(times.frame), step: median(times.step),
+          scene: scene.trim()};
 };
 const [w, h] = [phone.width * phone.deviceScaleFactor, phone.height * phone.deviceScaleFactor];
 const played = await arenaFrames('');
@@ -95,33 +103,39 @@ console.log(`frame: median ${played.frame.toFixed(2)} ms in arena 1 at ${w}x${h}
             `at 3/4 of them, as the page plays (the page's own step ${played.step.toFixed(2)} ms; ` +
             `${played.scene})`);
 const full = await arenaFrames('&worldscale=1');
-console.log(`       median ${full.frame.toFixed(2)} ms with the world at every pixel, as on the ` +
-            `desktop (the step ${full.step.toFixed(2)} ms)`);
+console.log(`       median ${full.frame.toFixed(2)} ms (mean ${full.mean.toFixed(2)}) with the world ` +
+            `at every pixel the level draws, as on the desktop (the step ${full.step.toFixed(2)} ms)`);
 await browser.close();
 server.kill();
 
-// The desktop build on the same machine's software GL, at the same pixel size and quality: the
-// wall time of a run of 301 frames less a run of 1, over 300, so the drawing is waited for as the
-// page's is (a software GL cannot run more than a frame or two ahead).
+// The desktop build on the same machine's software GL, at the same pixel size and quality,
+// playing the same script: the wall time of a run whose intro is followed by the timed frames,
+// less a run of the intro alone, over their number, so it is a mean of the frames' work with the
+// drawing waited for as the page's is (a software GL cannot run more than a frame or two ahead).
 const desktop = process.env.BLOCKTOE_DESKTOP_GAME || join(repo, 'build', 'release', 'src', 'blocktoe');
 if (!existsSync(desktop)) {
   console.log(`desktop frame skipped: no desktop build at ${desktop} (cmake --build --preset release)`);
   process.exit(0);
 }
 const folder = mkdtempSync(join(tmpdir(), 'blocktoe-targets-'));
+const introFrames = introSeconds * 60;
+let runs = 0;
 const desktopRun = (frames) => {
+  const script = join(folder, `${frames}.txt`);
+  writeFileSync(script, `${command}\nframes ${introFrames}\n${frames ? `frames ${frames}\n` : ''}`);
   const began = performance.now();
-  const run = spawnSync(desktop, ['--window', '--seed', '1', '--prefs', join(folder, `${frames}.json`),
-                                  '--probe-url', '', '--scene', 'Level_01', '--quality', '1',
-                                  '--size', `${w}x${h}`, '--frames', String(frames), '--fps', '60'],
+  const run = spawnSync(desktop, ['--window', '--seed', '1', '--prefs', join(folder, `${++runs}.json`),
+                                  '--probe-url', '', '--quality', '1', '--script', script,
+                                  '--size', `${w}x${h}`, '--fps', '60'],
                         {env: {...process.env, SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null'},
                          stdio: 'ignore'});
   if (run.status !== 0) throw new Error(`the desktop build stopped with status ${run.status}`);
   return performance.now() - began;
 };
 const perFrame = [];
-for (let k = 0; k < 3; ++k) perFrame.push((desktopRun(301) - desktopRun(1)) / 300);
+for (let k = 0; k < 3; ++k) perFrame.push((desktopRun(timedFrames) - desktopRun(0)) / timedFrames);
 rmSync(folder, {recursive: true, force: true});
 const d = median(perFrame);
-console.log(`desktop: ${d.toFixed(2)} ms a frame of arena 1 at ${w}x${h}, the world at every pixel: ` +
-            `the page is ${(full.frame / d).toFixed(2)}x that (target 1.5x)`);
+console.log(`desktop: ${d.toFixed(2)} ms a frame of arena 1 at ${w}x${h}, the world at every pixel ` +
+            `the level draws: the page's median is ${(full.frame / d).toFixed(2)}x that, its mean ` +
+            `${(full.mean / d).toFixed(2)}x (target 1.5x)`);
