@@ -1,6 +1,7 @@
 #include "engine/render/mesh_pass.h"
 
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 #include <type_traits>
 
@@ -81,13 +82,21 @@ std::array<float, 9> normalMatrix(const Mat4& m) {
 
 }  // namespace
 
-bool MeshPass::buildLit(LitProgram& lit, LitLook look, const ProgramCache& programs,
+bool MeshPass::buildLit(LitPrograms& set, bool graded, const ProgramCache& programs,
                         std::string& whyNot) {
-  const char* const defines = kLitDefines[static_cast<std::size_t>(look)];
-  const std::string vertex = shaders::withPrelude(shaders::kLitVertex, defines);
-  const std::string fragment =
-      shaders::withPrelude(shaders::withGrading(shaders::kLitFragment).c_str(), defines);
-  if (!lit.program.build(vertex.c_str(), fragment.c_str(), programs, whyNot)) return false;
+  for (std::size_t k = 0; k < kLitLooks; ++k) {
+    LitProgram& lit = set[k];
+    const char* const defines = kLitDefines[k];
+    const std::string vertex = shaders::withPrelude(shaders::kLitVertex, defines);
+    const std::string fragment =
+        shaders::withPrelude(shaders::withGrading(shaders::kLitFragment, graded).c_str(), defines);
+    if (!lit.program.build(vertex.c_str(), fragment.c_str(), programs, whyNot)) return false;
+    findLitUniforms(lit);
+  }
+  return true;
+}
+
+void MeshPass::findLitUniforms(LitProgram& lit) {
   const ShaderProgram& p = lit.program;
   lit.model = p.uniform("uModel");
   lit.normalMatrix = p.uniform("uNormalMatrix");
@@ -111,7 +120,6 @@ bool MeshPass::buildLit(LitProgram& lit, LitLook look, const ProgramCache& progr
   lit.grain = p.uniform("uGrain");
   lit.relief = p.uniform("uRelief");
   lit.grade.find(p);
-  return true;
 }
 
 bool MeshPass::init(const ProgramCache& programs, std::string& whyNot) {
@@ -120,8 +128,8 @@ bool MeshPass::init(const ProgramCache& programs, std::string& whyNot) {
   static_assert(std::size(kSphereDetails) == std::tuple_size_v<decltype(coarseSpheres_)>);
   for (std::size_t k = 0; k < coarseSpheres_.size(); ++k)
     coarseSpheres_[k] = GpuMesh(buildSphere(kSphereDetails[k].segments, kSphereDetails[k].rings));
-  for (std::size_t k = 0; k < kLitLooks; ++k)
-    if (!buildLit(lit_[k], static_cast<LitLook>(k), programs, whyNot)) return false;
+  programs_ = &programs;
+  if (!buildLit(plain_, false, programs, whyNot)) return false;
   if (!depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, programs, whyNot)) return false;
   depthModel_ = depth_.uniform("uLightModel");
   surfaceMap_.build();
@@ -167,8 +175,21 @@ void MeshPass::beginLit(const LitProgram& lit, const LitFrame& f) {
   glUniform1i(lit.surfaceMap, 2);
 }
 
+const MeshPass::LitPrograms& MeshPass::litFor(const PictureGrade& grade) {
+  if (!grade.on || gradedBroken_) return plain_;
+  if (!gradedBuilt_) {
+    std::string why;
+    gradedBuilt_ = buildLit(graded_, true, *programs_, why);
+    gradedBroken_ = !gradedBuilt_;
+    if (gradedBroken_)
+      std::cerr << "blocktoe: the world is drawn without its grade: " << why << std::endl;
+  }
+  return gradedBroken_ ? plain_ : graded_;
+}
+
 void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
   if (items.empty()) return;
+  const LitPrograms& set = litFor(f.grade);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, f.shadowMap);
   glActiveTexture(GL_TEXTURE2);
@@ -182,8 +203,8 @@ void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
   for (const DrawItem& item : items) {
     const Material& m = item.renderer->material;
     const auto look = static_cast<std::size_t>(lookOf(m, f.surfaceRelief));
-    if (lit != &lit_[look]) {
-      lit = &lit_[look];
+    if (lit != &set[look]) {
+      lit = &set[look];
       if (begun[look])
         lit->program.use();
       else

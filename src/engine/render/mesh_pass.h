@@ -67,11 +67,18 @@ class MeshPass {
         shadowNormalOffset, surfaceMap, grainRepeats, grain, relief;
     GradeUniforms grade;
   };
-  static bool buildLit(LitProgram& lit, LitLook look, const ProgramCache& programs,
+  using LitPrograms = std::array<LitProgram, kLitLooks>;  // by LitLook
+  static bool buildLit(LitPrograms& lit, bool graded, const ProgramCache& programs,
                        std::string& whyNot);
+  static void findLitUniforms(LitProgram& lit);
   static void beginLit(const LitProgram& lit, const LitFrame& frame);
+  const LitPrograms& litFor(const PictureGrade& grade);
 
-  std::array<LitProgram, kLitLooks> lit_{};  // by LitLook
+  // Without the grade and with it: a level that grades its picture builds its set the first
+  // time it draws, so a start at a level without post-processing compiles only the plain set.
+  LitPrograms plain_{}, graded_{};
+  bool gradedBuilt_ = false, gradedBroken_ = false;
+  const ProgramCache* programs_ = nullptr;
   ShaderProgram depth_;
   SurfaceMap surfaceMap_;
   GLint depthModel_ = -1;

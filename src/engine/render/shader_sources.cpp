@@ -658,8 +658,16 @@ std::string withPrelude(const char* source, std::string_view prelude) {
   return s;
 }
 
-std::string withGrading(const char* source) {
-  return withPrelude(source, std::string(kGradeColour) + kGrading);
+// A picture that is not graded draws its colours as they are. Built into the programs rather
+// than skipped by uGrade: a software GL may run the grade's maths for every pixel either way.
+const char* const kNoGrading = R"(
+vec3 withOwnGlow(vec3 c) { return c; }
+vec3 graded(vec3 c, float coverage) { return c; }
+)";
+
+std::string withGrading(const char* source, bool graded) {
+  return graded ? withPrelude(source, std::string(kGradeColour) + kGrading)
+                : withPrelude(source, kNoGrading);
 }
 
 std::string withGradeColour(const char* source) { return withPrelude(source, kGradeColour); }

@@ -22,8 +22,9 @@ extern const char* const kGlowFragment;
 extern const char* const kFinishFragment;
 extern const char* const kGlowAddFragment;
 // The source with the picture's grade, `vec3 graded(vec3 colour, float coverage)` and its
-// uniforms (see PictureGrade), added after its version and precision lines.
-std::string withGrading(const char* source);
+// uniforms (see PictureGrade), added after its version and precision lines; with `graded` false,
+// the same functions leave a colour as it is and the program has no grade uniforms.
+std::string withGrading(const char* source, bool graded = true);
 // The source with the grade's part that needs no pixel, `vec3 gradedColour(vec3 colour, float
 // coverage)`, for a vertex stage; its fragment stage takes withGrading for the rest.
 std::string withGradeColour(const char* source);
