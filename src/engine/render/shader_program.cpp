@@ -53,19 +53,23 @@ void ShaderProgram::start(const char* vertexSource, const char* fragmentSource,
 
 bool ShaderProgram::finish(std::string& error) {
   if (!vertex_) return id_ != 0;  // loaded from the cache, or already finished
-  error = compileError(vertex_, GL_VERTEX_SHADER);
-  if (error.empty()) error = compileError(fragment_, GL_FRAGMENT_SHADER);
-  glDeleteShader(vertex_);
-  glDeleteShader(fragment_);
-  vertex_ = fragment_ = 0;
+  // One question when all went well, each of which a browser's GL answers only after a round
+  // trip to its process; the shaders are asked why only when the link failed.
   GLint ok = 0;
-  if (error.empty()) glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
   if (!ok) {
+    error = compileError(vertex_, GL_VERTEX_SHADER);
+    if (error.empty()) error = compileError(fragment_, GL_FRAGMENT_SHADER);
     if (error.empty()) {
       char log[1024] = {};
       glGetProgramInfoLog(id_, sizeof log, nullptr, log);
       error = std::string("link: ") + log;
     }
+  }
+  glDeleteShader(vertex_);
+  glDeleteShader(fragment_);
+  vertex_ = fragment_ = 0;
+  if (!ok) {
     glDeleteProgram(id_);
     id_ = 0;
     return false;
