@@ -68,7 +68,8 @@ void ParticleEmitter::emit(int births, Random& random, bool seen) {
   for (int k = 0; k < births; ++k) {
     Particle p;
     const Vec3 dir = coneDirection(axis, emission.spread, random);
-    p.position = origin + coneDirection(axis, 180, random) * random.range(0.0f, emission.radius);
+    const float reach = random.range(0.0f, emission.radius);
+    p.position = origin + coneDirection(axis, 180, random) * reach;
     p.velocity = dir * pick(emission.speed, random);
     p.life = std::max(1e-3f, pick(emission.life, random));
     p.position = p.position + p.velocity * emission.head;

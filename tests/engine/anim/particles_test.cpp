@@ -92,6 +92,20 @@ TEST_F(ParticlesTest, SizeAndColourFollowTheParticlesLife) {
   EXPECT_FLOAT_EQ(e.particles[0].color.a, 0.5f);
 }
 
+// A seed throws the same burst whichever compiler and standard library built the game, so the
+// browser shows the explosion the desktop shows: the order of an expression's operands is the
+// compiler's choice, so no expression may hold two draws.
+TEST_F(ParticlesTest, ASeedThrowsTheSameBurstOnEveryCompiler) {
+  auto& e = object().add<ParticleEmitter>(
+      Emission{.burst = 1, .life = {5, 5}, .speed = {1, 2}, .radius = 1});
+  run(1);
+  ASSERT_EQ(e.particles.size(), 1u);
+  const Particle& p = e.particles[0];
+  EXPECT_NEAR(p.position.x, -0.026581f, 1e-4f);
+  EXPECT_NEAR(p.position.y, 0.058565f, 1e-4f);
+  EXPECT_NEAR(p.position.z, 0.243171f, 1e-4f);
+}
+
 // Unseen (no presenter, as on the headless runner) particles are born and die on the same frames
 // as seen ones, so an effect with random lives and a rate ends on the same frame either way. Each
 // particle's life must come from the same draw: an unseen birth passes over as many draws as a
