@@ -1,6 +1,7 @@
 #include "engine/render/post_pass.h"
 
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 #include <tuple>
 
@@ -19,9 +20,31 @@ PostPass::~PostPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool PostPass::build(Finish& finish, const std::string& source, const ProgramCache& programs,
-                     std::string& whyNot) {
-  if (!finish.program.build(shaders::kScreenVertex, source.c_str(), programs, whyNot)) return false;
+bool PostPass::init(const ProgramCache& programs, std::string&) {
+  programs_ = &programs;
+  glGenVertexArrays(1, &vao_);
+  return true;
+}
+
+template <class Build>
+bool PostPass::ready(Programs& state, const char* part, Build build) {
+  if (state == Programs::Unbuilt) {
+    std::string why;
+    state = programs_ && build(why) ? Programs::Ready : Programs::Broken;
+    if (state == Programs::Broken)
+      std::cerr << "blocktoe: the " << part << " cannot be drawn: " << why << std::endl;
+  }
+  return state == Programs::Ready;
+}
+
+bool PostPass::buildFinish(std::size_t smoothing, std::string& whyNot) {
+  static_assert(std::size(kFinishDefines) == std::tuple_size_v<decltype(finishes_)>);
+  Finish& finish = finishes_[smoothing];
+  if (!finish.program.build(
+          shaders::kScreenVertex,
+          shaders::withPrelude(shaders::kFinishFragment, kFinishDefines[smoothing]).c_str(),
+          *programs_, whyNot))
+    return false;
   finish.texel = finish.program.uniform("uTexel");
   finish.glowWeight = finish.program.uniform("uGlowWeight");
   finish.program.use();
@@ -30,18 +53,13 @@ bool PostPass::build(Finish& finish, const std::string& source, const ProgramCac
   return true;
 }
 
-bool PostPass::init(const ProgramCache& programs, std::string& whyNot) {
+bool PostPass::buildGlow(std::string& whyNot) {
   if (!bright_.build(shaders::kScreenVertex, shaders::withGrading(shaders::kBrightFragment).c_str(),
-                     programs, whyNot) ||
+                     *programs_, whyNot) ||
       !glow_.build(shaders::kScreenVertex, shaders::withGrading(shaders::kGlowFragment).c_str(),
-                   programs, whyNot) ||
-      !glowAdd_.build(shaders::kScreenVertex, shaders::kGlowAddFragment, programs, whyNot))
+                   *programs_, whyNot) ||
+      !glowAdd_.build(shaders::kScreenVertex, shaders::kGlowAddFragment, *programs_, whyNot))
     return false;
-  static_assert(std::size(kFinishDefines) == std::tuple_size_v<decltype(finishes_)>);
-  for (std::size_t k = 0; k < finishes_.size(); ++k)
-    if (!build(finishes_[k], shaders::withPrelude(shaders::kFinishFragment, kFinishDefines[k]),
-               programs, whyNot))
-      return false;
   glowTexel_ = glow_.uniform("uTexel");
   brightGrade_.find(bright_);
   glowGrade_.find(glow_);
@@ -49,8 +67,11 @@ bool PostPass::init(const ProgramCache& programs, std::string& whyNot) {
     p->use();
     glUniform1i(p->uniform("uImage"), 0);
   }
-  glGenVertexArrays(1, &vao_);
   return true;
+}
+
+bool PostPass::glowReady() {
+  return ready(glowPrograms_, "glow", [this](std::string& why) { return buildGlow(why); });
 }
 
 void PostPass::begin() {
@@ -68,6 +89,7 @@ void PostPass::end() {
 }
 
 bool PostPass::glowFrom(GLuint picture, int width, int height) {
+  if (!glowReady()) return false;
   const int gw = std::max(1, width / kGlowDivisor), gh = std::max(1, height / kGlowDivisor);
   if (!brightTarget_.ensure(gw, gh, 0, false) || !glowTarget_.ensure(gw, gh, 0, false))
     return false;
@@ -89,6 +111,7 @@ bool PostPass::glowFrom(GLuint picture, int width, int height) {
 }
 
 bool PostPass::glowOverScreen(int width, int height) {
+  if (!glowReady()) return false;
   // The screen shrunk to the glow's size first, so the glow reads a small picture and nothing
   // copies the whole screen.
   const int gw = std::max(1, width / kGlowDivisor), gh = std::max(1, height / kGlowDivisor);
@@ -111,7 +134,10 @@ bool PostPass::glowOverScreen(int width, int height) {
 
 void PostPass::finish(const RenderTarget& picture, int width, int height, EdgeSmoothing smoothing,
                       bool glow) {
-  if (smoothing == EdgeSmoothing::None && !glow) {
+  const auto kind = static_cast<std::size_t>(smoothing);
+  const auto build = [this, kind](std::string& why) { return buildFinish(kind, why); };
+  if ((smoothing == EdgeSmoothing::None && !glow) ||
+      !ready(finishPrograms_[kind], "finish", build)) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const bool stretched = picture.width() != width || picture.height() != height;
@@ -123,7 +149,7 @@ void PostPass::finish(const RenderTarget& picture, int width, int height, EdgeSm
   begin();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
-  const Finish& f = finishes_[static_cast<std::size_t>(smoothing)];
+  const Finish& f = finishes_[kind];
   f.program.use();
   glUniform2f(f.texel, 1.0f / static_cast<float>(picture.width()),
               1.0f / static_cast<float>(picture.height()));

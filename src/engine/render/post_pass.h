@@ -15,6 +15,8 @@ namespace bt {
 class PostPass {
  public:
   ~PostPass();
+  // The programs are built the first time a frame asks for the glow or for a finish: a level
+  // that shows neither never pays for them, nor for what the driver keeps of each.
   bool init(const ProgramCache& programs, std::string& whyNot);
   // The glow of `picture` (a texture of any size), for a screen of that size; false if it has no
   // target.
@@ -35,9 +37,17 @@ class PostPass {
     ShaderProgram program;
     GLint texel = -1, glowWeight = -1;
   };
-  bool build(Finish& finish, const std::string& source, const ProgramCache& programs,
-             std::string& whyNot);
+  bool buildFinish(std::size_t smoothing, std::string& whyNot);
+  bool buildGlow(std::string& whyNot);
+  bool glowReady();
+  // Built when first asked for; a part that cannot be built is said once and left out after.
+  enum class Programs { Unbuilt, Ready, Broken };
+  template <class Build>
+  bool ready(Programs& state, const char* part, Build build);
 
+  const ProgramCache* programs_ = nullptr;
+  Programs glowPrograms_ = Programs::Unbuilt;
+  std::array<Programs, 3> finishPrograms_{};  // by EdgeSmoothing
   ShaderProgram bright_, glow_, glowAdd_;
   std::array<Finish, 3> finishes_;
   // The screen at the glow's size, its bright parts, and the glow.
