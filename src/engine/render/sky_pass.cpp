@@ -33,13 +33,13 @@ bool SkyPass::init(const ProgramCache& programs, std::string&) {
   return true;
 }
 
-SkyPass::Variant* SkyPass::variant(std::size_t kind, bool clouds) {
-  Variant& v = variants_[kind * 2 + (clouds ? 1 : 0)];
+SkyPass::Variant* SkyPass::variant(std::size_t kind, bool clouds, bool graded) {
+  Variant& v = variants_[(kind * 2 + (clouds ? 1 : 0)) * 2 + (graded ? 1 : 0)];
   if (v.state == Variant::State::Unbuilt) {
     const std::string defines =
         std::string(kKindDefines[kind]) + (clouds ? "#define CLOUDS\n" : "");
     const std::string fragment =
-        shaders::withPrelude(shaders::withGrading(shaders::kSkyFragment).c_str(), defines);
+        shaders::withPrelude(shaders::withGrading(shaders::kSkyFragment, graded).c_str(), defines);
     std::string why;
     if (!v.program.build(shaders::kSkyVertex, fragment.c_str(), *programs_, why)) {
       v.state = Variant::State::Broken;
@@ -62,7 +62,7 @@ SkyPass::Variant* SkyPass::variant(std::size_t kind, bool clouds) {
 
 void SkyPass::draw(const Sky& sky, const Mat4& inverseViewProjection, GLuint noise,
                    const PictureGrade& grade) {
-  const Variant* v = variant(kindOf(sky.texture), noise && sky.cloudCover > 0);
+  const Variant* v = variant(kindOf(sky.texture), noise && sky.cloudCover > 0, grade.on);
   if (!v) return;
   v->program.use();
   v->grade.set(grade);

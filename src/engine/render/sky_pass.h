@@ -20,7 +20,9 @@ class SkyPass {
             const PictureGrade& grade);
 
  private:
-  // One kind of sky, with or without clouds, built the first time a scene shows it.
+  // One kind of sky, with or without clouds, graded or not, built the first time a scene shows
+  // it. A level that does not grade its picture gets a sky without the grade's maths: a software
+  // GL would run it under every pixel though a uniform switched it off.
   struct Variant {
     enum class State { Unbuilt, Ready, Broken } state = State::Unbuilt;
     ShaderProgram program;
@@ -28,10 +30,10 @@ class SkyPass {
     GradeUniforms grade;
   };
   static constexpr std::size_t kKinds = 3;  // the plain gradient and the named skies
-  Variant* variant(std::size_t kind, bool clouds);
+  Variant* variant(std::size_t kind, bool clouds, bool graded);
 
   const ProgramCache* programs_ = nullptr;
-  std::array<Variant, kKinds * 2> variants_;
+  std::array<Variant, kKinds * 2 * 2> variants_;
   GLuint vao_ = 0;
 };
 
