@@ -93,14 +93,10 @@ bool GlRenderer::init(std::string& whyNot) {
 // The 3D passes are built when a scene first has a camera: a software GL compiles each program
 // for tens of milliseconds, and the first screen is a menu that needs none of them.
 bool GlRenderer::worldReady() {
-  if (worldState_ == WorldState::Unbuilt) {
-    std::string why;
-    const bool ok = meshes_.init(programs_, why) && sky_.init(programs_, why) &&
-                    particles_.init(programs_, why) && post_.init(programs_, why);
-    worldState_ = ok ? WorldState::Ready : WorldState::Broken;
-    if (!ok) std::cerr << "blocktoe: the 3D scene cannot be drawn: " << why << std::endl;
-  }
-  return worldState_ == WorldState::Ready;
+  return worldBuilt_.ready("the 3D scene cannot be drawn", [this](std::string& why) {
+    return meshes_.init(programs_, why) && sky_.init(programs_, why) &&
+           particles_.init(programs_, why) && post_.init(programs_, why);
+  });
 }
 
 void GlRenderer::present(Engine& engine) {

@@ -11,6 +11,7 @@
 #include "engine/core/quality.h"
 #include "engine/core/screen_frame.h"
 #include "engine/render/anti_aliasing.h"
+#include "engine/render/built_once.h"
 #include "engine/render/frame_scene.h"
 #include "engine/render/mesh_pass.h"
 #include "engine/render/particle_pass.h"
@@ -72,7 +73,7 @@ class GlRenderer : public Presenter {
   ProgramCache programs_;
   DriverTraits driver_;
   GLenum screenFormat_ = GL_RGBA8;  // a multisampled picture resolves only into its own format
-  enum class WorldState { Unbuilt, Ready, Broken } worldState_ = WorldState::Unbuilt;
+  BuiltOnce worldBuilt_;
   Vec2 screen_{540, 960}, pixels_{540, 960};
   SafeInsets safe_;  // the engine's, taken at each frame
   float worldScale_ = 1;

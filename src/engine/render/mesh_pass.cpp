@@ -176,15 +176,11 @@ void MeshPass::beginLit(const LitProgram& lit, const LitFrame& f) {
 }
 
 const MeshPass::LitPrograms& MeshPass::litFor(const PictureGrade& grade) {
-  if (!grade.on || gradedBroken_) return plain_;
-  if (!gradedBuilt_) {
-    std::string why;
-    gradedBuilt_ = buildLit(graded_, true, *programs_, why);
-    gradedBroken_ = !gradedBuilt_;
-    if (gradedBroken_)
-      std::cerr << "blocktoe: the world is drawn without its grade: " << why << std::endl;
-  }
-  return gradedBroken_ ? plain_ : graded_;
+  if (!grade.on) return plain_;
+  const bool built = gradedBuilt_.ready(
+      "the world is drawn without its grade",
+      [this](std::string& why) { return buildLit(graded_, true, *programs_, why); });
+  return built ? graded_ : plain_;
 }
 
 void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/built_once.h"
 #include "engine/render/frame_scene.h"
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/picture_grade.h"
@@ -77,7 +78,7 @@ class MeshPass {
   // Without the grade and with it: a level that grades its picture builds its set the first
   // time it draws, so a start at a level without post-processing compiles only the plain set.
   LitPrograms plain_{}, graded_{};
-  bool gradedBuilt_ = false, gradedBroken_ = false;
+  BuiltOnce gradedBuilt_;
   const ProgramCache* programs_ = nullptr;
   ShaderProgram depth_;
   SurfaceMap surfaceMap_;

@@ -26,17 +26,6 @@ bool PostPass::init(const ProgramCache& programs, std::string&) {
   return true;
 }
 
-template <class Build>
-bool PostPass::ready(Programs& state, const char* part, Build build) {
-  if (state == Programs::Unbuilt) {
-    std::string why;
-    state = programs_ && build(why) ? Programs::Ready : Programs::Broken;
-    if (state == Programs::Broken)
-      std::cerr << "blocktoe: the " << part << " cannot be drawn: " << why << std::endl;
-  }
-  return state == Programs::Ready;
-}
-
 bool PostPass::buildFinish(std::size_t smoothing, std::string& whyNot) {
   static_assert(std::size(kFinishDefines) == std::tuple_size_v<decltype(finishes_)>);
   Finish& finish = finishes_[smoothing];
@@ -71,7 +60,8 @@ bool PostPass::buildGlow(std::string& whyNot) {
 }
 
 bool PostPass::glowReady() {
-  return ready(glowPrograms_, "glow", [this](std::string& why) { return buildGlow(why); });
+  return glowBuilt_.ready("the glow cannot be drawn",
+                          [this](std::string& why) { return programs_ && buildGlow(why); });
 }
 
 void PostPass::begin() {
@@ -135,9 +125,9 @@ bool PostPass::glowOverScreen(int width, int height) {
 void PostPass::finish(const RenderTarget& picture, int width, int height, EdgeSmoothing smoothing,
                       bool glow) {
   const auto kind = static_cast<std::size_t>(smoothing);
-  const auto build = [this, kind](std::string& why) { return buildFinish(kind, why); };
+  const auto build = [this, kind](std::string& why) { return programs_ && buildFinish(kind, why); };
   if ((smoothing == EdgeSmoothing::None && !glow) ||
-      !ready(finishPrograms_[kind], "finish", build)) {
+      !finishBuilt_[kind].ready("the finish cannot be drawn", build)) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const bool stretched = picture.width() != width || picture.height() != height;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/anti_aliasing.h"
+#include "engine/render/built_once.h"
 #include "engine/render/picture_grade.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader_program.h"
@@ -40,14 +41,9 @@ class PostPass {
   bool buildFinish(std::size_t smoothing, std::string& whyNot);
   bool buildGlow(std::string& whyNot);
   bool glowReady();
-  // Built when first asked for; a part that cannot be built is said once and left out after.
-  enum class Programs { Unbuilt, Ready, Broken };
-  template <class Build>
-  bool ready(Programs& state, const char* part, Build build);
-
   const ProgramCache* programs_ = nullptr;
-  Programs glowPrograms_ = Programs::Unbuilt;
-  std::array<Programs, 3> finishPrograms_{};  // by EdgeSmoothing
+  BuiltOnce glowBuilt_;
+  std::array<BuiltOnce, 3> finishBuilt_;  // by EdgeSmoothing
   ShaderProgram bright_, glow_, glowAdd_;
   std::array<Finish, 3> finishes_;
   // The screen at the glow's size, its bright parts, and the glow.

@@ -35,17 +35,12 @@ bool SkyPass::init(const ProgramCache& programs, std::string&) {
 
 SkyPass::Variant* SkyPass::variant(std::size_t kind, bool clouds, bool graded) {
   Variant& v = variants_[(kind * 2 + (clouds ? 1 : 0)) * 2 + (graded ? 1 : 0)];
-  if (v.state == Variant::State::Unbuilt) {
+  const bool built = v.built.ready("the sky cannot be drawn", [&](std::string& why) {
     const std::string defines =
         std::string(kKindDefines[kind]) + (clouds ? "#define CLOUDS\n" : "");
     const std::string fragment =
         shaders::withPrelude(shaders::withGrading(shaders::kSkyFragment, graded).c_str(), defines);
-    std::string why;
-    if (!v.program.build(shaders::kSkyVertex, fragment.c_str(), *programs_, why)) {
-      v.state = Variant::State::Broken;
-      std::cerr << "blocktoe: the sky cannot be drawn: " << why << std::endl;
-      return nullptr;
-    }
+    if (!v.program.build(shaders::kSkyVertex, fragment.c_str(), *programs_, why)) return false;
     const ShaderProgram& p = v.program;
     v.inverse = p.uniform("uInverseViewProjection");
     v.top = p.uniform("uTop");
@@ -55,9 +50,9 @@ SkyPass::Variant* SkyPass::variant(std::size_t kind, bool clouds, bool graded) {
     v.grade.find(p);
     p.use();
     glUniform1i(p.uniform("uNoise"), 2);
-    v.state = Variant::State::Ready;
-  }
-  return v.state == Variant::State::Ready ? &v : nullptr;
+    return true;
+  });
+  return built ? &v : nullptr;
 }
 
 void SkyPass::draw(const Sky& sky, const Mat4& inverseViewProjection, GLuint noise,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/components.h"
+#include "engine/render/built_once.h"
 #include "engine/render/picture_grade.h"
 #include "engine/render/shader_program.h"
 
@@ -24,7 +25,7 @@ class SkyPass {
   // it. A level that does not grade its picture gets a sky without the grade's maths: a software
   // GL would run it under every pixel though a uniform switched it off.
   struct Variant {
-    enum class State { Unbuilt, Ready, Broken } state = State::Unbuilt;
+    BuiltOnce built;
     ShaderProgram program;
     GLint inverse = -1, top = -1, bottom = -1, turn = -1, clouds = -1;
     GradeUniforms grade;
