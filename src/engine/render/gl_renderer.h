@@ -34,6 +34,9 @@ class GlRenderer : public Presenter {
   GlRenderer(std::function<void()> show, std::filesystem::path programFolder)
       : show_(std::move(show)), programFolder_(std::move(programFolder)) {}
 
+  // Before the GL context exists, while the driver starts: the work that needs no GL, begun on
+  // workers. Optional; false with the reason when a font fails.
+  bool prepare(std::string& whyNot) { return ui_.prepare(whyNot); }
   // Needs the GL context current; false with the reason when a program or the font fails.
   bool init(std::string& whyNot);
   // The engine's screen (pointer units) and the drawable's size in pixels, for high-DPI screens.

@@ -27,7 +27,8 @@ const AtlasGlyph* GlyphAtlas::glyph(const FontFace& face, int faceIndex, int gly
   const std::uint64_t key =
       (std::uint64_t(std::uint32_t(faceIndex)) << 32) | std::uint32_t(glyphIndex);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
-  const GlyphField field = face.bake(glyphIndex);
+  std::optional<GlyphField> ahead = ahead_.take(faceIndex, glyphIndex);
+  const GlyphField field = ahead ? std::move(*ahead) : face.bake(glyphIndex);
   AtlasGlyph g;
   if (!field.values.empty()) {
     int x = 0, y = 0;

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/font_face.h"
+#include "engine/render/glyph_bakery.h"
 
 namespace bt {
 
@@ -17,13 +19,18 @@ struct AtlasGlyph {
 
 // One single-channel picture holding the distance fields of every glyph used so far, of all
 // faces. A glyph is baked the first time a text needs it and never again; rows filled since the
-// last upload are reported so the GPU copy is brought up to date in one go.
+// last upload are reported so the GPU copy is brought up to date in one go. The common glyphs may
+// be baked ahead, on workers; they are placed all the same when a text first needs them.
 class GlyphAtlas {
  public:
   // Sides kept off powers of two: a software GL builds one shader variant per kind of texture.
   static constexpr int kWidth = 1000, kHeight = 1000;
   GlyphAtlas() : pixels_(std::size_t(kWidth) * kHeight, 0) {}
 
+  // Starts baking the common glyphs of `faces` (by face index) on workers.
+  void bakeAhead(const std::array<const FontFace*, GlyphBakery::kFaces>& faces) {
+    ahead_.start(faces);
+  }
   // Null when the atlas is full (the glyph is then left out of the text).
   const AtlasGlyph* glyph(const FontFace& face, int faceIndex, int glyphIndex);
 
@@ -41,6 +48,7 @@ class GlyphAtlas {
   std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   Rows changed_{kHeight, 0};
+  GlyphBakery ahead_;
 };
 
 }  // namespace bt

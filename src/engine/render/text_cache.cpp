@@ -20,12 +20,18 @@ std::size_t TextCache::Hash::operator()(const TextRequest& r) const {
 }
 
 bool TextCache::open(std::string& whyNot) {
+  if (open_) return true;
   for (const EmbeddedFont& font : kEmbeddedFonts)
     if (!faces_[faceIndex(font.face)].open(font.bytes, whyNot)) {
       whyNot += std::string(" (") + font.name + ")";
       return false;
     }
+  open_ = true;
   return true;
+}
+
+void TextCache::bakeAhead() {
+  if (open_) atlas_.bakeAhead({&faces_[0], &faces_[1]});
 }
 
 const LaidOutText& TextCache::get(const TextRequest& request) {

@@ -17,7 +17,10 @@ namespace bt {
 // the renderer's to upload.
 class TextCache {
  public:
+  // Opens the faces; again once they are open, does nothing.
   bool open(std::string& whyNot);
+  // Once open: bakes the glyphs most texts are made of on workers while the caller goes on.
+  void bakeAhead();
   const LaidOutText& get(const TextRequest& request);
   // Call once a frame: forgets what has not been drawn lately.
   void endFrame();
@@ -60,6 +63,7 @@ class TextCache {
   TextSetter setter_;
   std::unordered_map<Key, Entry, Hash, Equal> entries_;
   std::uint64_t frame_ = 0;
+  bool open_ = false;
 };
 
 }  // namespace bt

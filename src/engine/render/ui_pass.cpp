@@ -118,6 +118,12 @@ UiPass::~UiPass() {
   glDeleteTextures(2, textures);
 }
 
+bool UiPass::prepare(std::string& whyNot) {
+  if (!text_.open(whyNot)) return false;
+  text_.bakeAhead();
+  return true;
+}
+
 bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
   static constexpr std::array<std::string_view, kGroups> kDefines{
       "#define FLAT 1\n", "#define SHAPES 1\n", "#define TEXT 1\n", "#define ICONS 1\n",

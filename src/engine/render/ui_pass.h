@@ -34,6 +34,8 @@ class UiPass {
   enum Group { kFlatGroup, kShapeGroup, kTextGroup, kIconGroup, kPictureGroup, kGroups };
 
   ~UiPass();
+  // Needs no GL context: opens the faces and bakes the common glyphs on workers meanwhile.
+  bool prepare(std::string& whyNot);
   bool init(const ProgramCache& programs, std::string& whyNot);
   // `screen` is the engine's screen in the pointer's units; `pixels` the drawable's size.
   void draw(const FrameScene& scene, const ScreenFrame& screen, Vec2 pixels);

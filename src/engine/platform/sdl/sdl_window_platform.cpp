@@ -53,6 +53,15 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
     return nullptr;
   }
   p->subsystems_ = true;
+  // Made before the window and the context: loading the GL driver keeps this thread busy for tens
+  // of milliseconds, while the renderer's workers bake the glyphs the first screen's texts need.
+  SdlWindowPlatform* self = p.get();
+  p->renderer_ = std::make_unique<GlRenderer>([self] { SDL_GL_SwapWindow(self->window_); },
+                                              settings.programCache);
+  if (!p->renderer_->prepare(whyNot)) {
+    whyNot = "renderer: " + whyNot;
+    return nullptr;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -79,9 +88,6 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
   // Unloaded at shut-down, the driver would leave the blocks it still holds to look leaked.
   keepLoadedLibrariesToExit();
 #endif
-  SDL_Window* window = p->window_;
-  p->renderer_ =
-      std::make_unique<GlRenderer>([window] { SDL_GL_SwapWindow(window); }, settings.programCache);
   if (!p->renderer_->init(whyNot)) {
     whyNot = "renderer: " + whyNot;
     return nullptr;
