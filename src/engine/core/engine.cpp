@@ -401,7 +401,12 @@ void Engine::frame(double realSeconds) {
   updatePass();
   scheduler_.run();
   for (FrameSystem* s : systems_) s->advance(*this);
-  if (presenter_) presenter_->present(*this);
+  if (presenter_) {
+    // What the frame changed goes to the disk now: its sync, which takes milliseconds, overlaps
+    // the drawing, and the save at the frame's end only waits for what is left of it.
+    prefs_->beginSave();
+    presenter_->present(*this);
+  }
   endOfFrame();
   input_.endFrame();
 }

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/float_bits.h"
+#include "engine/core/work_ahead.h"
 #include "engine/services/prefs_codec.h"
 
 namespace bt {
@@ -221,6 +222,15 @@ std::string writeAtomically(const fs::path& file, std::string_view bytes) {
   return syncFolder(folder);
 }
 
+// writeAtomically() for a worker, which has no one to throw to.
+std::string writeSaying(const fs::path& file, const std::string& bytes) {
+  try {
+    return writeAtomically(file, bytes);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
 template <class T>
 const T* findAs(const PrefValues& values, std::string_view key) {
   const auto it = values.find(key);
@@ -389,6 +399,7 @@ void Preferences::set(std::string_view key, PrefValue value) {
     it->second = std::move(value);
   }
   dirty_ = true;
+  ++changes_;
 }
 
 void Preferences::remove(std::string_view key) {
@@ -396,14 +407,44 @@ void Preferences::remove(std::string_view key) {
   if (it == values_.end()) return;
   values_.erase(it);
   dirty_ = true;
+  ++changes_;
 }
 
 std::string Preferences::toJson() const { return encodePrefsPlain(values_); }
+
+bool Preferences::settle(const std::string& why, std::uint64_t covered) {
+  if (!why.empty()) {
+    if (!failureReported_) {
+      report("blocktoe: could not save preferences to " + file_.string() + ": " + why);
+      failureReported_ = true;
+    }
+    return false;
+  }
+  if (covered == changes_) dirty_ = false;
+  failureReported_ = false;
+  return true;
+}
+
+void Preferences::beginSave() {
+  if constexpr (kWorkAhead != std::launch::async) return;
+  if (file_.empty() || !dirty_ || !saves_ || writing_.valid()) return;
+  try {
+    writing_ = std::async(std::launch::async, writeSaying, target_, encodePrefsFile(values_));
+    writingChanges_ = changes_;
+  } catch (const std::exception&) {
+    // No thread or no memory to spare: the next save() writes, and says why it cannot.
+  }
+}
 
 bool Preferences::save() {
   if (file_.empty()) {
     dirty_ = false;
     return true;
+  }
+  if (writing_.valid()) {
+    const bool written = settle(writing_.get(), writingChanges_);
+    // A write that failed is tried again at the next change, as one made here would be.
+    if (!written || !dirty_) return written;
   }
   if (!dirty_) return true;
   if (!saves_) return false;
@@ -413,16 +454,7 @@ bool Preferences::save() {
   } catch (const std::exception& e) {
     why = e.what();
   }
-  if (!why.empty()) {
-    if (!failureReported_) {
-      report("blocktoe: could not save preferences to " + file_.string() + ": " + why);
-      failureReported_ = true;
-    }
-    return false;
-  }
-  dirty_ = false;
-  failureReported_ = false;
-  return true;
+  return settle(why, changes_);
 }
 
 }  // namespace bt

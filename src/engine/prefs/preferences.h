@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -52,6 +53,10 @@ class Preferences {
   // old file whole, is reported once on the diagnostics stream, and is tried again at the next
   // change. Returns false when the file could not be written.
   bool save();
+  // Starts writing the changes on a worker, so the disk's sync overlaps what the caller does next
+  // (the engine draws its frame meanwhile); the next save() waits for it and says how it went. A
+  // build without threads leaves the write to that save().
+  void beginSave();
 
   // The path as given, and the file saves go to (links followed).
   const std::filesystem::path& file() const { return file_; }
@@ -69,6 +74,8 @@ class Preferences {
   void leaveUntouched(std::string_view cannot, const std::string& why);
   void playWithoutSaving(const std::string& line);
   void report(const std::string& line);
+  // How a write of the values as they were at change `covered` went: `why` it failed, or empty.
+  bool settle(const std::string& why, std::uint64_t covered);
 
   std::filesystem::path file_;
   std::filesystem::path target_;
@@ -76,6 +83,9 @@ class Preferences {
   std::unique_ptr<SaveLock> lock_;
   PrefValues values_;
   bool dirty_ = false;
+  std::uint64_t changes_ = 0;  // counts every change, so a write knows whether it has them all
+  std::future<std::string> writing_;  // begun by beginSave(): why it failed, or empty
+  std::uint64_t writingChanges_ = 0;  // the changes it holds
   bool failureReported_ = false;
   // False when this run must not write the file: it is not ours, it could not be opened, another
   // copy holds it, or it is broken and could not be moved aside (then it is the only copy of

@@ -351,6 +351,34 @@ TEST(PrefsFile, RemovalsAreSavedToo) {
   EXPECT_EQ(again.getInt("b", 0), 2);
 }
 
+// A save begun ahead writes on a worker while the game goes on; save() waits for it, and writes
+// again what changed meanwhile, so the file ends with the last values and nothing left over.
+TEST(PrefsFile, ASaveBegunAheadEndsWithTheChangesMadeMeanwhile) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "prefs.json";
+  std::ostringstream diag;
+  Preferences prefs(file, diag);
+  prefs.setInt("counter", 1);
+  prefs.beginSave();
+  prefs.beginSave();  // one write at a time
+  EXPECT_TRUE(prefs.dirty());
+  prefs.setInt("counter", 2);
+  EXPECT_TRUE(prefs.save());
+  EXPECT_FALSE(prefs.dirty());
+  std::ostringstream quiet;
+  EXPECT_EQ(Preferences(file, quiet).getInt("counter", 0), 2);
+
+  prefs.remove("counter");
+  prefs.beginSave();
+  EXPECT_TRUE(prefs.save());
+  EXPECT_FALSE(prefs.dirty());
+  EXPECT_FALSE(Preferences(file, quiet).has("counter"));
+  prefs.beginSave();  // nothing to write
+  EXPECT_TRUE(prefs.save());
+  EXPECT_EQ(diag.str(), "");
+  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"prefs.json", "prefs.json.lock"}));
+}
+
 TEST(PrefsFile, AMissingFileIsAQuietFirstRun) {
   TempFolder folder;
   const fs::path file = folder.path() / "prefs.json";
@@ -540,52 +568,58 @@ TEST(PrefsFile, AFailedSaveKeepsTheOldFileReportsOnceAndRetries) {
   };
   // Bigger than the size limit, so the limit stops the write half way.
   const std::string padding(16 * 1024, 'x');
-  for (const auto& obstacle : obstacles) {
-    SCOPED_TRACE(obstacle.name);
-    TempFolder folder;
-    const fs::path file = folder.path() / "prefs" / "prefs.json";
-    std::ostringstream diag;
-    Preferences prefs(file, diag);
-    prefs.setText("padding", padding);
-    prefs.setInt("counter", 1);
-    ASSERT_TRUE(prefs.save());
-    const std::string oldFile = readWhole(file);
+  // Each saved at once, and begun ahead on a worker as the engine does before it draws a frame.
+  for (const bool ahead : {false, true})
+    for (const auto& obstacle : obstacles) {
+      SCOPED_TRACE(std::string(obstacle.name) + (ahead ? ", begun ahead" : ""));
+      const auto save = [&](Preferences& prefs) {
+        if (ahead) prefs.beginSave();
+        return prefs.save();
+      };
+      TempFolder folder;
+      const fs::path file = folder.path() / "prefs" / "prefs.json";
+      std::ostringstream diag;
+      Preferences prefs(file, diag);
+      prefs.setText("padding", padding);
+      prefs.setInt("counter", 1);
+      ASSERT_TRUE(prefs.save());
+      const std::string oldFile = readWhole(file);
 
-    obstacle.put(file);
-    prefs.setInt("counter", 2);
-    const bool firstTry = prefs.save();
-    prefs.setInt("counter", 3);
-    const bool secondTry = prefs.save();
-    const bool thirdTry = prefs.save();
-    const auto temps = tempFilesIn(file.parent_path());
-    const std::string keptFile = obstacle.oldFileStays ? readWhole(file) : "";
-    obstacle.clear(file);
+      obstacle.put(file);
+      prefs.setInt("counter", 2);
+      const bool firstTry = save(prefs);
+      prefs.setInt("counter", 3);
+      const bool secondTry = save(prefs);
+      const bool thirdTry = save(prefs);
+      const auto temps = tempFilesIn(file.parent_path());
+      const std::string keptFile = obstacle.oldFileStays ? readWhole(file) : "";
+      obstacle.clear(file);
 
-    EXPECT_FALSE(firstTry);
-    EXPECT_FALSE(secondTry);
-    EXPECT_FALSE(thirdTry);
-    EXPECT_TRUE(prefs.dirty());
-    EXPECT_TRUE(temps.empty()) << temps.front();
-    if (obstacle.oldFileStays) {
-      EXPECT_EQ(keptFile, oldFile);
+      EXPECT_FALSE(firstTry);
+      EXPECT_FALSE(secondTry);
+      EXPECT_FALSE(thirdTry);
+      EXPECT_TRUE(prefs.dirty());
+      EXPECT_TRUE(temps.empty()) << temps.front();
+      if (obstacle.oldFileStays) {
+        EXPECT_EQ(keptFile, oldFile);
+      }
+      const auto lines = linesOf(diag.str());
+      ASSERT_EQ(lines.size(), 1u) << diag.str();
+      EXPECT_EQ(lines[0], "blocktoe: could not save preferences to " + file.string() + ": " +
+                              obstacle.reason);
+
+      ASSERT_TRUE(save(prefs)) << "the obstacle is gone";
+      EXPECT_FALSE(prefs.dirty());
+      std::ostringstream quiet;
+      EXPECT_EQ(Preferences(file, quiet).getInt("counter", 0), 3);
+
+      // After a success a new failure is news again.
+      obstacle.put(file);
+      prefs.setInt("counter", 4);
+      EXPECT_FALSE(save(prefs));
+      obstacle.clear(file);
+      EXPECT_EQ(linesOf(diag.str()).size(), 2u) << diag.str();
     }
-    const auto lines = linesOf(diag.str());
-    ASSERT_EQ(lines.size(), 1u) << diag.str();
-    EXPECT_EQ(lines[0],
-              "blocktoe: could not save preferences to " + file.string() + ": " + obstacle.reason);
-
-    ASSERT_TRUE(prefs.save()) << "the obstacle is gone";
-    EXPECT_FALSE(prefs.dirty());
-    std::ostringstream quiet;
-    EXPECT_EQ(Preferences(file, quiet).getInt("counter", 0), 3);
-
-    // After a success a new failure is news again.
-    obstacle.put(file);
-    prefs.setInt("counter", 4);
-    EXPECT_FALSE(prefs.save());
-    obstacle.clear(file);
-    EXPECT_EQ(linesOf(diag.str()).size(), 2u) << diag.str();
-  }
 }
 
 pid_t deadPid() {
