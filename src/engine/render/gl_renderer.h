@@ -35,7 +35,7 @@ class GlRenderer : public Presenter {
       : show_(std::move(show)), programFolder_(std::move(programFolder)) {}
 
   // Before the GL context exists, while the driver starts: the work that needs no GL, begun on
-  // workers. Optional; false with the reason when a font fails.
+  // a worker. Optional; false with the reason when a font fails.
   bool prepare(std::string& whyNot) { return ui_.prepare(whyNot); }
   // Needs the GL context current; false with the reason when a program or the font fails.
   bool init(std::string& whyNot);

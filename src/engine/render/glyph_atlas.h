@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -20,17 +19,15 @@ struct AtlasGlyph {
 // One single-channel picture holding the distance fields of every glyph used so far, of all
 // faces. A glyph is baked the first time a text needs it and never again; rows filled since the
 // last upload are reported so the GPU copy is brought up to date in one go. The common glyphs may
-// be baked ahead, on workers; they are placed all the same when a text first needs them.
+// be baked ahead, on a worker; they are placed all the same when a text first needs them.
 class GlyphAtlas {
  public:
   // Sides kept off powers of two: a software GL builds one shader variant per kind of texture.
   static constexpr int kWidth = 1000, kHeight = 1000;
   GlyphAtlas() : pixels_(std::size_t(kWidth) * kHeight, 0) {}
 
-  // Starts baking the common glyphs of `faces` (by face index) on workers.
-  void bakeAhead(const std::array<const FontFace*, GlyphBakery::kFaces>& faces) {
-    ahead_.start(faces);
-  }
+  // Starts baking the common glyphs of one face on a worker.
+  void bakeAhead(const FontFace& face, int faceIndex) { ahead_.start(face, faceIndex); }
   // Null when the atlas is full (the glyph is then left out of the text).
   const AtlasGlyph* glyph(const FontFace& face, int faceIndex, int glyphIndex);
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <array>
-#include <cstdint>
 #include <future>
 #include <optional>
 #include <unordered_map>
@@ -9,28 +7,25 @@
 
 namespace bt {
 
-// Glyph fields baked on workers before any text asks for them: the printable ASCII of each face,
-// which nearly every label is made of. A GL driver's start keeps the main thread busy for tens of
-// milliseconds while the other cores wait; baking there takes the fields off the first frame's
-// path. The fields are the ones a bake on demand makes; the atlas still places each when a text
-// first needs it, so the atlas comes out the same.
+// Glyph fields baked on a worker before any text asks for them: the capitals, digits and signs
+// that titles, buttons and numbers are written with, which is every letter the first screens
+// show. A GL driver's start keeps the main thread busy for tens of milliseconds while the other
+// cores wait; baking there takes the fields off the first frame's path. The fields are the ones a
+// bake on demand makes; the atlas still places each when a text first needs it, so the atlas
+// comes out the same.
 class GlyphBakery {
  public:
-  static constexpr std::size_t kFaces = 2;
-  // The faces are read by the workers: they must stay open and unchanged while the bakery lives.
-  // Does nothing where work ahead would only run when first asked for (a build without threads).
-  void start(const std::array<const FontFace*, kFaces>& faces);
+  // The face is read by the worker: it must stay open and unchanged while the bakery lives. Does
+  // nothing where work ahead would only run when first asked for (a build without threads).
+  void start(const FontFace& face, int faceIndex);
   // The field baked ahead for `glyph` of face `faceIndex`, handed over once; none when it was not
-  // among them. The first question to a face waits for its worker.
+  // among them. The first question waits for the worker.
   std::optional<GlyphField> take(int faceIndex, int glyph);
 
  private:
-  using Fields = std::unordered_map<int, GlyphField>;  // by glyph index
-  struct Face {
-    std::future<Fields> baking;
-    Fields fields;
-  };
-  std::array<Face, kFaces> faces_;
+  std::future<std::unordered_map<int, GlyphField>> baking_;
+  std::unordered_map<int, GlyphField> fields_;  // by glyph index
+  int faceIndex_ = -1;
 };
 
 }  // namespace bt

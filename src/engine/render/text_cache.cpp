@@ -31,7 +31,8 @@ bool TextCache::open(std::string& whyNot) {
 }
 
 void TextCache::bakeAhead() {
-  if (open_) atlas_.bakeAhead({&faces_[0], &faces_[1]});
+  const std::size_t display = faceIndex(TextFace::Display);
+  if (open_) atlas_.bakeAhead(faces_[display], static_cast<int>(display));
 }
 
 const LaidOutText& TextCache::get(const TextRequest& request) {

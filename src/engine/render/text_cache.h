@@ -19,7 +19,8 @@ class TextCache {
  public:
   // Opens the faces; again once they are open, does nothing.
   bool open(std::string& whyNot);
-  // Once open: bakes the glyphs most texts are made of on workers while the caller goes on.
+  // Once open: bakes the display face's capitals, digits and signs on a worker while the caller
+  // goes on.
   void bakeAhead();
   const LaidOutText& get(const TextRequest& request);
   // Call once a frame: forgets what has not been drawn lately.

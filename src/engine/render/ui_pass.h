@@ -34,7 +34,7 @@ class UiPass {
   enum Group { kFlatGroup, kShapeGroup, kTextGroup, kIconGroup, kPictureGroup, kGroups };
 
   ~UiPass();
-  // Needs no GL context: opens the faces and bakes the common glyphs on workers meanwhile.
+  // Needs no GL context: opens the faces and bakes the common glyphs on a worker meanwhile.
   bool prepare(std::string& whyNot);
   bool init(const ProgramCache& programs, std::string& whyNot);
   // `screen` is the engine's screen in the pointer's units; `pixels` the drawable's size.

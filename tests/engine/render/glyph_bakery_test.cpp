@@ -1,4 +1,4 @@
-// Glyphs baked ahead on workers come out as the ones baked when a text first needs them: the
+// Glyphs baked ahead on a worker come out as the ones baked when a text first needs them: the
 // same fields, placed in the atlas in the same order, so every text is drawn as before.
 #include "engine/render/glyph_bakery.h"
 
@@ -13,12 +13,13 @@
 namespace bt {
 namespace {
 
-// Both faces; letters, digits and signs baked ahead, and some that never are.
+// Both faces; capitals, digits and signs baked ahead, and letters that never are.
 const TextRequest kTexts[] = {
-    {"Blocktoe", TextFace::Display, 96, {}, false, TextAlign::Center},
+    {"BLOCKTOE Blocktoe", TextFace::Display, 96, {}, false, TextAlign::Center},
     {"Coins: 1,250 (+30%)", TextFace::Body, 40, {600, 0}, true, TextAlign::Left},
     {"Caff\xC3\xA8 \xC3\x97 2\xE2\x80\xA6", TextFace::Display, 48, {}, false, TextAlign::Right},
     {"{[<~@#$&*_|>]}", TextFace::Body, 30, {}, false, TextAlign::Center},
+    {"NEW GAME: 1,250 +30% (2/3)!", TextFace::Display, 64, {}, false, TextAlign::Center},
 };
 
 TEST(GlyphBakery, TextsSetFromGlyphsBakedAheadMatchThoseBakedOnDemand) {
@@ -45,27 +46,25 @@ TEST(GlyphBakery, TextsSetFromGlyphsBakedAheadMatchThoseBakedOnDemand) {
             0);
 }
 
-// Each field is handed over once; a glyph outside the common ones, or a face that does not
-// exist, has none to hand over.
+// Each field is handed over once; a glyph outside the common ones, or another face, has none to
+// hand over.
 TEST(GlyphBakery, HandsOverEachCommonFieldOnce) {
   std::string whyNot;
-  FontFace display, body;
+  FontFace display;
   ASSERT_TRUE(display.open(kEmbeddedFonts[0].bytes, whyNot)) << whyNot;
-  ASSERT_TRUE(body.open(kEmbeddedFonts[1].bytes, whyNot)) << whyNot;
   GlyphBakery bakery;
-  bakery.start({&display, &body});
-  const int a = body.glyphFor('A');
-  const auto field = bakery.take(1, a);
+  bakery.start(display, 0);
+  const int a = display.glyphFor('A');
+  const auto field = bakery.take(0, a);
   ASSERT_TRUE(field.has_value());
-  const GlyphField expected = body.bake(a);
+  const GlyphField expected = display.bake(a);
   EXPECT_EQ(field->width, expected.width);
   EXPECT_EQ(field->height, expected.height);
   EXPECT_EQ(field->values, expected.values);
-  EXPECT_FALSE(bakery.take(1, a).has_value());
-  EXPECT_TRUE(bakery.take(0, display.glyphFor('A')).has_value());
-  EXPECT_FALSE(bakery.take(0, display.glyphFor(0xE8)).has_value());
-  EXPECT_FALSE(bakery.take(2, a).has_value());
-  EXPECT_FALSE(bakery.take(-1, a).has_value());
+  EXPECT_FALSE(bakery.take(0, a).has_value());
+  EXPECT_TRUE(bakery.take(0, display.glyphFor('7')).has_value());
+  EXPECT_FALSE(bakery.take(0, display.glyphFor('a')).has_value());
+  EXPECT_FALSE(bakery.take(1, display.glyphFor('B')).has_value());
 }
 
 }  // namespace
