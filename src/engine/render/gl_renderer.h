@@ -57,6 +57,9 @@ class GlRenderer : public Presenter {
   // driver nor waits for the one before, as a real swap does: a software GL would queue frame
   // after frame, and memory with them. There each shown frame is finished before the next.
   void setFinishAfterShow(bool finish) { finishAfterShow_ = finish; }
+  // A world drawn smaller is stretched onto the screen by a draw rather than a copy (see
+  // PostPass::setStretchByDrawing).
+  void setStretchByDrawing(bool drawing) { post_.setStretchByDrawing(drawing); }
   // Draws the frame without showing it, so it can be read back.
   void draw(Engine& engine);
   // The default framebuffer as top-down RGBA rows.

@@ -14,6 +14,9 @@ constexpr int kGlowDivisor = 4;  // the glow is soft, so a quarter of the resolu
 // In the order of EdgeSmoothing: what each finishing program is compiled with.
 constexpr const char* kFinishDefines[] = {"", "#define SMOOTH 1\n",
                                           "#define SMOOTH 1\n#define FAR 1\n"};
+constexpr std::size_t finishKind(EdgeSmoothing smoothing, bool glow) {
+  return static_cast<std::size_t>(smoothing) * 2 + (glow ? 1 : 0);
+}
 }  // namespace
 
 PostPass::~PostPass() {
@@ -26,16 +29,16 @@ bool PostPass::init(const ProgramCache& programs, std::string&) {
   return true;
 }
 
-bool PostPass::buildFinish(std::size_t smoothing, std::string& whyNot) {
-  static_assert(std::size(kFinishDefines) == std::tuple_size_v<decltype(finishes_)>);
-  Finish& finish = finishes_[smoothing];
-  if (!finish.program.build(
-          shaders::kScreenVertex,
-          shaders::withPrelude(shaders::kFinishFragment, kFinishDefines[smoothing]).c_str(),
-          *programs_, whyNot))
+bool PostPass::buildFinish(std::size_t kind, std::string& whyNot) {
+  static_assert(std::size(kFinishDefines) * 2 == std::tuple_size_v<decltype(finishes_)>);
+  Finish& finish = finishes_[kind];
+  const std::string defines =
+      std::string(kFinishDefines[kind / 2]) + (kind % 2 ? "#define GLOW 1\n" : "");
+  if (!finish.program.build(shaders::kScreenVertex,
+                            shaders::withPrelude(shaders::kFinishFragment, defines).c_str(),
+                            *programs_, whyNot))
     return false;
   finish.texel = finish.program.uniform("uTexel");
-  finish.glowWeight = finish.program.uniform("uGlowWeight");
   finish.program.use();
   glUniform1i(finish.program.uniform("uImage"), 0);
   glUniform1i(finish.program.uniform("uGlow"), 1);
@@ -124,9 +127,9 @@ bool PostPass::glowOverScreen(int width, int height) {
 
 void PostPass::finish(const RenderTarget& picture, int width, int height, EdgeSmoothing smoothing,
                       bool glow) {
-  const auto kind = static_cast<std::size_t>(smoothing);
+  const std::size_t kind = finishKind(smoothing, glow);
   const auto build = [this, kind](std::string& why) { return programs_ && buildFinish(kind, why); };
-  if ((smoothing == EdgeSmoothing::None && !glow) ||
+  if ((smoothing == EdgeSmoothing::None && !glow && !stretchByDrawing_) ||
       !finishBuilt_[kind].ready("the finish cannot be drawn", build)) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -143,10 +146,11 @@ void PostPass::finish(const RenderTarget& picture, int width, int height, EdgeSm
   f.program.use();
   glUniform2f(f.texel, 1.0f / static_cast<float>(picture.width()),
               1.0f / static_cast<float>(picture.height()));
-  glUniform1f(f.glowWeight, glow ? 1.0f : 0.0f);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, glow ? glowTarget_.texture() : 0);
-  glActiveTexture(GL_TEXTURE0);
+  if (glow) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, glowTarget_.texture());
+    glActiveTexture(GL_TEXTURE0);
+  }
   glBindTexture(GL_TEXTURE_2D, picture.texture());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   end();

@@ -28,28 +28,33 @@ class PostPass {
   // its edges smoothed as asked; with neither, a copy that stretches it.
   void finish(const RenderTarget& picture, int width, int height, EdgeSmoothing smoothing,
               bool glow);
+  // The copy drawn as a textured triangle instead: a GL may stretch a copy on one thread where it
+  // shades a draw on all of them.
+  void setStretchByDrawing(bool drawing) { stretchByDrawing_ = drawing; }
 
  private:
   void begin();
   void end();
 
-  // Onto the screen as it is, and smoothed near and far: by EdgeSmoothing.
+  // Onto the screen as it is, and smoothed near and far (by EdgeSmoothing), each without the
+  // glow and with it.
   struct Finish {
     ShaderProgram program;
-    GLint texel = -1, glowWeight = -1;
+    GLint texel = -1;
   };
   bool buildFinish(std::size_t smoothing, std::string& whyNot);
   bool buildGlow(std::string& whyNot);
   bool glowReady();
   const ProgramCache* programs_ = nullptr;
   BuiltOnce glowBuilt_;
-  std::array<BuiltOnce, 3> finishBuilt_;  // by EdgeSmoothing
+  std::array<BuiltOnce, 6> finishBuilt_;  // as finishes_
   ShaderProgram bright_, glow_, glowAdd_;
-  std::array<Finish, 3> finishes_;
+  std::array<Finish, 6> finishes_;
   // The screen at the glow's size, its bright parts, and the glow.
   RenderTarget reduced_, brightTarget_, glowTarget_;
   GLuint vao_ = 0;
   GLint glowTexel_ = -1;
+  bool stretchByDrawing_ = false;
   GradeUniforms brightGrade_, glowGrade_;
 };
 

@@ -547,7 +547,8 @@ void main() {
 // The world's picture onto the screen: stretched when it was drawn smaller, its edges smoothed
 // where the level asks for it without multisampling (built with SMOOTH defined, and FAR for the
 // longer reach: a software GL runs both sides of a branch, so a switch in a uniform would cost
-// every pixel the smoothing), and the glow added.
+// every pixel the smoothing), and the glow added where it was made (built with GLOW, so a
+// picture without one reads one texture, not two).
 //
 // The smoothing looks at the four diagonal neighbours: where their brightness differs, the pixel
 // lies on an edge, and it is blended along the edge (across the gradient) over a reach that grows
@@ -563,7 +564,6 @@ in vec2 vUv;
 uniform sampler2D uImage;
 uniform sampler2D uGlow;
 uniform vec2 uTexel;  // of uImage
-uniform float uGlowWeight;
 out vec4 fragColor;
 #ifdef SMOOTH
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
@@ -595,7 +595,10 @@ void main() {
 #else
   vec3 c = texture(uImage, vUv).rgb;
 #endif
-  fragColor = vec4(c + texture(uGlow, vUv).rgb * uGlowWeight, 1.0);
+#ifdef GLOW
+  c += texture(uGlow, vUv).rgb;
+#endif
+  fragColor = vec4(c, 1.0);
 }
 )";
 

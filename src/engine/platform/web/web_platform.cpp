@@ -186,6 +186,9 @@ bool WebPlatform::open(std::string& whyNot) {
     return false;
   }
   renderer_->setWorldScale(worldScale());
+  // Chromium's software GL stretches a copy of the screen in 13 ms and draws the same picture in
+  // 9.5; a phone's GPU draws it at no cost either way.
+  renderer_->setStretchByDrawing(true);
   measureSurface();
 
   // A handled touch is not handed on, so the browser neither scrolls nor zooms nor makes mouse
