@@ -82,17 +82,13 @@ std::array<float, 9> normalMatrix(const Mat4& m) {
 
 }  // namespace
 
-bool MeshPass::buildLit(LitPrograms& set, bool graded, const ProgramCache& programs,
-                        std::string& whyNot) {
-  for (std::size_t k = 0; k < kLitLooks; ++k) {
-    LitProgram& lit = set[k];
-    const char* const defines = kLitDefines[k];
-    const std::string vertex = shaders::withPrelude(shaders::kLitVertex, defines);
-    const std::string fragment =
-        shaders::withPrelude(shaders::withGrading(shaders::kLitFragment, graded).c_str(), defines);
-    if (!lit.program.build(vertex.c_str(), fragment.c_str(), programs, whyNot)) return false;
-    findLitUniforms(lit);
-  }
+bool MeshPass::buildLit(LitProgram& lit, LitLook look, bool graded, std::string& whyNot) const {
+  const char* const defines = kLitDefines[static_cast<std::size_t>(look)];
+  const std::string vertex = shaders::withPrelude(shaders::kLitVertex, defines);
+  const std::string fragment =
+      shaders::withPrelude(shaders::withGrading(shaders::kLitFragment, graded).c_str(), defines);
+  if (!lit.program.build(vertex.c_str(), fragment.c_str(), *programs_, whyNot)) return false;
+  findLitUniforms(lit);
   return true;
 }
 
@@ -122,18 +118,24 @@ void MeshPass::findLitUniforms(LitProgram& lit) {
   lit.grade.find(p);
 }
 
-bool MeshPass::init(const ProgramCache& programs, std::string& whyNot) {
+bool MeshPass::init(const ProgramCache& programs, std::string&) {
   for (std::size_t k = 0; k < meshes_.size(); ++k)
     meshes_[k] = GpuMesh(buildMesh(static_cast<MeshShape>(k)));
   static_assert(std::size(kSphereDetails) == std::tuple_size_v<decltype(coarseSpheres_)>);
   for (std::size_t k = 0; k < coarseSpheres_.size(); ++k)
     coarseSpheres_[k] = GpuMesh(buildSphere(kSphereDetails[k].segments, kSphereDetails[k].rings));
   programs_ = &programs;
-  if (!buildLit(plain_, false, programs, whyNot)) return false;
-  if (!depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, programs, whyNot)) return false;
-  depthModel_ = depth_.uniform("uLightModel");
   surfaceMap_.build();
   return true;
+}
+
+bool MeshPass::depthReady() {
+  return depthBuilt_.ready("shadows cannot be drawn", [this](std::string& why) {
+    if (!depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, *programs_, why))
+      return false;
+    depthModel_ = depth_.uniform("uLightModel");
+    return true;
+  });
 }
 
 LitLook MeshPass::lookOf(const Material& m, bool surfaceRelief) {
@@ -175,17 +177,19 @@ void MeshPass::beginLit(const LitProgram& lit, const LitFrame& f) {
   glUniform1i(lit.surfaceMap, 2);
 }
 
-const MeshPass::LitPrograms& MeshPass::litFor(const PictureGrade& grade) {
-  if (!grade.on) return plain_;
-  const bool built = gradedBuilt_.ready(
-      "the world is drawn without its grade",
-      [this](std::string& why) { return buildLit(graded_, true, *programs_, why); });
-  return built ? graded_ : plain_;
+MeshPass::LitProgram* MeshPass::litFor(const PictureGrade& grade, LitLook look) {
+  const auto k = static_cast<std::size_t>(look);
+  LitProgram& graded = graded_[k];
+  const auto buildGraded = [&](std::string& why) { return buildLit(graded, look, true, why); };
+  if (grade.on && graded.built.ready("the world is drawn without its grade", buildGraded))
+    return &graded;
+  LitProgram& plain = plain_[k];
+  const auto buildPlain = [&](std::string& why) { return buildLit(plain, look, false, why); };
+  return plain.built.ready("these surfaces cannot be drawn", buildPlain) ? &plain : nullptr;
 }
 
 void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
   if (items.empty()) return;
-  const LitPrograms& set = litFor(f.grade);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, f.shadowMap);
   glActiveTexture(GL_TEXTURE2);
@@ -198,9 +202,12 @@ void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
   const LitProgram* lit = nullptr;
   for (const DrawItem& item : items) {
     const Material& m = item.renderer->material;
-    const auto look = static_cast<std::size_t>(lookOf(m, f.surfaceRelief));
-    if (lit != &set[look]) {
-      lit = &set[look];
+    const LitLook itemLook = lookOf(m, f.surfaceRelief);
+    const auto look = static_cast<std::size_t>(itemLook);
+    LitProgram* const wanted = litFor(f.grade, itemLook);
+    if (!wanted) continue;
+    if (lit != wanted) {
+      lit = wanted;
       if (begun[look])
         lit->program.use();
       else
@@ -228,6 +235,7 @@ void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
 
 void MeshPass::drawDepth(const std::vector<DrawItem>& items, const Mat4& lightViewProjection,
                          float texelsPerUnit) {
+  if (!depthReady()) return;
   depth_.use();
   for (const DrawItem& item : items) {
     setUniform(depthModel_, lightViewProjection * item.model);

@@ -67,20 +67,23 @@ class MeshPass {
         lightDirection, lightColor, ambient, eye, fogColor, fogDensity, shadowMap, shadows,
         shadowNormalOffset, surfaceMap, grainRepeats, grain, relief;
     GradeUniforms grade;
+    BuiltOnce built;
   };
   using LitPrograms = std::array<LitProgram, kLitLooks>;  // by LitLook
-  static bool buildLit(LitPrograms& lit, bool graded, const ProgramCache& programs,
-                       std::string& whyNot);
+  bool buildLit(LitProgram& lit, LitLook look, bool graded, std::string& whyNot) const;
   static void findLitUniforms(LitProgram& lit);
   static void beginLit(const LitProgram& lit, const LitFrame& frame);
-  const LitPrograms& litFor(const PictureGrade& grade);
+  // Null when the look's program cannot be built: its surfaces are then left out.
+  LitProgram* litFor(const PictureGrade& grade, LitLook look);
+  bool depthReady();
 
-  // Without the grade and with it: a level that grades its picture builds its set the first
-  // time it draws, so a start at a level without post-processing compiles only the plain set.
+  // Without the grade and with it, each look built the first time it draws: the driver holds
+  // about half a megabyte for every program it has been given, and a level uses only some of
+  // them (only Ultra the relief, only a level without the grade the plain set).
   LitPrograms plain_{}, graded_{};
-  BuiltOnce gradedBuilt_;
   const ProgramCache* programs_ = nullptr;
   ShaderProgram depth_;
+  BuiltOnce depthBuilt_;
   SurfaceMap surfaceMap_;
   GLint depthModel_ = -1;
 };
