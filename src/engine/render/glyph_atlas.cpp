@@ -33,6 +33,8 @@ const AtlasGlyph* GlyphAtlas::glyph(const FontFace& face, int faceIndex, int gly
   if (!field.values.empty()) {
     int x = 0, y = 0;
     if (!place(field.width, field.height, x, y)) return nullptr;
+    const std::size_t filled = std::size_t(y + field.height) * kWidth;
+    if (pixels_.size() < filled) pixels_.resize(filled, 0);
     for (int row = 0; row < field.height; ++row)
       std::memcpy(&pixels_[std::size_t(y + row) * kWidth + std::size_t(x)],
                   &field.values[std::size_t(row) * std::size_t(field.width)],

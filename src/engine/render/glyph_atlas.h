@@ -24,13 +24,13 @@ class GlyphAtlas {
  public:
   // Sides kept off powers of two: a software GL builds one shader variant per kind of texture.
   static constexpr int kWidth = 1000, kHeight = 1000;
-  GlyphAtlas() : pixels_(std::size_t(kWidth) * kHeight, 0) {}
 
   // Starts baking the common glyphs of one face on a worker.
   void bakeAhead(const FontFace& face, int faceIndex) { ahead_.start(face, faceIndex); }
   // Null when the atlas is full (the glyph is then left out of the text).
   const AtlasGlyph* glyph(const FontFace& face, int faceIndex, int glyphIndex);
 
+  // The rows filled so far; the rows below are all zero.
   const unsigned char* pixels() const { return pixels_.data(); }
   // Rows [first, end) changed since the last call; empty when nothing did.
   struct Rows {
@@ -41,6 +41,8 @@ class GlyphAtlas {
  private:
   bool place(int width, int height, int& x, int& y);
 
+  // Only down to the lowest shelf: a screen's texts fill a few rows of the thousand, and a
+  // megabyte of zeros is a megabyte of memory all the same.
   std::vector<unsigned char> pixels_;
   std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;

@@ -42,7 +42,7 @@ TEST(GlyphBakery, TextsSetFromGlyphsBakedAheadMatchThoseBakedOnDemand) {
   EXPECT_EQ(rowsA.first, rowsB.first);
   EXPECT_EQ(rowsA.end, rowsB.end);
   EXPECT_EQ(std::memcmp(onDemand.atlas().pixels(), ahead.atlas().pixels(),
-                        std::size_t(GlyphAtlas::kWidth) * GlyphAtlas::kHeight),
+                        std::size_t(GlyphAtlas::kWidth) * std::size_t(rowsA.end)),
             0);
 }
 
