@@ -95,7 +95,7 @@ OpenAlAudio::~OpenAlAudio() {
   // A run that ends before its first sound does not wait for the whole bank, only for the clip
   // being made.
   cancelled_ = true;
-  making_ = {};
+  if (making_.valid()) buffers_.merge(making_.get());
   for (Slot& slot : slots_) {
     if (slot.source == 0) continue;
     alSourceStop(slot.source);
@@ -108,26 +108,30 @@ OpenAlAudio::~OpenAlAudio() {
   alcCloseDevice(device_);
 }
 
-OpenAlAudio::Pcm OpenAlAudio::synthesizeBank(int rate, const std::atomic<bool>& cancelled) {
-  Pcm bank;
+// OpenAL's objects belong to the device, not to a thread: the worker fills the buffers that the
+// game's thread plays once it has them all.
+OpenAlAudio::Buffers OpenAlAudio::synthesizeBank(int rate, const std::atomic<bool>& cancelled) {
+  Buffers buffers;
   ClipBank making(rate);
   while (!making.made() && !cancelled)
     if (auto clip = making.makePiece())
-      bank[std::string(clip->name)] = {std::move(clip->stereo), clip->rate};
-  return bank;
+      keep(buffers, std::string(clip->name), clip->stereo, clip->rate);
+  return buffers;
 }
 
-void OpenAlAudio::keep(const std::string& name, const std::vector<std::int16_t>& stereo, int rate) {
+void OpenAlAudio::keep(Buffers& buffers, const std::string& name,
+                       const std::vector<std::int16_t>& stereo, int rate) {
   if (stereo.empty()) return;
   ALuint id = 0;
   alGenBuffers(1, &id);
   alBufferData(id, AL_FORMAT_STEREO16, stereo.data(),
                static_cast<ALsizei>(stereo.size() * sizeof(std::int16_t)), rate);
-  buffers_[name] = id;
+  buffers[name] = id;
 }
 
 void OpenAlAudio::makePiece() {
-  if (auto clip = bankHere_->makePiece()) keep(std::string(clip->name), clip->stereo, clip->rate);
+  if (auto clip = bankHere_->makePiece())
+    keep(buffers_, std::string(clip->name), clip->stereo, clip->rate);
 }
 
 bool OpenAlAudio::makeClipsFor(double seconds) {
@@ -140,14 +144,7 @@ bool OpenAlAudio::makeClipsFor(double seconds) {
 }
 
 ALuint OpenAlAudio::buffer(std::string_view name) {
-  if (making_.valid()) {
-    // OpenAL keeps its own copy, so each clip's samples go as soon as they are handed over
-    // rather than the whole bank twice over for a moment.
-    for (Pcm bank = making_.get(); !bank.empty();) {
-      const auto clip = bank.extract(bank.begin());
-      keep(clip.key(), clip.mapped().stereo, clip.mapped().rate);
-    }
-  }
+  if (making_.valid()) buffers_.merge(making_.get());
   while (bankHere_ && !bankHere_->made() && buffers_.find(name) == buffers_.end()) makePiece();
   if (auto it = buffers_.find(name); it != buffers_.end()) return it->second;
   buffers_[std::string(name)] = 0;  // remembered as missing, so the message comes once

@@ -21,7 +21,8 @@ namespace bt {
 // Plays the synthesized clips on a small pool of OpenAL sources, the same code on the desktop
 // and in the browser. The sound bank is made on a worker thread the moment the device opens,
 // while the window and the first scene are still being built, so the start never waits for the
-// music to be synthesized; a browser without threads makes it between frames instead
+// music to be synthesized, and each clip goes into OpenAL's buffer as soon as it is made, so the
+// samples are never held twice; a browser without threads makes it between frames instead
 // (makeClipsFor). A voice is one play of a clip on one source, and a source that has
 // moved on to another voice no longer answers for the old one.
 class OpenAlAudio : public AudioService {
@@ -66,20 +67,17 @@ class OpenAlAudio : public AudioService {
     bool loop = false;
     bool held = false;
   };
-  // Interleaved stereo per clip name, each at its own rate; moved into OpenAL buffers on first use.
-  struct Samples {
-    std::vector<std::int16_t> stereo;
-    int rate = 0;
-  };
-  using Pcm = std::map<std::string, Samples, std::less<>>;
+  // OpenAL's buffer of each clip by name, 0 for a name the synthesizer lacks.
+  using Buffers = std::map<std::string, ALuint, std::less<>>;
 
   OpenAlAudio(ALCdevice* device, ALCcontext* context);
   static void quietLibrary();
-  static Pcm synthesizeBank(int rate, const std::atomic<bool>& cancelled);
+  static Buffers synthesizeBank(int rate, const std::atomic<bool>& cancelled);
   // Makes the next piece of the bank, and hands a clip it finishes to OpenAL.
   void makePiece();
   // OpenAL keeps its own copy of the samples, so the caller's can go at once.
-  void keep(const std::string& name, const std::vector<std::int16_t>& stereo, int rate);
+  static void keep(Buffers& buffers, const std::string& name,
+                   const std::vector<std::int16_t>& stereo, int rate);
   ALuint buffer(std::string_view clip);
   Slot* freeOrOldestOneShot();
   Slot* slotOf(VoiceId voice);
@@ -90,9 +88,9 @@ class OpenAlAudio : public AudioService {
   ALCcontext* context_;
   std::array<Slot, kSources> slots_{};
   std::atomic<bool> cancelled_{false};
-  std::future<Pcm> making_;                             // the worker's
-  std::optional<ClipBank> bankHere_;                    // or the caller's, without threads
-  std::map<std::string, ALuint, std::less<>> buffers_;  // 0 for a name the synthesizer lacks
+  std::future<Buffers> making_;       // the worker's, the clips' buffers once all are made
+  std::optional<ClipBank> bankHere_;  // or the caller's, without threads
+  Buffers buffers_;
   VoiceId next_ = 1;
   std::uint64_t starts_ = 0;
   int rate_ = kSynthSampleRate;
