@@ -58,18 +58,29 @@ BENCHMARK(BM_StartAndExit)
 
 constexpr double kExtraPeakMb = 25;
 
+// A few seconds of arena 1 on a save of its own: the intro, the idle board and whatever the
+// driver queues.
+ProcessCost arenaRun(int quality) {
+  const bt::test::TempFolder folder("memory-bench");
+  return runProcess(gameRun(folder / "prefs.json", "Level_01", quality, 240));
+}
+
 // Arena 1's peak memory at each level against the empty window's; the target is the same at
-// every level, so a cheap level that piles up the driver's queued work shows too.
+// every level, so a cheap level that piles up the driver's queued work shows too. The first start
+// after its shaders changed compiles every program and the driver every variant, which costs
+// 10 to 20 MB more than a start that finds them in the program cache and the driver's: that run
+// goes first and apart (`first_extra_MB`), so the figure is a player's usual start whether or not
+// an earlier run had built this level's programs.
 void BM_ArenaPeakMemory(benchmark::State& state) {
   offscreen();
   const int quality = static_cast<int>(state.range(0));
+  const ProcessCost firstPeer = emptyWindow();
+  const ProcessCost first = arenaRun(quality);
   double peer = 0, game = 0;
   for (auto _ : state) {
     const ProcessCost e = emptyWindow();
-    const bt::test::TempFolder folder("memory-bench");
-    // A few seconds of the arena: the intro, the idle board and whatever the driver queues.
-    const ProcessCost g = runProcess(gameRun(folder / "prefs.json", "Level_01", quality, 240));
-    if (!e.ok || !g.ok) {
+    const ProcessCost g = arenaRun(quality);
+    if (!e.ok || !g.ok || !first.ok || !firstPeer.ok) {
       state.SkipWithError("a fresh process could not open a window");
       return;
     }
@@ -80,6 +91,7 @@ void BM_ArenaPeakMemory(benchmark::State& state) {
   state.counters["empty_MB"] = peer;
   state.counters["game_MB"] = game;
   state.counters["extra_MB"] = game - peer;
+  state.counters["first_extra_MB"] = first.peakMb - firstPeer.peakMb;
   state.counters["target_extra_MB"] = kExtraPeakMb;
 }
 BENCHMARK(BM_ArenaPeakMemory)
