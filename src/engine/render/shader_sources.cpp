@@ -274,8 +274,17 @@ void main() {
     side = uRight * c + uUp * s;
     along = uUp * c - uRight * s;
   }
-  vec3 p = aCenterSize.xyz + side * (aCorner.x * size) + along * (aCorner.y * reach);
-  vCorner = aCorner;
+#ifdef GLOW
+  // A faint glow's light sinks under half a step of a colour channel nearer its heart than a
+  // strong one's: its octagon shrinks to there (a quarter power of the alpha follows the fourth
+  // power of the falloff's tail, with room for the brightest colours), and a fading cloud of
+  // dust, biggest when it is faintest, shades a tenth fewer pixels for the same picture.
+  vec2 corner = aCorner * clamp(1.1111 - 0.1 * inversesqrt(sqrt(max(aColor.a, 1e-6))), 0.0, 1.0);
+#else
+  vec2 corner = aCorner;
+#endif
+  vec3 p = aCenterSize.xyz + side * (corner.x * size) + along * (corner.y * reach);
+  vCorner = corner;
 #ifdef CHUNK
   vColor = vec4(gradedColour(aColor.rgb * 1.15, uOver), aColor.a);
   vShaded = gradedColour(aColor.rgb * 0.7, uOver);
