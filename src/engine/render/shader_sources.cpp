@@ -102,12 +102,36 @@ vec3 grained(vec3 base, inout vec3 n, out float glint) {
 }
 #endif
 
+// e^-x for x from 0 up, within a tenth of a step of a colour channel: one over the first terms of
+// e^(x/4)'s series, to the fourth power. A software GL pays several times as much for exp or pow
+// as for these few sums, on every pixel of every lit surface.
+float fall(float x) {
+  float y = 0.25 * x;
+  float g = 1.0 / (1.0 + y * (1.0 + y * (0.5 + y * (0.16666667 + y * 0.041666667))));
+  g *= g;
+  return g * g;
+}
+vec3 fall(vec3 x) {
+  vec3 y = 0.25 * x;
+  vec3 g = 1.0 / (1.0 + y * (1.0 + y * (0.5 + y * (0.16666667 + y * 0.041666667))));
+  g *= g;
+  return g * g;
+}
+
+// x to the power s, for x from 0 to 1: ln x from its series in (1 - x) / (1 + x), which is short
+// where it matters. Within a fifth of a step of the highlight for a shininess of 2 and more; at 1,
+// within three steps where the highlight fades out.
+float power(float x, float s) {
+  float t = (1.0 - x) / (1.0 + x), t2 = t * t;
+  return fall(2.0 * s * t * (1.0 + t2 * (0.33333333 + t2 * (0.2 + t2 * 0.14285714))));
+}
+
 // Colours up to 0.8 pass as they are; brighter ones bend towards white and never reach it, so a
 // sunlit snowfield keeps its drifts instead of burning out.
 vec3 shoulder(vec3 c) {
   const float knee = 0.8;
   vec3 over = max(c - knee, 0.0);
-  return min(c, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
+  return min(c, vec3(knee)) + (1.0 - knee) * (1.0 - fall(over / (1.0 - knee)));
 }
 
 void main() {
@@ -126,7 +150,7 @@ void main() {
     float diffuse = max(dot(n, toLight), 0.0);
     vec3 toEye = eyeward * inversesqrt(eyeDistance2);
     float specular = diffuse > 0.0
-        ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * 0.3 + glint : 0.0;
+        ? power(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * 0.3 + glint : 0.0;
     float sky = 0.75 + 0.25 * n.y;
     // Faces turned from the light get none of it, shadow or not, so they skip the map.
     float reaching = diffuse > 0.0 ? lightReaching() : 0.0;
@@ -134,7 +158,7 @@ void main() {
     color = shoulder(mix(color, base, uEmission));
   }
   // Without fog the factor is exactly 1.
-  color = mix(uFogColor, color, exp(-eyeDistance2 * uFogDensity * uFogDensity));
+  color = mix(uFogColor, color, fall(eyeDistance2 * uFogDensity * uFogDensity));
   // Graded as if opaque: over a graded picture, a graded layer blends to the graded blend.
   fragColor = vec4(graded(withOwnGlow(color), 1.0), uColor.a);
 }
