@@ -140,6 +140,7 @@ bool GlRenderer::drawShadows(const QualityRow& quality, LitFrame& lit) {
     meshes_.drawDepth(casters_, lit.shadowMatrix,
                       projection.m[1][1] * 0.5f * static_cast<float>(size));
     glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowMap_.end();
   }
   lit.shadowMap = shadowMap_.texture();
   // A texel and a half of the map: enough to clear a curved face of its own shadow, too little to

@@ -68,11 +68,11 @@ out vec4 fragColor;
 
 float lightReaching() {
   if (uShadows == 0) return 1.0;
-  vec3 p = vShadow;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   // One tap: the sampler compares a 2 x 2 block and filters between them, which softens the
-  // edge as much as more taps would at this map's size.
-  return texture(uShadowMap, vec3(p.xy, p.z - 0.0008));
+  // edge as much as more taps would at this map's size. Off its sides the map gives the ring of
+  // texels along its edge, where no caster is drawn, so the light reaches there; a surface beyond
+  // its far end compares as if at the far end. No test of the place on every pixel.
+  return texture(uShadowMap, vec3(vShadow.xy, vShadow.z - 0.0008));
 }
 
 #ifdef GRAINED

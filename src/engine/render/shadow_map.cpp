@@ -55,6 +55,12 @@ void ShadowMap::begin(const Mat4& lightViewProjection, const std::vector<DrawIte
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, size_, size_);
   glClear(GL_DEPTH_BUFFER_BIT);
+  // The ring of texels along the edge stays clear, so a look-up off the map, which clamps to the
+  // edge, finds the light reaching there.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(1, 1, size_ - 2, size_ - 2);
 }
+
+void ShadowMap::end() { glDisable(GL_SCISSOR_TEST); }
 
 }  // namespace bt

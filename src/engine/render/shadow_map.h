@@ -18,6 +18,8 @@ class ShadowMap {
   bool holds(const Mat4& lightViewProjection, const std::vector<DrawItem>& casters) const;
   // Binds the map as the target and clears it, for drawing what `holds` will then compare.
   void begin(const Mat4& lightViewProjection, const std::vector<DrawItem>& casters);
+  // After the casters are drawn.
+  void end();
   GLuint texture() const { return texture_; }
   int size() const { return size_; }
 
