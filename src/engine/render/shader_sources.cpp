@@ -275,7 +275,7 @@ uniform mat4 uViewProjection;
 uniform vec3 uRight;
 uniform vec3 uUp;
 uniform float uOver;  // 1 blended over the picture, 0 added to it
-out vec2 vCorner;
+out vec2 vCorner;  // from -1 to 1 across the particle's square
 out vec4 vColor;
 #ifdef CHUNK
 out vec3 vShaded;  // the colour of the chunk's shaded half; vColor has its lit one
@@ -308,12 +308,13 @@ void main() {
   vec2 corner = aCorner;
 #endif
   vec3 p = aCenterSize.xyz + side * (corner.x * size) + along * (corner.y * reach);
-  vCorner = corner;
+  vCorner = corner * 2.0;
 #ifdef CHUNK
   vColor = vec4(gradedColour(aColor.rgb * 1.15, uOver), aColor.a);
   vShaded = gradedColour(aColor.rgb * 0.7, uOver);
 #else
-  vColor = vec4(gradedColour(aColor.rgb, uOver), aColor.a);
+  // The glow's light is boosted once a corner, not for every pixel.
+  vColor = vec4(gradedColour(aColor.rgb, uOver), aColor.a * 1.6);
 #endif
   gl_Position = uViewProjection * vec4(p, 1.0);
 }
@@ -331,13 +332,15 @@ in vec3 vShaded;
 out vec4 fragColor;
 void main() {
 #ifdef CHUNK
-  vec2 d = abs(vCorner) * 2.0;
+  vec2 d = abs(vCorner);
   float a = vColor.a * (1.0 - smoothstep(0.8, 1.0, max(d.x, d.y)));
   vec3 rgb = vCorner.y - vCorner.x > 0.0 ? vColor.rgb : vShaded;
 #else
-  float r = length(vCorner) * 2.0;
-  float a = vColor.a * (1.0 - smoothstep(0.0, 1.0, r)) * (1.0 - smoothstep(0.2, 1.0, r));
-  a = min(1.0, a * 1.6);
+  // The falloff of smoothstep(0, 1, r) and of smoothstep(0.2, 1, r), written out: inside the
+  // octagon r stays under 1, so only the second's foot needs its clamp.
+  float r = length(vCorner);
+  float t = max(r * 1.25 - 0.25, 0.0);
+  float a = min(1.0, vColor.a * (1.0 - r * r * (3.0 - 2.0 * r)) * (1.0 - t * t * (3.0 - 2.0 * t)));
   vec3 rgb = vColor.rgb;
 #endif
   fragColor = vec4(rgb * (vignette() * a), a);
