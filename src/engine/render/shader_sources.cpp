@@ -198,7 +198,8 @@ precision highp float;
 in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uBottom;
-uniform float uClouds;
+uniform float uCloudEdge;   // the noise above which clouds begin: fewer, the higher it is
+uniform vec3 uCloudColour;  // of a cloud's thickest part
 uniform sampler2D uNoise;
 out vec4 fragColor;
 
@@ -250,13 +251,13 @@ void main() {
 #endif
 #ifdef CLOUDS
   if (d.y > 0.0) {
-    // Clouds on a flat layer overhead, thinning towards the horizon.
-    vec2 at = d.xz / (d.y + 0.15) * 0.07;
+    // Clouds on a flat layer overhead, thinning towards the horizon. The cloud's edge is eased
+    // over a fixed width, so no pixel divides by it.
+    vec2 at = d.xz * (0.07 / (d.y + 0.15));
     float puff = texture(uNoise, at).r;
-    float edge = 1.0 - uClouds;
-    float cover = smoothstep(edge, edge + 0.3, puff) * smoothstep(0.0, 0.3, d.y);
-    vec3 cloud = mix(vec3(1.0), uBottom, 0.2) * (0.88 + 0.12 * puff);
-    color = mix(color, cloud, cover * 0.85);
+    float fringe = clamp((puff - uCloudEdge) * 3.3333333, 0.0, 1.0);
+    float cover = fringe * fringe * (3.0 - 2.0 * fringe) * smoothstep(0.0, 0.3, d.y);
+    color = mix(color, uCloudColour * (0.88 + 0.12 * puff), cover * 0.85);
   }
 #endif
   fragColor = vec4(graded(withOwnGlow(color), 1.0), 1.0);

@@ -46,7 +46,8 @@ SkyPass::Variant* SkyPass::variant(std::size_t kind, bool clouds, bool graded) {
     v.top = p.uniform("uTop");
     v.bottom = p.uniform("uBottom");
     v.turn = p.uniform("uTurn");
-    v.clouds = p.uniform("uClouds");
+    v.cloudEdge = p.uniform("uCloudEdge");
+    v.cloudColour = p.uniform("uCloudColour");
     v.grade.find(p);
     p.use();
     glUniform1i(p.uniform("uNoise"), 2);
@@ -66,7 +67,10 @@ void SkyPass::draw(const Sky& sky, const Mat4& inverseViewProjection, GLuint noi
   setUniformRgb(v->bottom, sky.bottom);
   const float turn = sky.rotation * kDegToRad;
   glUniform2f(v->turn, std::cos(turn), std::sin(turn));
-  glUniform1f(v->clouds, sky.cloudCover);
+  glUniform1f(v->cloudEdge, 1 - sky.cloudCover);
+  // White, a fifth of the way to the horizon's colour.
+  glUniform3f(v->cloudColour, 0.8f + 0.2f * sky.bottom.r, 0.8f + 0.2f * sky.bottom.g,
+              0.8f + 0.2f * sky.bottom.b);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, noise);
   glActiveTexture(GL_TEXTURE0);

@@ -27,7 +27,7 @@ class SkyPass {
   struct Variant {
     BuiltOnce built;
     ShaderProgram program;
-    GLint inverse = -1, top = -1, bottom = -1, turn = -1, clouds = -1;
+    GLint inverse = -1, top = -1, bottom = -1, turn = -1, cloudEdge = -1, cloudColour = -1;
     GradeUniforms grade;
   };
   static constexpr std::size_t kKinds = 3;  // the plain gradient and the named skies
