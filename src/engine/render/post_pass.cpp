@@ -23,10 +23,16 @@ PostPass::~PostPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool PostPass::init(const ProgramCache& programs, std::string&) {
+bool PostPass::init(const ProgramCache& programs, bool fullPrecision, std::string&) {
   programs_ = &programs;
+  fullPrecision_ = fullPrecision;
   glGenVertexArrays(1, &vao_);
   return true;
+}
+
+// The later default precision is the one that holds.
+std::string PostPass::atPrecision(std::string source) const {
+  return fullPrecision_ ? shaders::withPrelude(source.c_str(), "precision highp float;\n") : source;
 }
 
 bool PostPass::buildFinish(std::size_t kind, std::string& whyNot) {
@@ -34,9 +40,8 @@ bool PostPass::buildFinish(std::size_t kind, std::string& whyNot) {
   Finish& finish = finishes_[kind];
   const std::string defines =
       std::string(kFinishDefines[kind / 2]) + (kind % 2 ? "#define GLOW 1\n" : "");
-  if (!finish.program.build(shaders::kScreenVertex,
-                            shaders::withPrelude(shaders::kFinishFragment, defines).c_str(),
-                            *programs_, whyNot))
+  const std::string fragment = atPrecision(shaders::withPrelude(shaders::kFinishFragment, defines));
+  if (!finish.program.build(shaders::kScreenVertex, fragment.c_str(), *programs_, whyNot))
     return false;
   finish.texel = finish.program.uniform("uTexel");
   finish.program.use();
@@ -46,11 +51,12 @@ bool PostPass::buildFinish(std::size_t kind, std::string& whyNot) {
 }
 
 bool PostPass::buildGlow(std::string& whyNot) {
-  if (!bright_.build(shaders::kScreenVertex, shaders::withGrading(shaders::kBrightFragment).c_str(),
-                     *programs_, whyNot) ||
-      !glow_.build(shaders::kScreenVertex, shaders::withGrading(shaders::kGlowFragment).c_str(),
-                   *programs_, whyNot) ||
-      !glowAdd_.build(shaders::kScreenVertex, shaders::kGlowAddFragment, *programs_, whyNot))
+  const std::string bright = atPrecision(shaders::withGrading(shaders::kBrightFragment));
+  const std::string glow = atPrecision(shaders::withGrading(shaders::kGlowFragment));
+  const std::string glowAdd = atPrecision(shaders::kGlowAddFragment);
+  if (!bright_.build(shaders::kScreenVertex, bright.c_str(), *programs_, whyNot) ||
+      !glow_.build(shaders::kScreenVertex, glow.c_str(), *programs_, whyNot) ||
+      !glowAdd_.build(shaders::kScreenVertex, glowAdd.c_str(), *programs_, whyNot))
     return false;
   glowTexel_ = glow_.uniform("uTexel");
   brightGrade_.find(bright_);
