@@ -95,7 +95,8 @@ bool GlRenderer::init(std::string& whyNot) {
 bool GlRenderer::worldReady() {
   return worldBuilt_.ready("the 3D scene cannot be drawn", [this](std::string& why) {
     return meshes_.init(programs_, why) && sky_.init(programs_, why) &&
-           particles_.init(programs_, why) && post_.init(programs_, driver_.softwareRaster, why);
+           particles_.init(programs_, driver_.softwareRaster, why) &&
+           post_.init(programs_, driver_.softwareRaster, why);
   });
 }
 

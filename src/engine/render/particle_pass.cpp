@@ -47,15 +47,16 @@ ParticlePass::~ParticlePass() {
   glDeleteBuffers(1, &instances_);
 }
 
-bool ParticlePass::init(const ProgramCache& programs, std::string& whyNot) {
+bool ParticlePass::init(const ProgramCache& programs, bool fullPrecision, std::string& whyNot) {
   static_assert(std::size(kLookDefines) == std::tuple_size_v<decltype(looks_)>);
   for (std::size_t k = 0; k < looks_.size(); ++k) {
     LookProgram& look = looks_[k];
     const char* const define = kLookDefines[k];
     const std::string vertex =
         shaders::withPrelude(shaders::withGradeColour(shaders::kParticleVertex).c_str(), define);
-    const std::string fragment =
-        shaders::withPrelude(shaders::withGrading(shaders::kParticleFragment).c_str(), define);
+    const std::string fragment = shaders::atPrecision(
+        shaders::withPrelude(shaders::withGrading(shaders::kParticleFragment).c_str(), define),
+        fullPrecision);
     if (!look.program.build(vertex.c_str(), fragment.c_str(), programs, whyNot)) return false;
     look.viewProjection = look.program.uniform("uViewProjection");
     look.right = look.program.uniform("uRight");

@@ -16,7 +16,8 @@ namespace bt {
 class ParticlePass {
  public:
   ~ParticlePass();
-  bool init(const ProgramCache& programs, std::string& whyNot);
+  // `fullPrecision` builds the programs at full precision (shaders::atPrecision).
+  bool init(const ProgramCache& programs, bool fullPrecision, std::string& whyNot);
   void draw(const FrameScene& scene, const Mat4& viewProjection, Vec3 right, Vec3 up,
             const PictureGrade& grade);
 

@@ -30,17 +30,13 @@ bool PostPass::init(const ProgramCache& programs, bool fullPrecision, std::strin
   return true;
 }
 
-// The later default precision is the one that holds.
-std::string PostPass::atPrecision(std::string source) const {
-  return fullPrecision_ ? shaders::withPrelude(source.c_str(), "precision highp float;\n") : source;
-}
-
 bool PostPass::buildFinish(std::size_t kind, std::string& whyNot) {
   static_assert(std::size(kFinishDefines) * 2 == std::tuple_size_v<decltype(finishes_)>);
   Finish& finish = finishes_[kind];
   const std::string defines =
       std::string(kFinishDefines[kind / 2]) + (kind % 2 ? "#define GLOW 1\n" : "");
-  const std::string fragment = atPrecision(shaders::withPrelude(shaders::kFinishFragment, defines));
+  const std::string fragment =
+      shaders::atPrecision(shaders::withPrelude(shaders::kFinishFragment, defines), fullPrecision_);
   if (!finish.program.build(shaders::kScreenVertex, fragment.c_str(), *programs_, whyNot))
     return false;
   finish.texel = finish.program.uniform("uTexel");
@@ -51,9 +47,11 @@ bool PostPass::buildFinish(std::size_t kind, std::string& whyNot) {
 }
 
 bool PostPass::buildGlow(std::string& whyNot) {
-  const std::string bright = atPrecision(shaders::withGrading(shaders::kBrightFragment));
-  const std::string glow = atPrecision(shaders::withGrading(shaders::kGlowFragment));
-  const std::string glowAdd = atPrecision(shaders::kGlowAddFragment);
+  const std::string bright =
+      shaders::atPrecision(shaders::withGrading(shaders::kBrightFragment), fullPrecision_);
+  const std::string glow =
+      shaders::atPrecision(shaders::withGrading(shaders::kGlowFragment), fullPrecision_);
+  const std::string glowAdd = shaders::atPrecision(shaders::kGlowAddFragment, fullPrecision_);
   if (!bright_.build(shaders::kScreenVertex, bright.c_str(), *programs_, whyNot) ||
       !glow_.build(shaders::kScreenVertex, glow.c_str(), *programs_, whyNot) ||
       !glowAdd_.build(shaders::kScreenVertex, glowAdd.c_str(), *programs_, whyNot))

@@ -18,9 +18,7 @@ class PostPass {
   ~PostPass();
   // The programs are built the first time a frame asks for the glow or for a finish: a level
   // that shows neither never pays for them, nor for what the driver keeps of each.
-  // `fullPrecision` builds them at full precision rather than the medium a phone's GPU runs
-  // faster: a software GL does medium precision in 16-bit halves that the processor converts to
-  // and from full floats around every operation, which costs its passes several times as much.
+  // `fullPrecision` builds them at full precision (shaders::atPrecision).
   bool init(const ProgramCache& programs, bool fullPrecision, std::string& whyNot);
   // The glow of `picture` (a texture of any size), for a screen of that size; false if it has no
   // target.
@@ -48,7 +46,6 @@ class PostPass {
   bool buildFinish(std::size_t smoothing, std::string& whyNot);
   bool buildGlow(std::string& whyNot);
   bool glowReady();
-  std::string atPrecision(std::string source) const;
   const ProgramCache* programs_ = nullptr;
   bool fullPrecision_ = false;
   BuiltOnce glowBuilt_;

@@ -698,6 +698,11 @@ std::string withPrelude(const char* source, std::string_view prelude) {
   return s;
 }
 
+// The later default precision is the one that holds.
+std::string atPrecision(std::string source, bool full) {
+  return full ? withPrelude(source.c_str(), "precision highp float;\n") : source;
+}
+
 // A picture that is not graded draws its colours as they are. Built into the programs rather
 // than skipped by uGrade: a software GL may run the grade's maths for every pixel either way.
 const char* const kNoGrading = R"(

@@ -30,5 +30,9 @@ std::string withGrading(const char* source, bool graded = true);
 std::string withGradeColour(const char* source);
 // The source with `prelude` (definitions, say) after its version and precision lines.
 std::string withPrelude(const char* source, std::string_view prelude);
+// The source at full precision when `full`, rather than the medium a phone's GPU runs faster: a
+// software GL does medium precision in 16-bit halves that the processor converts to and from
+// full floats around every operation, which costs a program several times as much there.
+std::string atPrecision(std::string source, bool full);
 
 }  // namespace bt::shaders
