@@ -91,6 +91,14 @@ UiPass::Group groupOf(Mode mode) {
   }
 }
 
+// The UI's program for each group, each its own build of one source.
+std::string uiFragmentSource(UiPass::Group group) {
+  static constexpr std::array<std::string_view, UiPass::kGroups> kDefines{
+      "#define FLAT 1\n", "#define SHAPES 1\n", "#define TEXT 1\n", "#define ICONS 1\n",
+      "#define PICTURE 1\n"};
+  return shaders::withPrelude(shaders::kUiFragment, kDefines[static_cast<std::size_t>(group)]);
+}
+
 }  // namespace
 
 bool drawsSprite(std::string_view sprite) {
@@ -125,16 +133,14 @@ bool UiPass::prepare(std::string& whyNot) {
 }
 
 bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
-  static constexpr std::array<std::string_view, kGroups> kDefines{
-      "#define FLAT 1\n", "#define SHAPES 1\n", "#define TEXT 1\n", "#define ICONS 1\n",
-      "#define PICTURE 1\n"};
+  programCache_ = &programs;
   // A browser's GL compiles in another process, and only makes its caller wait when asked how it
   // went: there the first frame asks, after it has set its texts, and the compiles cost the
-  // start nothing meanwhile. A desktop driver compiles as it is handed the sources.
-  for (std::size_t k = 0; k < programs_.size(); ++k)
-    programs_[k].program.start(shaders::kUiVertex,
-                               shaders::withPrelude(shaders::kUiFragment, kDefines[k]).c_str(),
-                               programs);
+  // start nothing meanwhile. A desktop driver compiles as it is handed the sources. The
+  // pictures' program is left for later (pictureProgramReady()).
+  for (int k = 0; k < kPictureGroup; ++k)
+    programs_[static_cast<std::size_t>(k)].program.start(
+        shaders::kUiVertex, uiFragmentSource(static_cast<Group>(k)).c_str(), programs);
   if (!text_.open(whyNot)) return false;
   static constexpr float kCorners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
   glGenVertexArrays(1, &shapeVao_);
@@ -166,25 +172,50 @@ bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
   return kCompilesInAnotherProcess || programsReady(whyNot);
 }
 
+bool UiPass::finish(Program& p, std::string& whyNot) {
+  if (!p.program.finish(whyNot)) return false;
+  p.transform = p.program.uniform("uTransform");
+  p.color = p.program.uniform("uColor");
+  p.mode = p.program.uniform("uMode");
+  p.size = p.program.uniform("uSize");
+  p.radius = p.program.uniform("uRadius");
+  p.fill = p.program.uniform("uFill");
+  p.distanceScale = p.program.uniform("uDistanceScale");
+  p.outline = p.program.uniform("uOutline");
+  p.outlineColor = p.program.uniform("uOutlineColor");
+  p.softness = p.program.uniform("uSoftness");
+  p.program.use();
+  glUniform1i(p.program.uniform("uTexture"), 0);
+  return true;
+}
+
 bool UiPass::programsReady(std::string& whyNot) {
   if (programsState_ != ProgramsState::Started) return programsState_ == ProgramsState::Ready;
   programsState_ = ProgramsState::Broken;
-  for (Program& p : programs_) {
-    if (!p.program.finish(whyNot)) return false;
-    p.transform = p.program.uniform("uTransform");
-    p.color = p.program.uniform("uColor");
-    p.mode = p.program.uniform("uMode");
-    p.size = p.program.uniform("uSize");
-    p.radius = p.program.uniform("uRadius");
-    p.fill = p.program.uniform("uFill");
-    p.distanceScale = p.program.uniform("uDistanceScale");
-    p.outline = p.program.uniform("uOutline");
-    p.outlineColor = p.program.uniform("uOutlineColor");
-    p.softness = p.program.uniform("uSoftness");
-    p.program.use();
-    glUniform1i(p.program.uniform("uTexture"), 0);
-  }
+  for (int k = 0; k < kPictureGroup; ++k)
+    if (!finish(programs_[static_cast<std::size_t>(k)], whyNot)) return false;
   programsState_ = ProgramsState::Ready;
+  return true;
+}
+
+void UiPass::startPictureProgram() {
+  if (pictureState_ != PictureState::Waiting) return;
+  pictureState_ = PictureState::Started;
+  programs_[kPictureGroup].program.start(shaders::kUiVertex,
+                                         uiFragmentSource(kPictureGroup).c_str(), *programCache_);
+}
+
+bool UiPass::pictureProgramReady() {
+  startPictureProgram();
+  if (pictureState_ != PictureState::Started) return pictureState_ == PictureState::Ready;
+  pictureState_ = PictureState::Broken;
+  std::string why;
+  if (!finish(programs_[kPictureGroup], why)) {
+    std::cerr << "blocktoe: pictures are drawn as panels: " << why << std::endl;
+    return false;
+  }
+  inUse_ = kPictureGroup;  // finish() put it in use
+  pictureState_ = PictureState::Ready;
   return true;
 }
 
@@ -342,7 +373,7 @@ void UiPass::drawElement(const Object& o, float opacity) {
       name.remove_prefix(Snapshot::kSpritePrefix.size());
       quad.texture = pictures ? pictures(name) : 0;
       // The picture shows as it was drawn; the image's colour stands in until it is there.
-      if (quad.texture) {
+      if (quad.texture && pictureProgramReady()) {
         quad.mode = kPicture;
         quad.color = faded({1, 1, 1, color.a}, opacity);
       }
@@ -396,6 +427,10 @@ void UiPass::draw(const FrameScene& scene, const ScreenFrame& screen, Vec2 pixel
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
+  // The first frames have no pictures: a Snapshot's needs the 3D world, which a menu has not
+  // built. The program is handed to the driver once they are on the screen.
+  if (framesDrawn_ < kFramesBeforePictures && ++framesDrawn_ == kFramesBeforePictures)
+    startPictureProgram();
 }
 
 }  // namespace bt

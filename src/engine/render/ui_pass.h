@@ -67,6 +67,13 @@ class UiPass {
   // Waits for the programs init() handed to the driver, once; false for good when one failed,
   // with the reason the first time.
   bool programsReady(std::string& whyNot);
+  // Waits for a program handed to the driver and looks up its uniforms; puts it in use.
+  static bool finish(Program& p, std::string& whyNot);
+  // The pictures' program is handed to the driver after the first frames, or by the first
+  // picture that comes sooner, and waited for by the first picture drawn; false for good when
+  // it failed, said once, and pictures are then drawn as panels of their image's colour.
+  void startPictureProgram();
+  bool pictureProgramReady();
   // Puts the group's program in use; its uniforms are then `u()`'s.
   void use(Group group);
   const Program& u() const { return programs_[static_cast<std::size_t>(inUse_)]; }
@@ -77,6 +84,10 @@ class UiPass {
 
   std::array<Program, kGroups> programs_;
   enum class ProgramsState { Started, Ready, Broken } programsState_ = ProgramsState::Started;
+  enum class PictureState { Waiting, Started, Ready, Broken } pictureState_ = PictureState::Waiting;
+  static constexpr int kFramesBeforePictures = 2;
+  int framesDrawn_ = 0;                         // up to kFramesBeforePictures
+  const ProgramCache* programCache_ = nullptr;  // the renderer's, which outlives the pass
   Group inUse_ = kFlatGroup;
   TextCache text_;
   GLuint shapeVao_ = 0, shapeVbo_ = 0, blank_ = 0, bound_ = 0;
