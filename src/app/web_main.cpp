@@ -28,6 +28,10 @@ EM_JS(void, tellPageProblem, (const char* text), {
 EM_JS(void, tellPageFirstFrame, (), {
   if (Module.blocktoeFirstFrame) Module.blocktoeFirstFrame();
 });
+
+EM_JS(void, beginWhenSavedArrives, (), {
+  Module.blocktoeStorage.arrived = () => _blocktoe_saved_arrived();
+});
 // clang-format on
 
 // The probe file ships beside the page: a page may read no other site's answer unless that site
@@ -51,10 +55,15 @@ void fail(const std::string& message) {
   tellPageProblem(message.c_str());
 }
 
-// Once the tab is ours and its saved data has arrived: in main() when both came while the code
-// was compiled, else at the animation frame after. False when the run cannot start.
-bool startWhenReady(PageRun& run) {
-  if (run.runtime || !run.tab.ours() || !run.storage.ready()) return true;
+void frame(void*);
+
+// Whether the tab is ours and its saved data has arrived.
+bool ready(const PageRun& run) { return run.tab.ours() && run.storage.ready(); }
+
+// Begins the run, in main() when the tab and its saved data came while the code was compiled,
+// else as soon as the data arrives rather than at an animation frame after it, and only then
+// asks for animation frames. False, said on the page, when the run cannot begin.
+bool begin(PageRun& run) {
   run.storage.remember(*run.options.prefs);
   auto save = std::make_unique<bt::Preferences>(*run.options.prefs, std::cerr, bt::lockTheTab);
   run.runtime = std::make_unique<bt::Runtime>(run.options, std::move(run.platform), std::cout,
@@ -63,16 +72,12 @@ bool startWhenReady(PageRun& run) {
     fail("no scene named " + run.options.scene.value_or("Menu"));
     return false;
   }
+  emscripten_set_main_loop_arg(frame, nullptr, 0, false);
   return true;
 }
 
 void frame(void*) {
   PageRun& run = *page;
-  if (!startWhenReady(run)) {
-    emscripten_cancel_main_loop();
-    return;
-  }
-  if (!run.runtime) return;
   const bool first = run.runtime->framesRun() == 0;
   const bool goesOn = run.runtime->step();
   if (first) tellPageFirstFrame();
@@ -86,6 +91,11 @@ void frame(void*) {
 }
 
 }  // namespace
+
+// The saved data arrived after main().
+extern "C" EMSCRIPTEN_KEEPALIVE void blocktoe_saved_arrived() {
+  if (page && !page->runtime && ready(*page)) begin(*page);
+}
 
 // Runs script commands (a line of them, as in a play script) on the page's run and returns what
 // they printed, so a test or a tool outside can read the game's state and find its controls.
@@ -116,7 +126,7 @@ int main(int argc, char** argv) {
     fail(why);
     return 1;
   }
-  if (!startWhenReady(*page)) return 1;
-  emscripten_set_main_loop_arg(frame, nullptr, 0, false);
+  if (ready(*page)) return begin(*page) ? 0 : 1;
+  beginWhenSavedArrives();
   return 0;
 }
