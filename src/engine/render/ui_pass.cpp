@@ -169,6 +169,9 @@ bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
   white.fill(255);
   blank_ = singleChannelTexture(3, 3, white.data());
   atlas_ = singleChannelTexture(GlyphAtlas::kWidth, GlyphAtlas::kHeight, nullptr);
+  // A browser's GL process is handed the calls when they are flushed, which without this would
+  // be at the first frame's first question: the compiles start now instead.
+  glFlush();
   return kCompilesInAnotherProcess || programsReady(whyNot);
 }
 
