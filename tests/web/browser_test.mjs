@@ -101,6 +101,19 @@ const choose = (cells) => {
 };
 const cellName = (k) => `a${Math.floor(k / 3) + 1}${(k % 3) + 1}`;
 
+// A screenshot with where `object` is on it: the camera drifts, and under load the page may draw
+// frames between a look and the shot, so the shot counts once the object stood still around it.
+const shotWithPlace = async (page, object, path) => {
+  let shot, place;
+  for (let tries = 0; tries < 10; ++tries) {
+    const was = (await printedIfThere(page, `object ${object}`))?.screen;
+    shot = await page.screenshot({type: 'png', path});
+    place = (await printedIfThere(page, `object ${object}`))?.screen;
+    if (!was || !place || Math.hypot(place[0] - was[0], place[1] - was[1]) < 2) break;
+  }
+  return {png: PNG.read(shot), place};
+};
+
 const pixelAt = (png, x, y) => {
   const i = (Math.round(y * 2) * png.width + Math.round(x * 2)) * 4;
   return [png.data[i], png.data[i + 1], png.data[i + 2]];
@@ -140,11 +153,9 @@ try {
     if (crossed >= 0) {
       if (!firstMark && beforeTap.has(crossed)) {
         await sleep(2500);  // the cross lands in slow motion
-        const shot = await page.screenshot({type: 'png', path: process.env.BLOCKTOE_SHOT});
-        // The camera drifts meanwhile: where the cell is now, its taken box still says.
-        const now = (await printedIfThere(page, `object ${cellName(crossed)}`))?.screen ??
-                    beforeTap.get(crossed).cell.screen;
-        firstMark = {...beforeTap.get(crossed), now, shot: PNG.read(shot)};
+        // Where the cell is now, its taken box still says.
+        const {png, place} = await shotWithPlace(page, cellName(crossed), process.env.BLOCKTOE_SHOT);
+        firstMark = {...beforeTap.get(crossed), now: place ?? beforeTap.get(crossed).at, shot: png};
       }
       continue;
     }
@@ -154,8 +165,10 @@ try {
       await sleep(300);
       continue;
     }
-    beforeTap.set(k, {cell, before: PNG.read(await page.screenshot({type: 'png'}))});
-    await page.touchscreen.tap(cell.screen[0], cell.screen[1]);
+    const {png, place} = await shotWithPlace(page, cellName(k));
+    const at = place ?? cell.screen;
+    beforeTap.set(k, {at, before: png});
+    await page.touchscreen.tap(at[0], at[1]);
     for (const wait = Date.now() + 3000; Date.now() < wait;) {
       await sleep(200);
       if (!(await printedIfThere(page, `object ${cellName(k)}`))?.active) break;
@@ -169,10 +182,10 @@ try {
   for (let y = 0; y < shot.height; y += 16)
     for (let x = 0; x < shot.width; x += 16) colours.add(pixelAt(shot, x / 2, y / 2).join());
   check('the arena is drawn', colours.size > 50, `${colours.size} colours`);
-  const [bx, by] = firstMark.cell.screen;
+  const [bx, by] = firstMark.at;
   const [ax, ay] = firstMark.now;
   const change = distance(pixelAt(firstMark.before, bx, by), pixelAt(shot, ax, ay));
-  check('the tapped cell shows its mark', change > 40, `colour moved by ${change.toFixed(0)}`);
+  check('the tapped cell shows its mark', change > 40, `colour moved by ${change.toFixed(0)}, from ${[bx, by].map(Math.round)} to ${[ax, ay].map(Math.round)}`);
 
   const log = consoleLines.join('\n');
   const result = /Cross Winner|Ai Winner|Draw/.exec(log)?.[0];
