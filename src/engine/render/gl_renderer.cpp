@@ -1,6 +1,7 @@
 #include "engine/render/gl_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -75,13 +76,15 @@ bool GlRenderer::init(std::string& whyNot) {
   ui_.pictures = [this](std::string_view name) { return pictureTexture(name); };
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   driver_.softwareRaster = renderer && namesSoftwareRaster(renderer);
-  // A driver may have fewer counts than the levels name: a software one has only 4.
-  GLint counts = 0;
-  glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_NUM_SAMPLE_COUNTS, 1, &counts);
-  driver_.sampleCounts.assign(static_cast<std::size_t>(std::max(counts, 0)), 0);
-  if (counts > 0)
-    glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, counts,
-                          driver_.sampleCounts.data());
+  // A driver may have fewer counts than the levels name: a software one has only 4. Asked for
+  // the counts alone, without their number first: WebGL has no GL_NUM_SAMPLE_COUNTS, and a
+  // browser answers that question with an error and no count.
+  std::array<GLint, 16> counts{};
+  glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, static_cast<GLsizei>(counts.size()),
+                        counts.data());
+  driver_.sampleCounts.clear();
+  for (const GLint n : counts)
+    if (n > 0) driver_.sampleCounts.push_back(n);
   GLint alpha = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK,
