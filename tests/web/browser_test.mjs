@@ -185,7 +185,8 @@ try {
   const [bx, by] = firstMark.at;
   const [ax, ay] = firstMark.now;
   const change = distance(pixelAt(firstMark.before, bx, by), pixelAt(shot, ax, ay));
-  check('the tapped cell shows its mark', change > 40, `colour moved by ${change.toFixed(0)}, from ${[bx, by].map(Math.round)} to ${[ax, ay].map(Math.round)}`);
+  const places = `from ${[bx, by].map(Math.round)} to ${[ax, ay].map(Math.round)}`;
+  check('the tapped cell shows its mark', change > 40, `colour moved by ${change.toFixed(0)}, ${places}`);
 
   const log = consoleLines.join('\n');
   const result = /Cross Winner|Ai Winner|Draw/.exec(log)?.[0];
