@@ -202,24 +202,19 @@ bool UiPass::programsReady(std::string& whyNot) {
 }
 
 void UiPass::startPictureProgram() {
-  if (pictureState_ != PictureState::Waiting) return;
-  pictureState_ = PictureState::Started;
+  if (pictureStarted_) return;
+  pictureStarted_ = true;
   programs_[kPictureGroup].program.start(shaders::kUiVertex,
                                          uiFragmentSource(kPictureGroup).c_str(), *programCache_);
 }
 
 bool UiPass::pictureProgramReady() {
   startPictureProgram();
-  if (pictureState_ != PictureState::Started) return pictureState_ == PictureState::Ready;
-  pictureState_ = PictureState::Broken;
-  std::string why;
-  if (!finish(programs_[kPictureGroup], why)) {
-    std::cerr << "blocktoe: pictures are drawn as panels: " << why << std::endl;
-    return false;
-  }
-  inUse_ = kPictureGroup;  // finish() put it in use
-  pictureState_ = PictureState::Ready;
-  return true;
+  return pictureBuilt_.ready("pictures are drawn as panels", [this](std::string& why) {
+    if (!finish(programs_[kPictureGroup], why)) return false;
+    inUse_ = kPictureGroup;  // finish() put it in use
+    return true;
+  });
 }
 
 void UiPass::setTransform(Vec2 origin, Vec2 axisX, Vec2 axisY) {

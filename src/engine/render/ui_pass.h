@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/built_once.h"
 #include "engine/render/frame_scene.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/text_cache.h"
@@ -84,7 +85,8 @@ class UiPass {
 
   std::array<Program, kGroups> programs_;
   enum class ProgramsState { Started, Ready, Broken } programsState_ = ProgramsState::Started;
-  enum class PictureState { Waiting, Started, Ready, Broken } pictureState_ = PictureState::Waiting;
+  bool pictureStarted_ = false;
+  BuiltOnce pictureBuilt_;
   static constexpr int kFramesBeforePictures = 2;
   int framesDrawn_ = 0;                         // up to kFramesBeforePictures
   const ProgramCache* programCache_ = nullptr;  // the renderer's, which outlives the pass
