@@ -16,6 +16,9 @@
 namespace {
 
 ProcessCost emptyWindow() { return runProcess({BLOCKTOE_EMPTY_WINDOW}); }
+// The same window drawing one triangle: what the driver makes any game pay for its first draw,
+// given beside the target so the game's own share of the gap shows.
+ProcessCost oneTriangle() { return runProcess({BLOCKTOE_EMPTY_WINDOW, "--triangle"}); }
 
 // A first run on a save of its own, so every start pays for the same first-run work.
 ProcessCost gameStart(const std::string& scene, int quality) {
@@ -32,19 +35,22 @@ constexpr StartTarget kStarts[] = {{"Menu", 1.2}, {"Level_01", 1.3}};
 void BM_StartAndExit(benchmark::State& state) {
   offscreen();
   const StartTarget& target = kStarts[state.range(0)];
-  std::vector<double> peer, game;
+  std::vector<double> peer, drawn, game;
   for (auto _ : state) {
     const ProcessCost e = emptyWindow();
+    const ProcessCost t = oneTriangle();
     const ProcessCost g = gameStart(target.scene, 2);
-    if (!e.ok || !g.ok) {
+    if (!e.ok || !t.ok || !g.ok) {
       state.SkipWithError("a fresh process could not open a window");
       return;
     }
     peer.push_back(e.seconds);
+    drawn.push_back(t.seconds);
     game.push_back(g.seconds);
     state.SetIterationTime(g.seconds);
   }
   state.counters["empty_ms"] = median(peer) * 1000;
+  state.counters["triangle_ms"] = median(drawn) * 1000;
   state.counters["game_ms"] = median(game) * 1000;
   state.counters["ratio"] = median(game) / median(peer);
   state.counters["target_ratio"] = target.ratio;
@@ -76,19 +82,22 @@ void BM_ArenaPeakMemory(benchmark::State& state) {
   const int quality = static_cast<int>(state.range(0));
   const ProcessCost firstPeer = emptyWindow();
   const ProcessCost first = arenaRun(quality);
-  double peer = 0, game = 0;
+  double peer = 0, drawn = 0, game = 0;
   for (auto _ : state) {
     const ProcessCost e = emptyWindow();
+    const ProcessCost t = oneTriangle();
     const ProcessCost g = arenaRun(quality);
-    if (!e.ok || !g.ok || !first.ok || !firstPeer.ok) {
+    if (!e.ok || !t.ok || !g.ok || !first.ok || !firstPeer.ok) {
       state.SkipWithError("a fresh process could not open a window");
       return;
     }
     peer = std::max(peer, e.peakMb);
+    drawn = std::max(drawn, t.peakMb);
     game = std::max(game, g.peakMb);
     state.SetIterationTime(g.seconds);
   }
   state.counters["empty_MB"] = peer;
+  state.counters["triangle_extra_MB"] = drawn - peer;
   state.counters["game_MB"] = game;
   state.counters["extra_MB"] = game - peer;
   state.counters["first_extra_MB"] = first.peakMb - firstPeer.peakMb;
