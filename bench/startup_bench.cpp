@@ -20,6 +20,12 @@ ProcessCost emptyWindow() { return runProcess({BLOCKTOE_EMPTY_WINDOW}); }
 // given beside the target so the game's own share of the gap shows.
 ProcessCost oneTriangle() { return runProcess({BLOCKTOE_EMPTY_WINDOW, "--triangle"}); }
 
+// Why a turn gave no figures, or null when every process of it ran.
+const char* failure(bool windowsOpened, const ProcessCost& triangle) {
+  if (!windowsOpened) return "a fresh process could not open a window";
+  return triangle.ok ? nullptr : "the empty window could not draw its one triangle";
+}
+
 // A first run on a save of its own, so every start pays for the same first-run work.
 ProcessCost gameStart(const std::string& scene, int quality) {
   const bt::test::TempFolder folder("startup-bench");
@@ -40,8 +46,8 @@ void BM_StartAndExit(benchmark::State& state) {
     const ProcessCost e = emptyWindow();
     const ProcessCost t = oneTriangle();
     const ProcessCost g = gameStart(target.scene, 2);
-    if (!e.ok || !t.ok || !g.ok) {
-      state.SkipWithError("a fresh process could not open a window");
+    if (const char* why = failure(e.ok && g.ok, t)) {
+      state.SkipWithError(why);
       return;
     }
     peer.push_back(e.seconds);
@@ -87,8 +93,8 @@ void BM_ArenaPeakMemory(benchmark::State& state) {
     const ProcessCost e = emptyWindow();
     const ProcessCost t = oneTriangle();
     const ProcessCost g = arenaRun(quality);
-    if (!e.ok || !t.ok || !g.ok || !first.ok || !firstPeer.ok) {
-      state.SkipWithError("a fresh process could not open a window");
+    if (const char* why = failure(e.ok && g.ok && first.ok && firstPeer.ok, t)) {
+      state.SkipWithError(why);
       return;
     }
     peer = std::max(peer, e.peakMb);
