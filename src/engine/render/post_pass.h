@@ -43,7 +43,7 @@ class PostPass {
     ShaderProgram program;
     GLint texel = -1;
   };
-  bool buildFinish(std::size_t smoothing, std::string& whyNot);
+  bool buildFinish(std::size_t kind, std::string& whyNot);  // `kind` indexes finishes_
   bool buildGlow(std::string& whyNot);
   bool glowReady();
   const ProgramCache* programs_ = nullptr;
