@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/number_text.h"
 
@@ -189,6 +190,69 @@ std::string withoutTag(std::string_view message) {
   return std::string(message);
 }
 
+// Builds the document from the reader's events and keeps the reader's message when the text is
+// not JSON, where the reader's own way of building would throw it. The browser build catches no
+// exceptions: a throw there would end the page at every start, for one damaged file.
+class DocumentBuilder final : public nlohmann::json_sax<Json> {
+ public:
+  explicit DocumentBuilder(Json& root) : root_(root) {}
+  const std::string& why() const { return why_; }
+
+  bool null() override { return add(nullptr); }
+  bool boolean(bool v) override { return add(v); }
+  bool number_integer(number_integer_t v) override { return add(v); }
+  bool number_unsigned(number_unsigned_t v) override { return add(v); }
+  bool number_float(number_float_t v, const string_t&) override { return add(v); }
+  bool string(string_t& v) override { return add(std::move(v)); }
+  bool binary(binary_t& v) override { return add(Json::binary(std::move(v))); }
+  bool start_object(std::size_t) override { return open(Json::object()); }
+  bool key(string_t& name) override {
+    key_ = std::move(name);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(Json::array()); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    why_ = withoutTag(e.what());
+    return false;
+  }
+
+ private:
+  // Where the next value goes: the root, the end of the open array or the open object's key.
+  Json* place(Json value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Json& parent = *open_.back();
+    if (parent.is_array()) {
+      parent.push_back(std::move(value));
+      return &parent.back();
+    }
+    Json& slot = parent[key_];
+    slot = std::move(value);
+    return &slot;
+  }
+  bool add(Json value) {
+    place(std::move(value));
+    return true;
+  }
+  bool open(Json container) {
+    open_.push_back(place(std::move(container)));
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  Json& root_;
+  std::vector<Json*> open_;
+  std::string key_;
+  std::string why_;
+};
+
 }  // namespace
 
 std::string encodePrefsFile(const PrefValues& values) {
@@ -210,14 +274,13 @@ std::string encodePrefsFile(const PrefValues& values) {
 }
 
 std::optional<PrefValues> decodePrefsFile(std::string_view text, std::string& whyNot) {
-  try {
-    return decodeDocument(Json::parse(text.begin(), text.end()), whyNot);
-  } catch (const Json::exception& e) {
-    whyNot = withoutTag(e.what());
-  } catch (const std::exception& e) {
-    whyNot = e.what();
+  Json doc;
+  DocumentBuilder builder(doc);
+  if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+    whyNot = builder.why();
+    return std::nullopt;
   }
-  return std::nullopt;
+  return decodeDocument(doc, whyNot);
 }
 
 std::string encodePrefsPlain(const PrefValues& values) {
