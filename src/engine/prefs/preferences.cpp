@@ -274,15 +274,23 @@ void Preferences::load(SaveLocker locker) {
   }
   // O_NONBLOCK and O_NOFOLLOW: a pipe or a link put in the file's place since the look above
   // cannot hang the start of the game or lead elsewhere.
-  Descriptor fd(found.kind == Found::Kind::kRegular
-                    ? ::open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW)
-                    : -1);
-  if (found.kind == Found::Kind::kRegular && !fd.ok() && errno != ENOENT) {
-    return leaveUntouched("open", errorText(errno));
+  constexpr int kReading = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
+  // A file this user cannot open is left as it is, with nothing made beside it.
+  if (found.kind == Found::Kind::kRegular) {
+    const Descriptor opened(::open(target_.c_str(), kReading));
+    if (!opened.ok() && errno != ENOENT) return leaveUntouched("open", errorText(errno));
   }
+  // The lock comes before the read: a copy that read the file first could read a save that the
+  // copy holding the lock replaces before it lets go, and then write that older save over the
+  // newer one. A file missing a moment ago may be there by now for the same reason.
   lock(locker);
   if (saves_) removeStaleTemps(target_);
-  if (!fd.ok()) return;
+  Descriptor fd(::open(target_.c_str(), kReading));
+  if (!fd.ok()) {
+    // ENOTDIR: part of the folder is a file; taking the lock has said why nothing is saved.
+    if (errno == ENOENT || errno == ENOTDIR) return;
+    return leaveUntouched("open", errorText(errno));
+  }
   FileRead read = readOpened(fd.get());
   switch (read.outcome) {
     case FileRead::Outcome::kRead:

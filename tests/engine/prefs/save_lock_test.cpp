@@ -73,6 +73,35 @@ TEST(SaveLock, ASaveThatCannotBeLockedIsReadAndNeverWritten) {
   EXPECT_EQ(readWhole(file), encodePrefsFile({{"Coins", 40.f}}));
 }
 
+// The copy that holds the lock saves for the last time and exits while this one starts: it lets
+// go of the lock just as this one asks for it, its last save renamed into place a moment before.
+SaveLockAttempt takenJustAfterALastSave(const fs::path& save) {
+  test::writeWhole(save.string() + ".last", encodePrefsFile({{"Coins", 90.f}}));
+  fs::rename(save.string() + ".last", save);
+  return lockBesideTheSave(save);
+}
+
+TEST(SaveLock, TheSaveIsReadOnlyOnceTheLockIsTaken) {
+  struct Case {
+    const char* name;
+    bool savedBefore;
+  };
+  for (const Case c : {Case{"over an earlier save", true}, Case{"on a first run", false}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const fs::path file = folder / "prefs.json";
+    if (c.savedBefore) test::writeWhole(file, encodePrefsFile({{"Coins", 50.f}}));
+    std::ostringstream diag;
+    Preferences prefs(file, diag, takenJustAfterALastSave);
+    EXPECT_EQ(prefs.getFloat("Coins", 0), 90) << "the other copy's last save is what plays on";
+    prefs.setInt("defMap", 2);
+    ASSERT_TRUE(prefs.save());
+    Preferences after(file, diag);
+    EXPECT_EQ(after.getFloat("Coins", 0), 90);
+    EXPECT_EQ(diag.str(), "");
+  }
+}
+
 TEST(SaveLock, TheLockFileIsNeverFollowedOrTakenFromSomethingElse) {
   TempFolder folder;
   const fs::path save = folder / "prefs.json";
