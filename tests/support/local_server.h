@@ -11,11 +11,13 @@
 namespace bt::test {
 
 // A tiny blocking HTTP server on 127.0.0.1 for one kind of answer: a status line with an empty
-// body, or silence until it is stopped. It serves any number of requests on its own thread.
+// body, with a body that never ends or whose bytes never come, or silence until it is stopped.
+// It serves any number of requests on its own thread.
 class LocalServer {
  public:
+  enum class Body { kEmpty, kEndless, kNeverComes };
   // status 0: accept and never answer.
-  explicit LocalServer(int status) : status_(status) {
+  explicit LocalServer(int status, Body body = Body::kEmpty) : status_(status), body_(body) {
     fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     const int yes = 1;
     ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -57,18 +59,29 @@ class LocalServer {
       if (c < 0) return;
       char buffer[2048];
       [[maybe_unused]] const auto got = ::read(c, buffer, sizeof buffer);
-      if (status_ == 0) {
-        while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      } else {
-        const std::string answer = "HTTP/1.1 " + std::to_string(status_) +
-                                   " Answer\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-        [[maybe_unused]] const auto sent = ::write(c, answer.data(), answer.size());
+      if (status_ != 0) {
+        const char* length = body_ == Body::kEmpty ? "0" : "1000000000000";
+        answer(c, "HTTP/1.1 " + std::to_string(status_) + " Answer\r\nContent-Length: " + length +
+                      "\r\nConnection: close\r\n\r\n");
       }
+      if (body_ == Body::kEndless) {
+        const std::string chunk(64 * 1024, 'x');
+        while (!stop_ && answer(c, chunk)) {
+        }
+      }
+      while (!stop_ && (status_ == 0 || body_ == Body::kNeverComes))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
       ::close(c);
     }
   }
 
+  // False once the client has gone; MSG_NOSIGNAL: its going must not kill the test with SIGPIPE.
+  static bool answer(int c, const std::string& bytes) {
+    return ::send(c, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0;
+  }
+
   int status_;
+  Body body_;
   int fd_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};

@@ -11,8 +11,9 @@ namespace bt {
 
 class Engine;
 
-// One download of a page. Done once it has an answer, failed on the way, or ran past the time
-// limit; an answer with an HTTP status of 400 or more counts as an error.
+// One look at an address: the HTTP status of its answer. Done once the status is in, failed on
+// the way, or ran past the time limit; a status of 400 or more counts as an error. The answer's
+// body is never kept, and the desktop's library stops reading at its first byte.
 class WebRequest {
  public:
   const std::string& url() const { return url_; }
@@ -20,7 +21,6 @@ class WebRequest {
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
   long status() const { return status_; }
-  const std::string& body() const { return body_; }
 
  private:
   friend class WebService;
@@ -28,7 +28,6 @@ class WebRequest {
   bool done_ = false;
   std::string error_;
   long status_ = 0;
-  std::string body_;
 };
 
 // Web requests that advance when the engine polls them once a frame, with no thread of ours:
@@ -39,7 +38,6 @@ class WebRequest {
 class WebService : public FrameSystem {
  public:
   static constexpr std::chrono::milliseconds kDefaultTimeLimit{15000};
-  static constexpr std::size_t kMaxBody = 64 * 1024;
 
   explicit WebService(Engine& engine);
   ~WebService() override;

@@ -75,6 +75,31 @@ TEST(Web, ServerThatNeverAnswersRunsIntoTheTimeLimit) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
+// The status is in once the answer's head is: a body that never ends, or never comes, is not
+// waited for. Reading it would run the request into its time limit and fail it.
+TEST(Web, TheRequestEndsWithTheAnswersHead) {
+  struct Case {
+    int status;
+    LocalServer::Body body;
+    bool failed;
+  };
+  using Body = LocalServer::Body;
+  for (const Case c : {Case{200, Body::kEndless, false}, Case{200, Body::kNeverComes, false},
+                       Case{500, Body::kEndless, true}, Case{404, Body::kNeverComes, true}}) {
+    SCOPED_TRACE(std::to_string(c.status) + (c.body == Body::kEndless ? " endless" : " never"));
+    LocalServer server(c.status, c.body);
+    WebEngine engine;
+    engine.web().setTimeLimit(std::chrono::seconds(3));
+    const auto r = engine.web().get(server.url());
+    pollUntilDone(engine, *r);
+    ASSERT_TRUE(r->done());
+    EXPECT_EQ(r->status(), c.status);
+    EXPECT_EQ(r->failed(), c.failed) << r->error();
+    EXPECT_EQ(r->error(), c.failed ? "HTTP status " + std::to_string(c.status) : "");
+    EXPECT_EQ(engine.backgroundOperations(), 0);
+  }
+}
+
 TEST(Web, OnlyWebAddressesAreFetched) {
   WebEngine engine;
   for (const char* url : {"file:///etc/hostname", ""}) {

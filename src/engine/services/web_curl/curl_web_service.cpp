@@ -59,14 +59,6 @@ const Curl* curl() {
   return loaded;
 }
 
-std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* user) {
-  auto& body = *static_cast<std::string*>(user);
-  const std::size_t bytes = size * count;
-  body.append(data,
-              std::min(bytes, WebService::kMaxBody - std::min(body.size(), WebService::kMaxBody)));
-  return bytes;
-}
-
 }  // namespace
 
 struct WebService::Library {
@@ -84,8 +76,29 @@ struct WebService::Library {
     CURLM* multi;
     CURL* easy = api.easyInit();
     bool added = false;
+    bool statusIn = false;  // the body began, so the status is known and the reading stopped
     char errorText[CURL_ERROR_SIZE] = {};
   };
+
+  // The status is all a request asks for, so the transfer ends with the answer's head: an
+  // endless or a slow body is never read or waited for. The blank line ends a head; a redirect's
+  // head is followed past, and a redirect that cannot be followed ends at its body's first byte.
+  static std::size_t stopAfterTheHead(char* line, std::size_t size, std::size_t count,
+                                      void* download) {
+    const std::size_t bytes = size * count;
+    const bool blank = bytes == 0 || line[0] == '\r' || line[0] == '\n';
+    auto& d = *static_cast<Download*>(download);
+    long status = 0;
+    if (blank) d.api.easyGetinfo(d.easy, CURLINFO_RESPONSE_CODE, &status);
+    const bool final = status >= 200 && (status < 300 || status >= 400);
+    if (!final) return bytes;
+    d.statusIn = true;
+    return 0;
+  }
+  static std::size_t stopAtTheBody(char*, std::size_t, std::size_t, void* download) {
+    static_cast<Download*>(download)->statusIn = true;
+    return 0;
+  }
 
   explicit Library(const Curl& c) : api(c) {}
   ~Library() {
@@ -130,8 +143,10 @@ std::unique_ptr<WebService::Transfer> WebService::start(
   api.easySetopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
   api.easySetopt(e, CURLOPT_NOSIGNAL, 1L);
   api.easySetopt(e, CURLOPT_USERAGENT, "blocktoe");
-  api.easySetopt(e, CURLOPT_WRITEFUNCTION, keepBody);
-  api.easySetopt(e, CURLOPT_WRITEDATA, &request->body_);
+  api.easySetopt(e, CURLOPT_HEADERFUNCTION, Library::stopAfterTheHead);
+  api.easySetopt(e, CURLOPT_HEADERDATA, t.get());
+  api.easySetopt(e, CURLOPT_WRITEFUNCTION, Library::stopAtTheBody);
+  api.easySetopt(e, CURLOPT_WRITEDATA, t.get());
   api.easySetopt(e, CURLOPT_ERRORBUFFER, t->errorText);
   if (api.multiAdd(library_->multi, e) != CURLM_OK) {
     settle(*request, "the web library refused the request", 0);
@@ -158,7 +173,9 @@ void WebService::advance() {
     api.easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     const CURLcode code = m->data.result;
     std::string error;
-    if (code != CURLE_OK) error = t.errorText[0] ? t.errorText : api.easyStrerror(code);
+    const bool stoppedHere = code == CURLE_WRITE_ERROR && t.statusIn;
+    if (code != CURLE_OK && !stoppedHere)
+      error = t.errorText[0] ? t.errorText : api.easyStrerror(code);
     finish(static_cast<std::size_t>(it - transfers_.begin()), std::move(error), status);
   }
 }

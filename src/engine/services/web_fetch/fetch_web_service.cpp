@@ -100,8 +100,6 @@ void WebService::advance() {
     auto& t = static_cast<Library::Download&>(*transfers_[k]);
     if (t.ended) {
       const emscripten_fetch_t& f = *t.fetch;
-      const auto bytes = std::min<std::size_t>(static_cast<std::size_t>(f.numBytes), kMaxBody);
-      if (f.data) t.request->body_.assign(f.data, bytes);
       // The browser tells a page nothing about why a request failed: no status is all it gets.
       finish(k, f.status == 0 ? "no answer from the server" : "", f.status);
     } else if (now - t.started >= limit_) {
