@@ -1,7 +1,8 @@
 // The game in a browser page. The page hands its address's parameters over as a command line;
 // the run waits for this tab's turn on the saved game (one tab at a time plays on it) and for the
 // saved data to arrive from the browser's storage, then plays one frame per animation frame of
-// the page, and keeps the saved data after every frame that saved it.
+// the page, and keeps the saved data after every frame that saved it and whenever the page is
+// hidden or left.
 #include <emscripten/emscripten.h>
 
 #include <iostream>
@@ -64,8 +65,9 @@ bool ready(const PageRun& run) { return run.tab.ours() && run.storage.ready(); }
 // else as soon as the data arrives rather than at an animation frame after it, and only then
 // asks for animation frames. False, said on the page, when the run cannot begin.
 bool begin(PageRun& run) {
-  run.storage.remember(*run.options.prefs);
   auto save = std::make_unique<bt::Preferences>(*run.options.prefs, std::cerr, bt::lockTheTab);
+  // A damaged save has just been set aside under another name: its record goes with it.
+  run.storage.keep(*run.options.prefs);
   run.runtime = std::make_unique<bt::Runtime>(run.options, std::move(run.platform), std::cout,
                                               std::cerr, std::move(save));
   if (!run.runtime->begin(run.options.scene.value_or("Menu"))) {
@@ -87,7 +89,7 @@ void frame(void*) {
     emscripten_cancel_main_loop();
     tellPageProblem("Thanks for playing. Reload the page to play again.");
   }
-  run.storage.flushIfChanged(*run.options.prefs);
+  run.storage.keepIfChanged(*run.options.prefs);
 }
 
 }  // namespace
@@ -95,6 +97,14 @@ void frame(void*) {
 // The saved data arrived after main().
 extern "C" EMSCRIPTEN_KEEPALIVE void blocktoe_saved_arrived() {
   if (page && !page->runtime && ready(*page)) begin(*page);
+}
+
+// The page is hidden or left (browser_storage.js): what changed since the last frame is saved and
+// kept before the page may go.
+extern "C" EMSCRIPTEN_KEEPALIVE void blocktoe_keep_saved() {
+  if (!page || !page->runtime) return;
+  page->runtime->engine().savePreferences();
+  page->storage.keep(*page->options.prefs);
 }
 
 // Runs script commands (a line of them, as in a play script) on the page's run and returns what

@@ -6,7 +6,7 @@ set_target_properties(blocktoe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${BLOCKTOE_PA
 # No exceptions are caught by the game, the heap grows as a run needs, main() returns at once and
 # the animation frames go on; the page calls the commands function, the test reads the file system.
 target_link_options(blocktoe PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
-  -sEXPORTED_FUNCTIONS=_main,_blocktoe_command,_blocktoe_saved_arrived -sEXPORTED_RUNTIME_METHODS=ccall,cwrap
+  -sEXPORTED_FUNCTIONS=_main,_blocktoe_command,_blocktoe_saved_arrived,_blocktoe_keep_saved -sEXPORTED_RUNTIME_METHODS=ccall,cwrap
   -sINCOMING_MODULE_JS_API=arguments,instantiateWasm,print,printErr,locateFile,onAbort,preRun)
 # Copied whenever one of them changes, not only when the game is linked again.
 set(PAGE_OUTPUTS)

@@ -18,24 +18,8 @@ EM_JS(int, keptFolderReady, (), {
   return Module.blocktoeStorage.ready ? 1 : 0;
 });
 
-// One transaction at a time; changes made while one runs go in the next.
-EM_JS(void, writeKeptFolder, (), {
-  const s = Module.blocktoeStorage;
-  if (s.busy) {
-    s.again = true;
-    return;
-  }
-  s.busy = true;
-  const done = (error) => {
-    if (error) console.warn("blocktoe: the saved data could not be kept: " + error);
-    s.busy = false;
-    if (s.again) {
-      s.again = false;
-      s.busy = true;
-      FS.syncfs(false, done);
-    }
-  };
-  FS.syncfs(false, done);
+EM_JS(void, keepFolder, (), {
+  Module.blocktoeStorage.keep();
 });
 // clang-format on
 
@@ -60,10 +44,13 @@ bool BrowserStorage::look(const std::filesystem::path& file) {
   return changed;
 }
 
-void BrowserStorage::remember(const std::filesystem::path& file) { look(file); }
+void BrowserStorage::keep(const std::filesystem::path& file) {
+  look(file);
+  keepFolder();
+}
 
-void BrowserStorage::flushIfChanged(const std::filesystem::path& file) {
-  if (look(file)) writeKeptFolder();
+void BrowserStorage::keepIfChanged(const std::filesystem::path& file) {
+  if (look(file)) keepFolder();
 }
 
 }  // namespace bt

@@ -3,22 +3,21 @@
 
 namespace bt {
 
-// A folder kept in the browser's IndexedDB. Files in it are read and written as anywhere else;
-// after a file changes, flush() hands the whole folder to the browser's storage in one
-// transaction, so a closed tab keeps the folder as it was before or after that change. The page
-// reads it in as soon as the tab is ours (browser_storage.js).
+// A folder kept in the browser's localStorage, one record for each file (browser_storage.js).
+// Files in it are read and written as anywhere else; keep() hands every file to the browser's
+// storage, whose writes are done when it returns, so a reload or a closed tab right after keeps
+// the folder as it was then. The page reads the folder in as soon as the tab is ours, and keeps
+// it on pagehide and when the tab is hidden.
 class BrowserStorage {
  public:
   BrowserStorage();
   // What the browser kept is in the folder.
   bool ready() const;
   const std::filesystem::path& folder() const { return folder_; }
-  // Notes how `file` is now (the browser's copy, as read at the start), so that only later
-  // changes are written back.
-  void remember(const std::filesystem::path& file);
-  // Hands the folder to the browser's storage when `file` has been replaced or changed since
-  // the last call. A flush asked for while one runs follows it.
-  void flushIfChanged(const std::filesystem::path& file);
+  // Hands the folder to the browser's storage now, and notes how `file` is.
+  void keep(const std::filesystem::path& file);
+  // keep() when `file` has been replaced or changed since the last look.
+  void keepIfChanged(const std::filesystem::path& file);
 
  private:
   // True when the file differs from the last look.
