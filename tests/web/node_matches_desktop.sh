@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The headless runner built for node plays every scenario script exactly as the desktop build
 # does: the same standard output byte for byte, the same exit status, the same saved preferences.
-# Then a run that asks for the network under node, which has no web requests, must fail the
-# connectivity check cleanly with its reason instead of crashing.
+# Then damaged saved files: both builds set each aside under another name with one line, play
+# from defaults and save beside it. Last, a run that asks for the network under node, which has
+# no web requests, must fail the connectivity check cleanly with its reason instead of crashing.
 #
 # usage: node_matches_desktop.sh DESKTOP_BINARY WEB_HEADLESS_TREE SCENARIO_FOLDER
 # Exits 77 (skipped) when node, emscripten or the node build's tree is missing.
@@ -67,6 +68,43 @@ for script in "$scenarios"/*.txt; do
     compare "$name" "$script"
   fi
 done
+
+# Damaged saves: the same output and status, the same line on stderr but for the folder and the
+# time in the name it was moved to, the damaged bytes kept whole under that name, the same save.
+printf 'print prefs\ncall Wallet IncreaseCoin\nframes 1\nprint prefs\n' >"$work/broken.txt"
+while IFS='|' read -r name bytes; do
+  results=()
+  for build in desktop web; do
+    folder=$work/broken-$build
+    rm -rf "$folder" && mkdir "$folder"
+    printf '%b' "$bytes" >"$folder/prefs.json"
+    if [ $build = desktop ]; then run=("$desktop"); else run=("${web[@]}"); fi
+    "${run[@]}" --headless --probe-url "" --seed 1 --prefs "$folder/prefs.json" \
+      --script "$work/broken.txt" >"$folder.out" 2>"$folder.err"
+    echo "status $?" >>"$folder.out"
+    aside=("$folder"/prefs.json.broken-*)
+    if [ ${#aside[@]} = 1 ] && [ -f "${aside[0]}" ] && cmp -s "${aside[0]}" <(printf '%b' "$bytes"); then
+      echo "set aside whole" >>"$folder.out"
+    fi
+    sed -e "s|$folder|FOLDER|g" -e 's/broken-[0-9-]*/broken-TIME/' "$folder.err" >>"$folder.out"
+    cat "$folder/prefs.json" >>"$folder.out"
+  done
+  runs=$((runs + 1))
+  if cmp -s "$work/broken-desktop.out" "$work/broken-web.out" &&
+    grep -qx "set aside whole" "$work/broken-web.out" && grep -qx "status 0" "$work/broken-web.out"; then
+    echo "same: a saved file holding $name"
+  else
+    failures=$((failures + 1))
+    echo "DIFFERENT: a saved file holding $name"
+    diff "$work/broken-desktop.out" "$work/broken-web.out" | head -8 | sed 's/^/  /'
+  fi
+done <<'CASES'
+garbage|\x01\xffnot a saved game
+truncated JSON|{"format":"blocktoe-prefs","version":1,"values":{"Coins":{"fl
+a JSON list|[1,2,3]
+a value of the wrong kind|{"format":"blocktoe-prefs","version":1,"values":{"Coins":{"text":250}}}
+an empty file|
+CASES
 
 # Asking for the network under node.
 printf 'frames 2\nprint scene\n' >"$work/probe.txt"
