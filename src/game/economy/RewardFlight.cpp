@@ -7,11 +7,8 @@
 namespace bt {
 
 namespace {
-// From the top right corner, as the wallet counts: the middle of the reference screen, and the
-// wallet's coin.
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kFrom{-540, -900};
-constexpr Vec2 kTo{-330, -90};
+// Just above the middle of the reference screen, counted from the centre.
+constexpr Vec2 kFrom{0, 60};
 constexpr Color kInk{1, 0.86f, 0.3f, 1};
 }  // namespace
 
@@ -23,7 +20,9 @@ void RewardFlight::onDisable() { engine().ads().unsubscribe(completed_); }
 
 void RewardFlight::fly() {
   if (!canvas) return;
-  Text& label = ui::text(*canvas, "RewardFlight", {kFrom, {320, 120}, kTopRight},
+  // Counted from the wallet's corner, like the coin it flies to.
+  const Vec2 from{kFrom.x - walletAnchor.x * 540, kFrom.y - walletAnchor.y * 960};
+  Text& label = ui::text(*canvas, "RewardFlight", {from, {320, 120}, walletAnchor},
                          "+" + generalNumber(amount), 96, kInk);
   label.outline = {6, {0.3f, 0.16f, 0.02f, 0.9f}};
   Object& o = label.object();
@@ -33,8 +32,8 @@ void RewardFlight::fly() {
   // It pops up first, then speeds into the wallet and shrinks there.
   tweens.fade(o, 1, 0.12f);
   tweens.scale(o, {1.2f, 1.2f, 1}, 0.25f).ease(Ease::OutBack);
-  tweens.moveLocal(o, Axis::X, kTo.x, 0.6f).after(0.3f).ease(Ease::InQuad);
-  tweens.moveLocal(o, Axis::Y, kTo.y, 0.6f).after(0.3f).ease(Ease::InQuad);
+  tweens.moveLocal(o, Axis::X, walletCoin.x, 0.6f).after(0.3f).ease(Ease::InQuad);
+  tweens.moveLocal(o, Axis::Y, walletCoin.y, 0.6f).after(0.3f).ease(Ease::InQuad);
   tweens.scale(o, {0.4f, 0.4f, 1}, 0.6f).after(0.3f).ease(Ease::InQuad);
   tweens.fade(o, 0, 0.15f).after(kFlightSeconds - 0.15f);
   engine().destroy(o, kFlightSeconds);

@@ -5,7 +5,7 @@
 namespace bt {
 
 // Shows the coins a watched advert pays: a "+150" with its coin rises from the middle of the
-// screen and flies into the wallet in the top right corner, where the balance has just grown.
+// screen and flies into the wallet's coin, where the balance has just grown.
 class RewardFlight : public Behaviour {
  public:
   static constexpr float kFlightSeconds = 0.9f;
@@ -15,6 +15,9 @@ class RewardFlight : public Behaviour {
 
   Object* canvas = nullptr;  // where the flying amount is drawn
   float amount = 0;
+  // The wallet's coin: the corner it counts from (a UiRect anchor) and its place from there.
+  Vec2 walletAnchor{1, 1};
+  Vec2 walletCoin{-322, -78};
 
  private:
   void fly();

@@ -4,7 +4,8 @@
 
 namespace bt {
 
-AdsManager& buildAdsManager(Scene& scene, GameState& state, const menu_parts::AdsPanel& panel) {
+AdsManager& buildAdsManager(Scene& scene, GameState& state, const menu_parts::AdsPanel& panel,
+                            WalletCorner wallet) {
   auto& manager = scene.create("AdsManager").add<AdsManager>(state);
   manager.adsPanel = panel.panel;
   manager.adsbutton = &panel.watch->object();
@@ -13,6 +14,9 @@ AdsManager& buildAdsManager(Scene& scene, GameState& state, const menu_parts::Ad
   auto& flight = manager.object().add<RewardFlight>();
   flight.amount = AdsManager::kRewardCoins;
   flight.canvas = panel.panel->parent();
+  const WalletCoinPlace coin = walletCoinPlace(wallet);
+  flight.walletAnchor = coin.anchor;
+  flight.walletCoin = coin.at;
   return manager;
 }
 

@@ -1,10 +1,12 @@
 #include "game/scenes/menu_controls.h"
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "engine/ui/builders.h"
 #include "game/scenes/style.h"
+#include "game/settings/menu_motion.h"
 
 namespace bt {
 
@@ -33,8 +35,8 @@ struct Binding {
 enum class Choice { None, NewGame, Continue };
 constexpr int kChoiceGroup = 1;
 
-// One control of the main menu, in the order they are built; `slot` is where the entry
-// animation finds it.
+// One control of the main menu, top row first, and in a row the one whose place another flies
+// past first; `slot` is where the entry animation finds it.
 struct MenuControl {
   std::string_view name;
   ui::ElementSpec place;
@@ -43,6 +45,9 @@ struct MenuControl {
   Binding bindings[3]{};  // in the order they run; an empty operation is none
   Object* AnimMainMenu::*slot = nullptr;
   Choice choice = Choice::None;
+  // A control the entry does not fly in shows up here, once the flying buttons have come down
+  // past its row and bounced clear of it; 0 stands from the start.
+  float entersAt = 0;
 };
 
 constexpr MenuControl kControls[] = {
@@ -65,36 +70,39 @@ constexpr MenuControl kControls[] = {
      .label = "NEW",
      .colour = style::kChoiceButton,
      .bindings = {{Calls::Settings, "StartNewGame"}, {Calls::NewGame, "SetNewGame"}},
-     .choice = Choice::NewGame},
+     .choice = Choice::NewGame,
+     .entersAt = 1.3f},
     {.name = "ContinueButton",
      .place = {{175, -130}, {340, 110}},
      .label = "CONTINUE",
      .colour = style::kChoiceButton,
      .bindings = {{Calls::Settings, "Continue_Game"}, {Calls::NewGame, "SetContinueGame"}},
-     .choice = Choice::Continue},
+     .choice = Choice::Continue,
+     .entersAt = 1.35f},
     {.name = "SettingsButton",
      .place = {{0, -320}, {700, 150}},
      .label = "SETTINGS",
      .colour = style::kQuietButton,
      .bindings = {{Calls::Animation, "RotateSett"}, {Calls::Menu, "GoToSettingsMenu"}},
      .slot = &AnimMainMenu::sett},
-    {.name = "RulesButton",
-     .place = {{-180, -510}, {330, 140}},
-     .label = "RULES",
-     .colour = style::kQuietButton,
-     .bindings = {{Calls::Menu, "OpenRules"}, {Calls::Animation, "RotatRules"}},
-     .slot = &AnimMainMenu::rules},
     {.name = "QuitButton",
-     .place = {{180, -510}, {330, 140}},
+     .place = {{190, -510}, {310, 140}},
      .label = "QUIT",
      .colour = style::kQuietButton,
      .bindings = {{Calls::Animation, "RotateQuit"}, {Calls::Menu, "QuitGame"}},
      .slot = &AnimMainMenu::quit},
+    {.name = "RulesButton",
+     .place = {{-190, -510}, {310, 140}},
+     .label = "RULES",
+     .colour = style::kQuietButton,
+     .bindings = {{Calls::Menu, "OpenRules"}, {Calls::Animation, "RotatRules"}},
+     .slot = &AnimMainMenu::rules},
     {.name = "CreditsButton",
      .place = {{0, -760}, {300, 90}},
      .label = "CREDITS",
      .colour = style::kQuietButton,
-     .bindings = {{Calls::Menu, "CreditsMenu"}}},
+     .bindings = {{Calls::Menu, "CreditsMenu"}},
+     .entersAt = 1.45f},
 };
 
 Button& buildControl(Object& canvas, const MenuControl& c, Choice chosen) {
@@ -109,11 +117,15 @@ Button& buildControl(Object& canvas, const MenuControl& c, Choice chosen) {
 
 void buildMenuControls(Object& canvas, const MenuTargets& targets, const GameState& state) {
   const Choice chosen = state.settings.isNewGAme == 1 ? Choice::Continue : Choice::NewGame;
-  for (const MenuControl& c : kControls) {
+  // Built from the bottom row up, so each row is drawn over the rows below it: a button flying
+  // in to a lower row passes under the rows above, never over a control where it stands.
+  for (auto it = std::rbegin(kControls); it != std::rend(kControls); ++it) {
+    const MenuControl& c = *it;
     Button& button = buildControl(canvas, c, chosen);
     for (const Binding& b : c.bindings)
       if (!b.operation.empty()) button.bind(targets[b.target], b.operation);
     if (c.slot) targets.animation.*c.slot = &button.object();
+    if (c.entersAt > 0) menu::popIn(canvas.engine().tweens(), &button.object(), c.entersAt);
   }
 }
 

@@ -46,6 +46,29 @@ Object& buildDecor(Engine& engine, Object& canvas) {
   return decor;
 }
 
+// The title springs up from below the buttons inside a frame that shrinks its travel: at the
+// entry's own distances its overshoot would throw it off the top of the screen and over the
+// wallet. Inside the frame every size is in the frame's units.
+constexpr float kTitleTravel = 0.3f;
+constexpr float kTitleRestY = 550;
+
+Object& buildTitle(Object& canvas) {
+  constexpr float k = kTitleTravel;
+  constexpr Vec2 kRest{0, 540};  // where the title stands in its frame
+  Object& frame = canvas.createChild("TitleFrame");
+  frame.add<UiRect>(Vec2{0, 0});
+  frame.transform().setLocalPosition({0, kTitleRestY - kRest.y * k, 0});
+  frame.transform().setLocalScale({k, k, 1});
+  Text& title = ui::text(frame, "Title", {kRest, Vec2{1040, 200} * (1 / k)}, "BLOCKTOE", 165 / k,
+                         style::kTitle);
+  title.shadow = style::kTitleShadow;
+  title.shadow.offset = title.shadow.offset * (1 / k);
+  title.shadow.softness /= k;
+  ui::text(title.object(), "Subtitle", {{0, -130 / k}, Vec2{900, 80} * (1 / k)}, "3D TIC-TAC-TOE",
+           60 / k, style::kSoftText);
+  return title.object();
+}
+
 Object& buildRulesPanel(Object& canvas, Button*& close) {
   // Short lines: each one fits the box's width on one line.
   static constexpr const char* kRules[] = {
@@ -104,7 +127,10 @@ Object& buildCreditsPanel(Object& canvas, MainMenu& menu, CreditsPanel& credits)
     y -= 64;
   }
   // What the menu's credits operation says goes under the last heading.
-  menu.text = &ui::text(*box, "CreditsText", {{0, y}, {800, 70}}, "", 44, style::kTitle);
+  // A sticker on the panel once pressed: the news of what comes next, not a missing line.
+  menu.text = &ui::text(*box, "CreditsText", {{0, y - 10}, {800, 80}}, "", 46);
+  menu.text->plate = style::kMainButton;
+  menu.text->object().transform().setLocalEuler({0, 0, 3});
   ui::button(*box, "CloseCreditsButton", {{0, -660}, {460, 140}}, "CLOSE", style::kQuietButton)
       .bind(credits, "CloseCredits");
   credits.panel = panel;
@@ -134,15 +160,14 @@ void buildMenu(Scene& scene, GameState& state) {
   ui::background(canvas, "Background", style::kMenuBackground);
   controller.add<DestroyIfLowQuality>().anim = &buildDecor(engine, canvas);
 
-  Text& title = ui::text(canvas, "Title", {{0, 540}, {1040, 200}}, "BLOCKTOE", 165, style::kTitle);
-  title.shadow = style::kTitleShadow;
-  ui::text(title.object(), "Subtitle", {{0, -130}, {900, 80}}, "3D TIC-TAC-TOE", 60,
-           style::kSoftText);
-  anim.title = &title.object();
-
+  // Drawn in this order: the buttons, the title over them as it springs up through them, the
+  // wallet's corner over both.
   buildMenuControls(canvas, {defaults, anim, menu, newGame}, state);
+  anim.title = &buildTitle(canvas);
 
-  Button& ads = menu_parts::adsButton(canvas, {{160, -100}, {260, 110}, {-1, 1}});
+  // Beside the wallet in the top left corner: the buttons fly in from the right, high at first,
+  // and come down before they pass the middle, so nothing of the entry crosses this corner.
+  Button& ads = menu_parts::adsButton(canvas, {{500, -118}, {210, 110}, {-1, 1}});
   anim.AdsBtn = &ads.object();
 
   // Panels last: they lie over the menu and keep the pointer from the buttons under them.
@@ -161,10 +186,10 @@ void buildMenu(Scene& scene, GameState& state) {
   const menu_parts::AdsPanel adsPanel = menu_parts::adsPanel(canvas);
   menu_parts::wireAdsPanel(adsPanel, ads, anim, menu);
 
-  CoinManager& wallet = buildWalletDisplay(canvas, state);
+  CoinManager& wallet = buildWalletDisplay(canvas, state, WalletCorner::TopLeft);
   anim.coinvalue = &wallet.coinTXT->object();
   anim.coinimg = canvas.findChild("CoinIcon");
-  buildAdsManager(scene, state, adsPanel);
+  buildAdsManager(scene, state, adsPanel, WalletCorner::TopLeft);
   Object& check = scene.create("CheckConnections");
   check.setTag(CheckConnections::kTag);
   check.add<CheckConnections>(state);

@@ -36,8 +36,23 @@ void appear(Tweens& tweens, Object* o, float delay) {
   tweens.fade(*o, 1, kAppearSeconds).after(delay);
 }
 
+void popIn(Tweens& tweens, Object* o, float delay) {
+  if (!o) return;
+  appear(tweens, o, delay);
+  const Vec3 size = o->transform().localScale();
+  o->transform().setLocalScale(size * 0.8f);
+  tweens.scale(*o, size, 0.3f).after(delay).ease(Ease::OutBack);
+}
+
 void spin(Tweens& tweens, Object* o) {
   if (!o) return;
+  // The shrink is quick enough that a corner has not swung out of the row before it takes hold,
+  // and the control is back to its size as the turn ends. Controls that spin stand at their own
+  // size, which a second press during a turn must not take for the shrunk one.
+  constexpr float kShrinkSeconds = 0.04f;
+  constexpr Vec3 kSize{1, 1, 1};
+  tweens.scale(*o, Vec3{kSpinScale, kSpinScale, 1}, kShrinkSeconds).ease(Ease::OutQuad);
+  tweens.scale(*o, kSize, kShrinkSeconds).after(kSpinSeconds - kShrinkSeconds).ease(Ease::InQuad);
   // 360° looks the same as 0°; starting from the equivalent angle makes every press a full
   // forward turn instead of a half turn back.
   Vec3 e = o->transform().localEuler();

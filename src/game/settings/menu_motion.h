@@ -23,8 +23,13 @@ void hideAdsPanel(Tweens& tweens, Object* panel, float panelX, Object* buttons, 
 // move begins: until then it waits unseen wherever the entry placed it.
 inline constexpr float kAppearSeconds = 0.12f;
 void appear(Tweens& tweens, Object* o, float delay);
-// One full turn about Z in two halves, over kSpinSeconds.
+// Fades in like appear() and grows from a little smaller to its size with a slight overshoot.
+void popIn(Tweens& tweens, Object* o, float delay);
+// One full turn about Z in two halves, over kSpinSeconds. While it turns the control shrinks to
+// kSpinScale of its size, so its corners stay inside its own row and never sweep over the
+// controls above and below it.
 inline constexpr float kSpinSeconds = 0.4f;
+inline constexpr float kSpinScale = 0.28f;
 void spin(Tweens& tweens, Object* o);
 // Scales the object to 0.9 of its current size and back, without end.
 void pulse(Tweens& tweens, Object* o, float delay, Ease ease = Ease::Linear);

@@ -27,8 +27,8 @@ const Sample kMenuEntry[] = {
     {"Vs2PButton", 0.85, 565 * 0.5f, NAN}, {"VsCpuButton", 0.85, 565 * (1 - 0.25f / 0.7f), NAN},
     {"RulesButton", 0.85, 565, NAN},       {"Title", 0.95, 6, -737},
     {"Vs2PButton", 1.6, 0, 250},           {"VsCpuButton", 1.6, 0, 50},
-    {"SettingsButton", 1.6, 0, -320},      {"QuitButton", 1.7, 180, -510},
-    {"RulesButton", 1.7, -180, -510},      {"Title", 2.7, 0, 540},
+    {"SettingsButton", 1.6, 0, -320},      {"QuitButton", 1.7, 190, -510},
+    {"RulesButton", 1.7, -190, -510},      {"Title", 2.7, 0, 540},
 };
 
 TEST_F(MainMenuTest, EntryTimelineReachesEachKeyPlaceAtItsTime) {
