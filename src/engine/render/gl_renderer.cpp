@@ -108,8 +108,14 @@ void GlRenderer::present(Engine& engine) {
   const QualityRow& quality = engine.quality().row();
   safe_ = engine.safeInsets();
   const std::uint64_t digest = FrameDigest::of(scene_, quality, {screen_, safe_}, pixels_);
-  if (shown_ == digest && scene_.snapshots.empty()) return;
+  leavingOpacity_ = leavingOpacity(engine);
+  // The last frame of a scene is drawn again to be kept: after a swap the screen's buffer holds
+  // nothing that can be read.
+  if (shown_ == digest && scene_.snapshots.empty() && leavingOpacity_ <= 0 &&
+      !engine.sceneRequested())
+    return;
   drawCollected(quality);
+  if (engine.sceneRequested()) keepLeavingFrame(engine);
   if (show_) show_();
   if (finishAfterShow_) glFinish();
   shown_ = digest;
@@ -329,6 +335,33 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, w, h);
   ui_.draw(scene_, {screen_, safe_}, pixels_);
+  if (leavingOpacity_ > 0) ui_.drawCover(leaving_.texture(), leavingOpacity_, pixels_);
+}
+
+void GlRenderer::keepLeavingFrame(Engine& engine) {
+  const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
+  leftAtFrame_.reset();
+  if (w <= 0 || h <= 0 || !leaving_.ensure(w, h, 0, false)) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, leaving_.framebuffer());
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  leftAtFrame_ = engine.time().frameCount();
+  fadeFrom_.reset();
+}
+
+float GlRenderer::leavingOpacity(Engine& engine) {
+  const Time& time = engine.time();
+  if (!leftAtFrame_ || time.frameCount() <= *leftAtFrame_) return 0;
+  if (!fadeFrom_) fadeFrom_ = time.realNow();
+  const double t = (time.realNow() - *fadeFrom_) / kSceneFadeSeconds;
+  if (t >= 1) {
+    leftAtFrame_.reset();
+    return 0;
+  }
+  // Eased at both ends: the old picture lets go gently and the new one settles in.
+  const double eased = t * t * (3 - 2 * t);
+  return static_cast<float>(1 - eased);
 }
 
 bool GlRenderer::capture(std::vector<unsigned char>& rgba, int& width, int& height) const {

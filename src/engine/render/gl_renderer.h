@@ -73,6 +73,12 @@ class GlRenderer : public Presenter {
   bool drawShadows(const QualityRow& quality, LitFrame& lit);
   void takePicture(const QualityRow& quality);
   GLuint pictureTexture(std::string_view name) const;
+  // A scene change cross-fades: the last frame of the scene being left is kept, and laid over
+  // the new scene's first frames, fading out over kSceneFadeSeconds of real time. So the new
+  // scene's first frames, before all its parts have started, are never seen on their own.
+  void keepLeavingFrame(Engine& engine);
+  // The kept frame's opacity over this frame; 0 once the fade is over.
+  float leavingOpacity(Engine& engine);
 
   std::function<void()> show_;
   std::filesystem::path programFolder_;
@@ -98,6 +104,11 @@ class GlRenderer : public Presenter {
   RenderTarget multisampled_, resolved_;
   std::vector<DrawItem> visible_, casters_;  // this frame's, kept for their capacity
   std::optional<std::uint64_t> shown_;       // the digest of the picture on the screen
+  static constexpr double kSceneFadeSeconds = 0.2;
+  RenderTarget leaving_;
+  std::optional<std::uint64_t> leftAtFrame_;  // the frame the kept picture is of
+  std::optional<double> fadeFrom_;            // real time of the new scene's first frame
+  float leavingOpacity_ = 0;                  // this frame's
   bool finishAfterShow_ = false;
 };
 

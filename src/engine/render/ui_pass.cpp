@@ -254,7 +254,7 @@ void UiPass::drawQuad(const Quad& q) {
   setUniform(p.color, q.color);
   glUniform1i(p.mode, q.mode);
   glUniform2f(p.size, size.x, size.y);
-  glUniform1f(p.radius, std::min(size.x, size.y) * 0.22f);
+  glUniform1f(p.radius, q.radius >= 0 ? q.radius : std::min(size.x, size.y) * 0.22f);
   glUniform1f(p.fill, std::clamp(q.fill, 0.0f, 1.0f));
   const GLuint texture = q.texture ? q.texture : blank_;
   if (bound_ != texture) {
@@ -380,6 +380,27 @@ void UiPass::drawElement(const Object& o, float opacity) {
   }
   if (const LaidOutText* laid = laidOutTextOf(o))
     drawText(*o.get<Text>(), *laid, *placement, opacity);
+}
+
+void UiPass::drawCover(GLuint texture, float opacity, Vec2 pixels) {
+  if (!texture || opacity <= 0 || !pictureProgramReady()) return;
+  pixels_ = pixels;
+  inUse_ = kPictureGroup;
+  u().program.use();
+  glActiveTexture(GL_TEXTURE0);
+  bound_ = 0;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // A pixel past each edge: the square frame's soft rim falls outside the screen.
+  Quad quad{{{-1, -1}, pixels + Vec2{1, 1}}, 0, {1, 1, 1, std::min(opacity, 1.0f)}, kPicture};
+  quad.texture = texture;
+  quad.radius = 0;
+  drawQuad(quad);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
 }
 
 void UiPass::draw(const FrameScene& scene, const ScreenFrame& screen, Vec2 pixels) {

@@ -41,6 +41,9 @@ class UiPass {
   // `screen` is the engine's screen in the pointer's units; `pixels` the drawable's size.
   void draw(const FrameScene& scene, const ScreenFrame& screen, Vec2 pixels);
   void endFrame() { text_.endFrame(); }
+  // A picture over the whole drawable at this opacity, after draw(): what a scene change lays
+  // over the new scene's first frames. Nothing while the pictures' program is not ready.
+  void drawCover(GLuint texture, float opacity, Vec2 pixels);
   // The texture of a Snapshot's picture by name, 0 while there is none: until then its image
   // is a rounded panel of its own colour.
   std::function<GLuint(std::string_view)> pictures;
@@ -53,6 +56,7 @@ class UiPass {
     int mode = 0;
     float fill = 1;
     GLuint texture = 0;  // a picture's; shapes sample none
+    float radius = -1;   // of its corners in pixels; below 0, a share of its size
   };
   void drawElement(const Object& o, float opacity);
   void drawQuad(const Quad& q);

@@ -103,15 +103,19 @@ void buildLevelSelect(Scene& scene, GameState& state) {
   loader.transition->onTrigger("Start", [&transition] { transition.setActive(true); });
   buildLoadingScreen(canvas, loader);
 
-  // The screen opens from black: the cross-fade lifts off upwards once it is switched on.
-  // Flat and larger than any window's shape so no edge shows, a landscape one's included;
-  // lifted clear of the tallest phone's screen, and never in the way of a press while it goes.
-  Object& fade = ui::panel(canvas, "CrossFade", {{0, 0}, {4000, 4000}}, {0, 0, 0, 1});
+  // The picture of the menu fades into this screen as the scene changes; over it a light shade
+  // of the screen's own colour lifts off upwards, within the same fifth of a second, so the
+  // chooser rises into view. Flat and larger than any window's shape so no edge shows, a
+  // landscape one's included; lifted clear of the tallest phone's screen, and never in the way
+  // of a press while it goes.
+  constexpr Color kShade{style::kMenuBackground.r, style::kMenuBackground.g,
+                         style::kMenuBackground.b, 0.5f};
+  Object& fade = ui::panel(canvas, "CrossFade", {{0, 0}, {4000, 4000}}, kShade);
   fade.get<Image>()->sprite.clear();
   fade.get<Image>()->catchesPointer = false;
   fade.setActive(false);
   scene.create("CrossFadeSwitch").add<ActiveCrossFade>().faded = &fade;
-  scene.engine().tweens().moveLocal(fade, Axis::Y, 4400, 0.45f).ease(Ease::InQuad);
+  scene.engine().tweens().moveLocal(fade, Axis::Y, 4400, 0.2f).ease(Ease::InQuad);
 }
 
 }  // namespace bt
