@@ -13,7 +13,29 @@ constexpr float kTrophyPulseSeconds = 0.8f;
 // A lost match's card keeps a little of its arena's colour.
 constexpr float kLossGrey = 0.6f;
 constexpr Color kLossTitle{0.72f, 0.78f, 0.88f, 1};
+constexpr Color kDrawTitle{0.85f, 0.9f, 1, 1};
+
+struct Headline {
+  std::string_view outcome;
+  int gameMode;  // 0: any
+  std::string_view text;
+};
+// Against the computer the player is the cross.
+constexpr int kAgainstTheComputer = 1;
+constexpr Headline kHeadlines[] = {
+    {"Cross Winner", kAgainstTheComputer, "YOU WIN"},
+    {"Cross Winner", 0, "X WINS"},
+    {"Circle Winner", 0, "O WINS"},
+    {"Ai Winner", 0, "YOU LOSE"},
+    {"Draw", 0, "DRAW"},
+};
 }  // namespace
+
+std::string_view ResultMood::headlineOf(std::string_view outcome, int gameMode) {
+  for (const Headline& h : kHeadlines)
+    if (h.outcome == outcome && (h.gameMode == 0 || h.gameMode == gameMode)) return h.text;
+  return "";
+}
 
 ResultMood::Mood ResultMood::moodOf(std::string_view outcome) {
   if (outcome == "Cross Winner" || outcome == "Circle Winner") return Mood::Win;
@@ -22,7 +44,17 @@ ResultMood::Mood ResultMood::moodOf(std::string_view outcome) {
 }
 
 void ResultMood::start() {
-  const Mood mood = moodOf(engine().prefs().getText(keys::kCurrentWinner, ""));
+  const std::string outcome = engine().prefs().getText(keys::kCurrentWinner, "");
+  const Mood mood = moodOf(outcome);
+  if (headline) {
+    headline->text = headlineOf(outcome, state_.settings.gameMode);
+    headline->color = mood == Mood::Loss   ? kLossTitle
+                      : mood == Mood::Draw ? kDrawTitle
+                                           : headline->color;
+  }
+  const BoardRecord& board = state_.boards[arenaIndex(arena_)];
+  if (crosses) crosses->text = std::to_string(board.scoreX);
+  if (circles) circles->text = std::to_string(board.scoreO);
   for (auto [group, shown] : {std::pair{win, mood == Mood::Win},
                               {trophy, mood == Mood::Win},
                               {confetti, mood == Mood::Win},

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/engine.h"
+#include "game/game_state.h"
 
 namespace bt {
 
@@ -8,10 +9,15 @@ class Text;
 
 // Sets the winner screen's mood from the outcome just saved: a win gets its glow, trophy and
 // confetti, a loss a sober dimmed screen and a greyed card, a draw a quieter neutral look.
+// A large headline says the outcome to the player: against the computer "YOU WIN", "YOU LOSE"
+// or "DRAW", between two players which mark won; the outcome's own label stands under it.
 class ResultMood : public Behaviour {
  public:
   enum class Mood { Win, Loss, Draw };
   static Mood moodOf(std::string_view outcome);
+  static std::string_view headlineOf(std::string_view outcome, int gameMode);
+
+  ResultMood(const GameState& state, int arena) : state_(state), arena_(arena) {}
 
   void start() override;
 
@@ -22,6 +28,13 @@ class ResultMood : public Behaviour {
   Object* draw = nullptr;
   Image* card = nullptr;
   Text* title = nullptr;  // the outcome: gold on a win, a cool grey on a loss
+  Text* headline = nullptr;
+  Text* crosses = nullptr;  // the big numbers of the two scores
+  Text* circles = nullptr;
+
+ private:
+  const GameState& state_;
+  int arena_;
 };
 
 }  // namespace bt

@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+
 #include "engine/core/components.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
@@ -24,6 +27,18 @@ constexpr Color kWinGlow{1, 0.85f, 0.35f, 0.5f};
 constexpr Color kLossShade{0.02f, 0.02f, 0.06f, 0.55f};
 constexpr Color kDrawShade{0.05f, 0.06f, 0.12f, 0.3f};
 constexpr Color kDrawMarks{1, 1, 1, 0.22f};
+
+struct ScoreColumn {
+  std::string_view mark;
+  std::string_view line;  // the text the winner screen's script writes the score into
+  float x;
+  Color ink;
+  Text* ResultMood::*count;
+};
+constexpr ScoreColumn kScoreColumns[] = {
+    {"X", "WinX", -210, {1, 0.5f, 0.35f, 1}, &ResultMood::crosses},
+    {"O", "WinO", 210, {0.45f, 0.75f, 1, 1}, &ResultMood::circles},
+};
 
 Object& shade(Object& canvas, const char* name, Color color) {
   Object& o = ui::background(canvas, name, color);
@@ -73,7 +88,7 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
 
   Object& canvas = ui::spreadCanvas(scene);
   buildResultBackdrop(canvas, row);
-  auto& mood = holder.add<ResultMood>();
+  auto& mood = holder.add<ResultMood>(state, arena);
   buildMoods(canvas, mood);
   Object& card = ui::panel(canvas, "WinBox", {{0, 80}, {900, 700}}, screen.card);
   mood.card = card.get<Image>();
@@ -82,11 +97,32 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
   trophy.get<Image>()->sprite = "star";
   trophy.get<Image>()->catchesPointer = false;
   mood.trophy = &trophy;
+  // The confetti falls over the card and behind every text on it.
+  Object& confetti = canvas.createChild("Confetti");
+  confetti.add<UiRect>(Canvas::kReference);
+  confetti.add<ConfettiRain>();
+  confetti.setActive(false);
+  mood.confetti = &confetti;
+
   Object& texts = canvas.createChild(std::string(screen.prefix));
-  // "Circle Winner", the longest outcome, on one line.
-  mood.title = &ui::text(texts, "TextWinner", {{0, 260}, {860, 200}}, "", 96, style::kTitle);
-  ui::text(texts, "WinX", {{0, 40}, {860, 100}}, "", 80);
-  ui::text(texts, "WinO", {{0, -80}, {860, 100}}, "", 80);
+  // "Circle Winner", the longest outcome, on one line under the headline, which drops in with it.
+  Text& label = ui::text(texts, "TextWinner", {{0, 175}, {860, 80}}, "", 58, style::kSoftText);
+  mood.title = &label;
+  mood.headline =
+      &ui::text(label.object(), "Headline", {{0, 110}, {860, 160}}, "", 140, style::kTitle);
+  mood.headline->shadow = style::kTitleShadow;
+  // The two scores side by side: the score's own line in the sentences' face, whose O and 0 are
+  // told apart at a glance, and above it, dropping in with it, the mark and its count in big
+  // digits.
+  for (const ScoreColumn& c : kScoreColumns) {
+    Text& line =
+        ui::text(texts, std::string(c.line), {{c.x, -175}, {380, 64}}, "", 44, style::kSoftText);
+    line.face = TextFace::Body;
+    ui::text(line.object(), std::string(c.mark) + "Mark", {{0, 245}, {300, 130}},
+             std::string(c.mark), 120, c.ink);
+    mood.*c.count =
+        &ui::text(line.object(), std::string(c.mark) + "Count", {{0, 120}, {300, 150}}, "", 150);
+  }
 
   Button& again = ui::button(canvas, "BackButton", {{-220, -500}, {380, 150}}, "AGAIN");
   again.bind(script, "RemoveBannerAds");
@@ -103,12 +139,6 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
   watch.bind(earn, "WatchForReward");
   earn.earnButton = &watch.object();
   earn.earnButton->setActive(false);
-
-  Object& confetti = canvas.createChild("Confetti");
-  confetti.add<UiRect>(Canvas::kReference);
-  confetti.add<ConfettiRain>();
-  confetti.setActive(false);
-  mood.confetti = &confetti;
 
   buildWalletDisplay(canvas, state);
 }
