@@ -148,9 +148,10 @@ bool Particles::effectDone(const Object& root) {
 void Particles::advance(Engine& engine) {
   if (emitters_.empty()) return;
   const float dt = engine.time().deltaTime();
+  const float realDt = engine.time().unscaledDeltaTime();
   // A copy, so that an emitter ending or starting during the pass waits for the next one.
   live_.assign(emitters_.begin(), emitters_.end());
-  for (ParticleEmitter* e : live_) e->simulate(dt, random_, seen_);
+  for (ParticleEmitter* e : live_) e->simulate(e->emission.realTime ? realDt : dt, random_, seen_);
   for (ParticleEmitter* e : live_) {
     // Cheapest first: most emitters are still going, and asking that needs no walk.
     if (!e->finished()) continue;

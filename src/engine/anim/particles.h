@@ -48,6 +48,9 @@ struct Emission {
   float endSize = 0.2f;
   Color startColor{1, 1, 1, 1};  // colour over life: from start to end
   Color endColor{1, 1, 1, 0};
+  // Lives and moves on the real clock, whatever the time scale: a flash that must be over
+  // quickly even while the game runs in slow motion.
+  bool realTime = false;
 };
 
 // The particles of one effect. The renderer draws each one as a camera-facing quad, blended

@@ -23,7 +23,12 @@ struct PropPalette {
 };
 
 // The look of an arena: palette of the board and marks, ground and sky.
+// What a block breaks into when a mark takes its place: wooden splinters, bone dust, sand,
+// snow, or a shower of sparks off metal.
+enum class Blast { Splinters, BoneDust, Sand, Snow, Sparks };
+
 struct ArenaTheme {
+  Blast blast = Blast::Splinters;
   Material block{};
   Material cross{};
   Material circle{};

@@ -31,7 +31,8 @@ inline constexpr std::array<Arena, kArenaCount> kArenas{{
                   .z = 190,
                   .cameraTargetZ = 230},
         // a sunny meadow with a wooden board
-        .theme = {.block = {.color = {0.93f, 0.74f, 0.42f, 1}, .surface = Surface::Wood},
+        .theme = {.blast = Blast::Splinters,
+                  .block = {.color = {0.93f, 0.74f, 0.42f, 1}, .surface = Surface::Wood},
                   .cross = {.color = {0.86f, 0.13f, 0.12f, 1}, .shininess = 40},
                   .circle = {.color = {0.12f, 0.33f, 0.9f, 1}, .shininess = 40},
                   .base = {.color = {0.45f, 0.28f, 0.15f, 1}, .surface = Surface::Wood},
@@ -75,7 +76,8 @@ inline constexpr std::array<Arena, kArenaCount> kArenas{{
                   .cameraTargetZ = -117,
                   .logsFallbacks = true},
         // a graveyard at dusk
-        .theme = {.block = {.color = {0.78f, 0.75f, 0.68f, 1}, .surface = Surface::Stone},
+        .theme = {.blast = Blast::BoneDust,
+                  .block = {.color = {0.78f, 0.75f, 0.68f, 1}, .surface = Surface::Stone},
                   .cross = {.color = {0.92f, 0.22f, 0.08f, 1}, .shininess = 40},
                   .circle = {.color = {0.45f, 0.92f, 0.28f, 1}, .shininess = 40},
                   .base = {.color = {0.22f, 0.2f, 0.22f, 1}, .surface = Surface::Stone},
@@ -124,7 +126,8 @@ inline constexpr std::array<Arena, kArenaCount> kArenas{{
                   .cameraTargetZ = 36,
                   .logsFallbacks = true},
         // desert sand under a hot sky
-        .theme = {.block = {.color = {0.82f, 0.56f, 0.3f, 1}, .surface = Surface::Sandstone},
+        .theme = {.blast = Blast::Sand,
+                  .block = {.color = {0.82f, 0.56f, 0.3f, 1}, .surface = Surface::Sandstone},
                   .cross = {.color = {0.72f, 0.1f, 0.08f, 1}, .shininess = 40},
                   .circle = {.color = {0.1f, 0.3f, 0.62f, 1}, .shininess = 40},
                   .base = {.color = {0.5f, 0.3f, 0.15f, 1}, .surface = Surface::Wood},
@@ -174,7 +177,8 @@ inline constexpr std::array<Arena, kArenaCount> kArenas{{
                   .logsFallbacks = true},
         // snow, ice and pines
         .theme =
-            {.block = {.color = {0.84f, 0.93f, 1.0f, 1}, .shininess = 60, .surface = Surface::Ice},
+            {.blast = Blast::Snow,
+             .block = {.color = {0.84f, 0.93f, 1.0f, 1}, .shininess = 60, .surface = Surface::Ice},
              .cross = {.color = {0.82f, 0.1f, 0.3f, 1}, .shininess = 40},
              .circle = {.color = {0.1f, 0.48f, 0.85f, 1}, .shininess = 40},
              .base = {.color = {0.55f, 0.68f, 0.82f, 1}, .surface = Surface::Ice},
@@ -223,7 +227,8 @@ inline constexpr std::array<Arena, kArenaCount> kArenas{{
                   .cameraTargetZ = 200,
                   .logsFallbacks = true},
         // a grey moonscape under the stars
-        .theme = {.block = {.color = {0.5f, 0.55f, 0.66f, 1},
+        .theme = {.blast = Blast::Sparks,
+                  .block = {.color = {0.5f, 0.55f, 0.66f, 1},
                             .shininess = 60,
                             .surface = Surface::Metal},
                   .cross = {.color = {1.0f, 0.42f, 0.18f, 1}, .shininess = 40},

@@ -12,8 +12,10 @@ namespace bt::effects {
 
 namespace {
 
-// The flash is gone long before the sparks; in slow motion it lingers for about a real second.
-constexpr float kFlashSeconds = 0.08f;
+// The flash and the glow run on the real clock: in slow motion they would hang in front of the
+// new mark for seconds.
+constexpr float kFlashSeconds = 0.06f;
+constexpr FloatRange kGlowSeconds{0.12f, 0.18f};
 // Seconds of flight a burst has behind it at its birth: enough to be open in its first frame,
 // while the slow motion holds time nearly still.
 constexpr float kOpenBurst = 0.14f;
@@ -21,6 +23,39 @@ constexpr float kOpenBurst = 0.14f;
 // the mark and the blocks beside it would hide most of them.
 constexpr float kInFrontOfTheBoard = -1.4f;
 constexpr Vec3 kFront{0, 0, kInFrontOfTheBoard};
+// The cloud starts behind the mark, so it billows out around it rather than over it.
+constexpr Vec3 kBehind{0, 0, 0.8f};
+
+// How each arena's blocks break: the pieces (their colour over the block's, how many for the
+// budget's count, how long they are drawn, how fast they fall), the cloud they leave (colour,
+// share of the budget, its pull: below 0 it rises), and the sparks' share.
+struct BlastLook {
+  Color pieceTint;  // multiplies the block's colour
+  float pieceShare;
+  float pieceStretch;
+  float pieceGravity;
+  Color cloud;
+  float cloudShare;
+  float cloudGravity;
+  float sparkShare;
+};
+
+constexpr BlastLook kBlastLooks[] = {
+    // Splinters: many long thin pieces of the wood and a cloud of sawdust.
+    {{0.85f, 0.75f, 0.65f, 1}, 2.0f, 0.05f, 16, {0.62f, 0.5f, 0.36f, 0.6f}, 1.0f, -0.4f, 0.8f},
+    // Bone dust: pale pieces and a thick chalky cloud.
+    {{1.1f, 1.1f, 1.1f, 1}, 1.0f, 0, 12, {0.9f, 0.88f, 0.82f, 0.75f}, 1.6f, -0.7f, 0.4f},
+    // Sand: a few clods and a heavy cloud that falls back.
+    {{1, 0.95f, 0.85f, 1}, 0.7f, 0, 14, {0.88f, 0.7f, 0.45f, 0.8f}, 1.8f, 1.6f, 0.5f},
+    // Snow: ice pieces and a white puff drifting down.
+    {{1.1f, 1.15f, 1.2f, 1}, 0.8f, 0, 10, {0.96f, 0.98f, 1, 0.85f}, 1.8f, 0.8f, 0.4f},
+    // Sparks: metal pieces, a thin blue haze and a shower of sparks.
+    {{0.9f, 0.95f, 1.1f, 1}, 0.8f, 0.03f, 12, {0.45f, 0.6f, 1, 0.3f}, 0.5f, -0.2f, 2.2f},
+};
+
+const BlastLook& lookOf(Blast blast) { return kBlastLooks[static_cast<std::size_t>(blast)]; }
+
+int share(int count, float of) { return static_cast<int>(static_cast<float>(count) * of + 0.5f); }
 
 // How many particles each part of an effect throws at a quality level: the low level keeps the
 // burst readable with a third of the fill, which is what a software renderer pays for.
@@ -51,8 +86,8 @@ void oneShotSound(Object& parent, std::string clip) {
 }
 
 // Sparks drawn as streaks, flying out towards the player and to the sides.
-void sparks(Object& o, const EffectBudget& b, Color hot, Color cool) {
-  o.add<ParticleEmitter>(Emission{.burst = b.sparks,
+void sparks(Object& o, const EffectBudget& b, const BlastLook& look, Color hot, Color cool) {
+  o.add<ParticleEmitter>(Emission{.burst = share(b.sparks, look.sparkShare),
                                   .life = {0.3f, 0.8f},
                                   .speed = {6, 16},
                                   .direction = {0, 0, -1},
@@ -73,37 +108,41 @@ void sparks(Object& o, const EffectBudget& b, Color hot, Color cool) {
 void flash(Object& o, const EffectBudget& b, Color hot) {
   Object& flash = o.createChild("Flash");
   flash.add<ParticleEmitter>(Emission{.burst = 1,
-                                      .life = {kFlashSeconds / 2, kFlashSeconds / 2},
+                                      .life = {kFlashSeconds, kFlashSeconds},
                                       .offset = kFront,
                                       .startSize = 2.2f,
                                       .endSize = 3.4f,
                                       .startColor = {1, 1, 0.92f, 0.8f},
-                                      .endColor = faded(hot)});
+                                      .endColor = faded(hot),
+                                      .realTime = true});
   Object& glow = o.createChild("Glow");
   glow.add<ParticleEmitter>(Emission{.burst = b.glow,
-                                     .life = {0.3f, 0.45f},
+                                     .life = kGlowSeconds,
                                      .radius = 0.3f,
                                      .offset = kFront,
                                      .startSize = 3,
                                      .endSize = 6,
                                      .startColor = {hot.r, hot.g, hot.b, 0.3f},
-                                     .endColor = faded(hot)});
+                                     .endColor = faded(hot),
+                                     .realTime = true});
 }
 
 // Pieces of the block that the mark replaced, tumbling out and falling.
-void debris(Object& o, const EffectBudget& b, Color block) {
+void debris(Object& o, const EffectBudget& b, const BlastLook& look, Color block) {
+  block = {block.r * look.pieceTint.r, block.g * look.pieceTint.g, block.b * look.pieceTint.b, 1};
   Object& debris = o.createChild("Debris");
   debris.add<ParticleEmitter>(
-      Emission{.burst = b.debris,
+      Emission{.burst = share(b.debris, look.pieceShare),
                .life = {0.7f, 1.2f},
                .speed = {3, 8},
                .direction = {0, 0.4f, -1},
                .spread = 70,
                .radius = 0.5f,
                .offset = kFront,
-               .gravity = 14,
+               .gravity = look.pieceGravity,
                .drag = 0.4f,
                .head = kOpenBurst,
+               .stretch = look.pieceStretch,
                .look = ParticleLook::Chunk,
                .startSize = 0.5f,
                .endSize = 0.25f,
@@ -112,30 +151,32 @@ void debris(Object& o, const EffectBudget& b, Color block) {
       false);
 }
 
-void smoke(Object& o, const EffectBudget& b) {
+void cloud(Object& o, const EffectBudget& b, const BlastLook& look) {
+  const Color c = look.cloud;
   Object& smoke = o.createChild("Smoke");
-  smoke.add<ParticleEmitter>(Emission{.burst = b.smoke,
+  smoke.add<ParticleEmitter>(Emission{.burst = share(b.smoke, look.cloudShare),
                                       .life = {0.9f, 1.7f},
-                                      .speed = {0.6f, 2.2f},
-                                      .radius = 0.8f,
-                                      .offset = kFront,
-                                      .gravity = -0.9f,
+                                      .speed = {1.2f, 3.2f},
+                                      .radius = 1.2f,
+                                      .offset = kBehind,
+                                      .gravity = look.cloudGravity,
                                       .drag = 1,
                                       .head = 0.1f,
                                       .startSize = 0.9f,
-                                      .endSize = 2.6f,
-                                      .startColor = {0.3f, 0.28f, 0.27f, 0.75f},
-                                      .endColor = {0.62f, 0.6f, 0.58f, 0}},
+                                      .endSize = 2.8f,
+                                      .startColor = c,
+                                      .endColor = {c.r * 1.05f, c.g * 1.05f, c.b * 1.05f, 0}},
                              false);
 }
 
-Template explosion(Color hot, Color cool, Color block, std::string_view clip) {
-  return [hot, cool, block, clip](Object& o) {
+Template explosion(Color hot, Color cool, Color block, Blast blast, std::string_view clip) {
+  return [hot, cool, block, blast, clip](Object& o) {
     o.setName("Explosion");
     const EffectBudget& b = budgetOf(o);
-    sparks(o, b, hot, cool);
-    smoke(o, b);
-    debris(o, b, block);
+    const BlastLook& look = lookOf(blast);
+    sparks(o, b, look, hot, cool);
+    cloud(o, b, look);
+    debris(o, b, look, block);
     flash(o, b, hot);
     oneShotSound(o, std::string(clip));
   };
@@ -143,12 +184,12 @@ Template explosion(Color hot, Color cool, Color block, std::string_view clip) {
 
 }  // namespace
 
-Template crossExplosion(Color block) {
-  return explosion({1, 0.85f, 0.3f, 1}, {0.9f, 0.15f, 0.05f, 1}, block, "explosion");
+Template crossExplosion(Color block, Blast blast) {
+  return explosion({1, 0.85f, 0.3f, 1}, {0.9f, 0.15f, 0.05f, 1}, block, blast, "explosion");
 }
-Template circleExplosion(Color block) {
+Template circleExplosion(Color block, Blast blast) {
   // The circle is the computer's mark, or the second player's: it must not sound like the cross.
-  return explosion({0.6f, 0.95f, 1, 1}, {0.1f, 0.3f, 1, 1}, block, "cpu-explosion");
+  return explosion({0.6f, 0.95f, 1, 1}, {0.1f, 0.3f, 1, 1}, block, blast, "cpu-explosion");
 }
 
 Template lineSparkle() {

@@ -1,15 +1,18 @@
 #pragma once
 #include "engine/core/components.h"
 #include "engine/core/engine.h"
+#include "game/arenas/arena.h"
 
 // The match's effect and sound templates, spawned with Engine::spawn.
 namespace bt::effects {
 
-// Burst of sparks, debris and smoke with a flash and a fading glow; ends by itself. The cross
-// sounds "explosion", the circle "cpu-explosion".
-// `block` is the colour of the block that the mark replaces: its pieces fly out.
-Template crossExplosion(Color block);
-Template circleExplosion(Color block);
+// Burst of sparks, the block's pieces and the cloud its arena's blocks break into, with a flash
+// and a fading glow; ends by itself. The cross sounds "explosion", the circle "cpu-explosion".
+// `block` is the colour of the block that the mark replaces: its pieces fly out. The flash and
+// the glow are over within a fifth of a real second, slow motion or not, so the new mark shows
+// through them at once.
+Template crossExplosion(Color block, Blast blast = Blast::Splinters);
+Template circleExplosion(Color block, Blast blast = Blast::Splinters);
 // The endless glitter that runs along a winning line; tagged "sparkles".
 Template lineSparkle();
 // The dust that rises when the board lands; ends by itself.

@@ -28,8 +28,8 @@ void cameraControl(Scene& scene, CameraKind kind) {
 }  // namespace
 
 void buildArenaPresentation(Scene& scene, GameLogics& logic, const Arena& arena) {
-  logic.explosionEffect = effects::crossExplosion(arena.theme.block.color);
-  logic.explosionEffectCPU = effects::circleExplosion(arena.theme.block.color);
+  logic.explosionEffect = effects::crossExplosion(arena.theme.block.color, arena.theme.blast);
+  logic.explosionEffectCPU = effects::circleExplosion(arena.theme.block.color, arena.theme.blast);
   logic.LineSparkle_PS = effects::lineSparkle();
   logic.delay = 0;
 

@@ -7,6 +7,7 @@
 #include "game/match/cells.h"
 #include "game/presentation/ScoreBadge.h"
 #include "game/presentation/TimeManager.h"
+#include "game/presentation/WinBanner.h"
 #include "game/scenes/arena_presentation.h"
 #include "game/scenes/arena_scenery.h"
 #include "game/scenes/back_button.h"
@@ -98,16 +99,27 @@ void buildScoreBadge(Object& canvas, const Arena& arena, const BoardRecord& boar
   canvas.add<ScoreBadge>(board, score);
 }
 
-Text& buildHud(Scene& scene, Back& back, const Arena& arena, const BoardRecord& board) {
+struct Hud {
+  Text& turn;
+  Text& banner;
+};
+
+// The turn label stands low enough that, risen by the intro, it still clears the score panel in
+// the corner; the win banner takes its place at the end of the match.
+Hud buildHud(Scene& scene, Back& back, const Arena& arena, const BoardRecord& board) {
   Object& canvas = ui::spreadCanvas(scene);
   buildScoreBadge(canvas, arena, board);
-  Text& turn = ui::text(canvas, "textTurn", {{0, 640}, {900, 140}}, "", 96, style::kTurnLabel);
+  Text& turn = ui::text(canvas, "textTurn", {{0, 560}, {760, 140}}, "", 96, style::kTurnLabel);
   turn.plate = style::kLabelPlate;
   turn.outline = style::kSceneryOutline;
   turn.shadow = style::kSceneryShadow;
+  Text& banner = ui::text(canvas, "WinBanner", {{0, 600}, {900, 190}}, "", 150, style::kTitle);
+  banner.plate = style::kLabelPlate;
+  banner.outline = style::kSceneryOutline;
+  banner.shadow = style::kSceneryShadow;
   Button& backButton = buildBackButton(canvas);
   backButton.bind(back, "GoToMainMenu");
-  return turn;
+  return {turn, banner};
 }
 
 }  // namespace
@@ -125,7 +137,9 @@ void buildArena(Scene& scene, GameState& state, int arenaNumber) {
   scene.create("QualityFollower").add<PPforQuality>();
   Object& controller = scene.create(std::string(arena.rules.controllerName));
   auto& logic = controller.add<GameLogics>(state, arena.rules);
-  logic.textTurn = &buildHud(scene, back, arena, state.board(arenaNumber));
+  const Hud hud = buildHud(scene, back, arena, state.board(arenaNumber));
+  logic.textTurn = &hud.turn;
+  controller.add<WinBanner>(logic, state, hud.turn, hud.banner);
   logic.cameraHolder = &holder;
   logic.timeManager = &timeManager;
   buildArenaPresentation(scene, logic, arena);
