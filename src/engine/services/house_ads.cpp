@@ -19,7 +19,11 @@ constexpr Color kTitleInk{1, 0.85f, 0.3f, 1};
 constexpr Color kInk{0.92f, 0.94f, 1, 1};
 constexpr Color kTrack{1, 1, 1, 0.12f};
 constexpr Color kProgress{0.3f, 0.75f, 0.4f, 1};
-constexpr Color kBannerColor{0.1f, 0.45f, 0.35f, 1};
+constexpr Color kBannerColor{0.96f, 0.96f, 0.93f, 1};
+constexpr Color kBannerInk{0.1f, 0.12f, 0.22f, 1};
+constexpr Color kBannerSoftInk{0.3f, 0.33f, 0.42f, 1};
+constexpr Color kTag{1, 0.78f, 0.2f, 1};
+constexpr Color kTagInk{0.2f, 0.14f, 0.02f, 1};
 constexpr Color kControl{0.25f, 0.3f, 0.45f, 1};
 
 // The screen corner or edge centre each banner position counts from.
@@ -139,8 +143,22 @@ void HouseAds::unsubscribe(Subscription subscription) {
 void HouseAds::advance(Engine&) {
   if (bannerWanted_ && !banner_ && initialised_ && fill_ && now() >= bannerAt_) {
     banner_ = &overlayCanvas("AdBanner", kSortOrder - 1);
+    // Laid out as a banner advert is: a light strip with the "AD" tag, the name and a line of
+    // its pitch, and a call to act at the end.
+    constexpr float kW = kBannerSize.x, kH = kBannerSize.y;
     Object& strip = ui::panel(*banner_, "AdBannerStrip", {{0, 0}, kBannerSize}, kBannerColor);
-    ui::text(strip, "AdBannerText", {{0, 0}, kBannerSize}, std::string(wording_.banner), 40);
+    Object& tag = ui::panel(strip, "AdBannerTag", {{-kW / 2 + 44, kH / 2 - 26}, {56, 32}}, kTag);
+    ui::text(tag, "AdBannerTagText", {{0, 0}, {56, 32}}, "AD", 24, kTagInk);
+    Text& name = ui::text(strip, "AdBannerText", {{-40, 18}, {400, 56}},
+                          std::string(wording_.banner), 40, kBannerInk);
+    name.align = TextAlign::Left;
+    Text& pitch = ui::text(strip, "AdBannerPitch", {{-40, -26}, {400, 40}},
+                           std::string(wording_.line1), 28, kBannerSoftInk);
+    pitch.align = TextAlign::Left;
+    pitch.face = TextFace::Body;
+    Object& act = ui::panel(strip, "AdBannerAction", {{kW / 2 - 90, 0}, {140, 64}}, kProgress);
+    act.get<Image>()->catchesPointer = false;
+    ui::text(act, "AdBannerActionText", {{0, 0}, {140, 64}}, "PLAY", 34);
     placeBanner();
   }
   if (overlay_ && overlayKind_ == Kind::Rewarded) {

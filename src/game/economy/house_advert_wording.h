@@ -11,7 +11,7 @@ inline constexpr HouseAdWording kHouseAdWording{
     .title = "HOUSE ADVERT",
     .line1 = "Five arenas are waiting.",
     .line2 = "Beat the computer, earn coins!",
-    .banner = "HOUSE ADVERT - Blocktoe",
+    .banner = "Blocktoe",
     .art = houseAdvertArt,
 };
 
