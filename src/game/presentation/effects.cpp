@@ -19,6 +19,9 @@ constexpr FloatRange kGlowSeconds{0.12f, 0.18f};
 // Seconds of flight a burst has behind it at its birth: enough to be open in its first frame,
 // while the slow motion holds time nearly still.
 constexpr float kOpenBurst = 0.14f;
+// The block's pieces are born further out, flying off to the sides rather than at the player,
+// so they frame the new mark instead of hiding it.
+constexpr float kPiecesFlown = 0.4f;
 // The effects stand this far in front of the cell, towards the camera: at the cell's own centre
 // the mark and the blocks beside it would hide most of them.
 constexpr float kInFrontOfTheBoard = -1.4f;
@@ -42,7 +45,7 @@ struct BlastLook {
 
 constexpr BlastLook kBlastLooks[] = {
     // Splinters: many long thin pieces of the wood and a cloud of sawdust.
-    {{0.85f, 0.75f, 0.65f, 1}, 2.0f, 0.05f, 16, {0.62f, 0.5f, 0.36f, 0.6f}, 1.0f, -0.4f, 0.8f},
+    {{0.85f, 0.75f, 0.65f, 1}, 1.4f, 0.05f, 16, {0.62f, 0.5f, 0.36f, 0.6f}, 1.0f, -0.4f, 0.8f},
     // Bone dust: pale pieces and a thick chalky cloud.
     {{1.1f, 1.1f, 1.1f, 1}, 1.0f, 0, 12, {0.9f, 0.88f, 0.82f, 0.75f}, 1.6f, -0.7f, 0.4f},
     // Sand: a few clods and a heavy cloud that falls back.
@@ -134,14 +137,14 @@ void debris(Object& o, const EffectBudget& b, const BlastLook& look, Color block
   debris.add<ParticleEmitter>(
       Emission{.burst = share(b.debris, look.pieceShare),
                .life = {0.7f, 1.2f},
-               .speed = {3, 8},
-               .direction = {0, 0.4f, -1},
-               .spread = 70,
+               .speed = {4, 9},
+               .direction = {0, 0.5f, -0.5f},
+               .spread = 85,
                .radius = 0.5f,
                .offset = kFront,
                .gravity = look.pieceGravity,
                .drag = 0.4f,
-               .head = kOpenBurst,
+               .head = kPiecesFlown,
                .stretch = look.pieceStretch,
                .look = ParticleLook::Chunk,
                .startSize = 0.5f,
@@ -190,6 +193,24 @@ Template crossExplosion(Color block, Blast blast) {
 Template circleExplosion(Color block, Blast blast) {
   // The circle is the computer's mark, or the second player's: it must not sound like the cross.
   return explosion({0.6f, 0.95f, 1, 1}, {0.1f, 0.3f, 1, 1}, block, blast, "cpu-explosion");
+}
+
+Template lineGlow(Color color) {
+  return [color](Object& o) {
+    o.setName("LineGlow");
+    const EffectBudget& b = budgetOf(o);
+    // A few soft spots at a time, side by side along the line and in the marks' own plane, so
+    // the marks stand in front of the bar: together a glowing bar through them.
+    o.add<ParticleEmitter>(Emission{.rate = b.sparkleRate * 0.3f,
+                                    .looping = true,
+                                    .life = {0.5f, 0.7f},
+                                    .radius = 0.15f,
+                                    .startSize = 2.4f,
+                                    .endSize = 2.8f,
+                                    .startColor = {color.r, color.g, color.b, 0.16f},
+                                    .endColor = faded(color),
+                                    .realTime = true});
+  };
 }
 
 Template lineSparkle() {

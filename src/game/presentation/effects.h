@@ -13,6 +13,8 @@ namespace bt::effects {
 // through them at once.
 Template crossExplosion(Color block, Blast blast = Blast::Splinters);
 Template circleExplosion(Color block, Blast blast = Blast::Splinters);
+// One glowing spot of the bar through a winning line, in the winner's colour; endless.
+Template lineGlow(Color color);
 // The endless glitter that runs along a winning line; tagged "sparkles".
 Template lineSparkle();
 // The dust that rises when the board lands; ends by itself.

@@ -8,6 +8,7 @@
 #include "game/presentation/ScoreBadge.h"
 #include "game/presentation/TimeManager.h"
 #include "game/presentation/WinBanner.h"
+#include "game/presentation/WinningLine.h"
 #include "game/scenes/arena_presentation.h"
 #include "game/scenes/arena_scenery.h"
 #include "game/scenes/back_button.h"
@@ -140,6 +141,7 @@ void buildArena(Scene& scene, GameState& state, int arenaNumber) {
   const Hud hud = buildHud(scene, back, arena, state.board(arenaNumber));
   logic.textTurn = &hud.turn;
   controller.add<WinBanner>(logic, state, hud.turn, hud.banner);
+  controller.add<WinningLine>(logic, state.board(arenaNumber), arena);
   logic.cameraHolder = &holder;
   logic.timeManager = &timeManager;
   buildArenaPresentation(scene, logic, arena);
