@@ -57,10 +57,7 @@ constexpr SurfaceLook kSurfaceLooks[] = {
 };
 static_assert(std::size(kSurfaceLooks) == static_cast<std::size_t>(Surface::Regolith) + 1);
 
-// In the order of LitLook: what each lit program is compiled with.
-constexpr const char* kLitDefines[] = {"", "#define GRAINED\n",
-                                       "#define GRAINED\n#define RELIEF\n"};
-static_assert(std::size(kLitDefines) == kLitLooks);
+static_assert(std::size(shaders::kLitVariants) == kLitLooks);
 
 // Inverse transpose of the model's 3 × 3 part, so normals stay normal under uneven scales. That
 // is the cofactor matrix over the determinant; the cyclic indices give the cofactors' signs.
@@ -83,11 +80,9 @@ std::array<float, 9> normalMatrix(const Mat4& m) {
 }  // namespace
 
 bool MeshPass::buildLit(LitProgram& lit, LitLook look, bool graded, std::string& whyNot) const {
-  const char* const defines = kLitDefines[static_cast<std::size_t>(look)];
-  const std::string vertex = shaders::withPrelude(shaders::kLitVertex, defines);
-  const std::string fragment =
-      shaders::withPrelude(shaders::withGrading(shaders::kLitFragment, graded).c_str(), defines);
-  if (!lit.program.build(vertex.c_str(), fragment.c_str(), *programs_, whyNot)) return false;
+  const shaders::StageSources s = shaders::sourcesOf(
+      shaders::Program::Lit, {.variant = static_cast<std::size_t>(look), .graded = graded});
+  if (!lit.program.build(s.vertex.c_str(), s.fragment.c_str(), *programs_, whyNot)) return false;
   findLitUniforms(lit);
   return true;
 }
@@ -131,8 +126,8 @@ bool MeshPass::init(const ProgramCache& programs, std::string&) {
 
 bool MeshPass::depthReady() {
   return depthBuilt_.ready("shadows cannot be drawn", [this](std::string& why) {
-    if (!depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, *programs_, why))
-      return false;
+    const shaders::StageSources s = shaders::sourcesOf(shaders::Program::Depth);
+    if (!depth_.build(s.vertex.c_str(), s.fragment.c_str(), *programs_, why)) return false;
     depthModel_ = depth_.uniform("uLightModel");
     return true;
   });

@@ -22,9 +22,6 @@ constexpr Batch kBatches[] = {{false, ParticleLook::Glow},
                               {true, ParticleLook::Chunk},
                               {true, ParticleLook::Glow}};
 
-// In the order of ParticleLook: what each look's program is built with.
-constexpr const char* kLookDefines[] = {"#define GLOW\n", "#define CHUNK\n"};
-
 // The corners a particle is drawn with, in its own square from -0.5 to 0.5: the whole square, as
 // two triangles, for a chunk, and for a glow the octagon around the circle its light fills. Its
 // light is under half a step of a colour channel beyond 0.9 of its radius, so the octagon stops
@@ -48,16 +45,13 @@ ParticlePass::~ParticlePass() {
 }
 
 bool ParticlePass::init(const ProgramCache& programs, bool fullPrecision, std::string& whyNot) {
-  static_assert(std::size(kLookDefines) == std::tuple_size_v<decltype(looks_)>);
+  // In the order of ParticleLook.
+  static_assert(std::size(shaders::kParticleVariants) == std::tuple_size_v<decltype(looks_)>);
   for (std::size_t k = 0; k < looks_.size(); ++k) {
     LookProgram& look = looks_[k];
-    const char* const define = kLookDefines[k];
-    const std::string vertex =
-        shaders::withPrelude(shaders::withGradeColour(shaders::kParticleVertex).c_str(), define);
-    const std::string fragment = shaders::atPrecision(
-        shaders::withPrelude(shaders::withGrading(shaders::kParticleFragment).c_str(), define),
-        fullPrecision);
-    if (!look.program.build(vertex.c_str(), fragment.c_str(), programs, whyNot)) return false;
+    const shaders::StageSources s = shaders::sourcesOf(
+        shaders::Program::Particle, {.variant = k, .fullPrecision = fullPrecision});
+    if (!look.program.build(s.vertex.c_str(), s.fragment.c_str(), programs, whyNot)) return false;
     look.viewProjection = look.program.uniform("uViewProjection");
     look.right = look.program.uniform("uRight");
     look.up = look.program.uniform("uUp");

@@ -16,7 +16,7 @@ namespace bt {
 class ParticlePass {
  public:
   ~ParticlePass();
-  // `fullPrecision` builds the programs at full precision (shaders::atPrecision).
+  // `fullPrecision` builds the programs at full precision (see shaders::ProgramRecipe).
   bool init(const ProgramCache& programs, bool fullPrecision, std::string& whyNot);
   void draw(const FrameScene& scene, const Mat4& viewProjection, Vec3 right, Vec3 up,
             const PictureGrade& grade);

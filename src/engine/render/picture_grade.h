@@ -13,7 +13,7 @@ struct PictureGrade {
   float ownGlow = 0;
 };
 
-// A program's grade uniforms, from shaders::withGrading.
+// A program's grade uniforms, in the programs whose recipe grades them (shaders::Grading).
 class GradeUniforms {
  public:
   void find(const ShaderProgram& program) {

@@ -11,9 +11,8 @@ namespace bt {
 
 namespace {
 constexpr int kGlowDivisor = 4;  // the glow is soft, so a quarter of the resolution is plenty
-// In the order of EdgeSmoothing: what each finishing program is compiled with.
-constexpr const char* kFinishDefines[] = {"", "#define SMOOTH 1\n",
-                                          "#define SMOOTH 1\n#define FAR 1\n"};
+// The finishing program's variant: in the order of EdgeSmoothing, each without the glow and
+// with it.
 constexpr std::size_t finishKind(EdgeSmoothing smoothing, bool glow) {
   return static_cast<std::size_t>(smoothing) * 2 + (glow ? 1 : 0);
 }
@@ -31,14 +30,11 @@ bool PostPass::init(const ProgramCache& programs, bool fullPrecision, std::strin
 }
 
 bool PostPass::buildFinish(std::size_t kind, std::string& whyNot) {
-  static_assert(std::size(kFinishDefines) * 2 == std::tuple_size_v<decltype(finishes_)>);
+  static_assert(std::size(shaders::kFinishVariants) == std::tuple_size_v<decltype(finishes_)>);
   Finish& finish = finishes_[kind];
-  const std::string defines =
-      std::string(kFinishDefines[kind / 2]) + (kind % 2 ? "#define GLOW 1\n" : "");
-  const std::string fragment =
-      shaders::atPrecision(shaders::withPrelude(shaders::kFinishFragment, defines), fullPrecision_);
-  if (!finish.program.build(shaders::kScreenVertex, fragment.c_str(), *programs_, whyNot))
-    return false;
+  const shaders::StageSources s = shaders::sourcesOf(
+      shaders::Program::Finish, {.variant = kind, .fullPrecision = fullPrecision_});
+  if (!finish.program.build(s.vertex.c_str(), s.fragment.c_str(), *programs_, whyNot)) return false;
   finish.texel = finish.program.uniform("uTexel");
   finish.program.use();
   glUniform1i(finish.program.uniform("uImage"), 0);
@@ -47,14 +43,12 @@ bool PostPass::buildFinish(std::size_t kind, std::string& whyNot) {
 }
 
 bool PostPass::buildGlow(std::string& whyNot) {
-  const std::string bright =
-      shaders::atPrecision(shaders::withGrading(shaders::kBrightFragment), fullPrecision_);
-  const std::string glow =
-      shaders::atPrecision(shaders::withGrading(shaders::kGlowFragment), fullPrecision_);
-  const std::string glowAdd = shaders::atPrecision(shaders::kGlowAddFragment, fullPrecision_);
-  if (!bright_.build(shaders::kScreenVertex, bright.c_str(), *programs_, whyNot) ||
-      !glow_.build(shaders::kScreenVertex, glow.c_str(), *programs_, whyNot) ||
-      !glowAdd_.build(shaders::kScreenVertex, glowAdd.c_str(), *programs_, whyNot))
+  const auto build = [&](ShaderProgram& p, shaders::Program program) {
+    const shaders::StageSources s = shaders::sourcesOf(program, {.fullPrecision = fullPrecision_});
+    return p.build(s.vertex.c_str(), s.fragment.c_str(), *programs_, whyNot);
+  };
+  if (!build(bright_, shaders::Program::Bright) || !build(glow_, shaders::Program::Glow) ||
+      !build(glowAdd_, shaders::Program::GlowAdd))
     return false;
   glowTexel_ = glow_.uniform("uTexel");
   brightGrade_.find(bright_);

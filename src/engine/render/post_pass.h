@@ -18,7 +18,7 @@ class PostPass {
   ~PostPass();
   // The programs are built the first time a frame asks for the glow or for a finish: a level
   // that shows neither never pays for them, nor for what the driver keeps of each.
-  // `fullPrecision` builds them at full precision (shaders::atPrecision).
+  // `fullPrecision` builds them at full precision (see shaders::ProgramRecipe).
   bool init(const ProgramCache& programs, bool fullPrecision, std::string& whyNot);
   // The glow of `picture` (a texture of any size), for a screen of that size; false if it has no
   // target.

@@ -10,10 +10,10 @@
 namespace bt {
 
 namespace {
-// The named skies besides the plain gradient, by their kind, and what each is built with.
+// The named skies besides the plain gradient, by their kind; each kind's program is built
+// without clouds and with them.
 constexpr std::string_view kNamedSkies[] = {"stars", "dusk"};
-constexpr const char* kKindDefines[] = {"", "#define STARS\n", "#define DUSK\n"};
-static_assert(std::size(kKindDefines) == std::size(kNamedSkies) + 1);
+static_assert(std::size(shaders::kSkyVariants) == (std::size(kNamedSkies) + 1) * 2);
 
 std::size_t kindOf(const std::string& name) {
   for (std::size_t k = 0; k < std::size(kNamedSkies); ++k)
@@ -27,7 +27,7 @@ SkyPass::~SkyPass() {
 }
 
 bool SkyPass::init(const ProgramCache& programs, std::string&) {
-  static_assert(std::size(kKindDefines) == kKinds);
+  static_assert(std::size(kNamedSkies) + 1 == kKinds);
   programs_ = &programs;
   glGenVertexArrays(1, &vao_);
   return true;
@@ -36,11 +36,9 @@ bool SkyPass::init(const ProgramCache& programs, std::string&) {
 SkyPass::Variant* SkyPass::variant(std::size_t kind, bool clouds, bool graded) {
   Variant& v = variants_[(kind * 2 + (clouds ? 1 : 0)) * 2 + (graded ? 1 : 0)];
   const bool built = v.built.ready("the sky cannot be drawn", [&](std::string& why) {
-    const std::string defines =
-        std::string(kKindDefines[kind]) + (clouds ? "#define CLOUDS\n" : "");
-    const std::string fragment =
-        shaders::withPrelude(shaders::withGrading(shaders::kSkyFragment, graded).c_str(), defines);
-    if (!v.program.build(shaders::kSkyVertex, fragment.c_str(), *programs_, why)) return false;
+    const shaders::StageSources s = shaders::sourcesOf(
+        shaders::Program::Sky, {.variant = kind * 2 + (clouds ? 1 : 0), .graded = graded});
+    if (!v.program.build(s.vertex.c_str(), s.fragment.c_str(), *programs_, why)) return false;
     const ShaderProgram& p = v.program;
     v.inverse = p.uniform("uInverseViewProjection");
     v.top = p.uniform("uTop");

@@ -92,11 +92,9 @@ UiPass::Group groupOf(Mode mode) {
 }
 
 // The UI's program for each group, each its own build of one source.
-std::string uiFragmentSource(UiPass::Group group) {
-  static constexpr std::array<std::string_view, UiPass::kGroups> kDefines{
-      "#define FLAT 1\n", "#define SHAPES 1\n", "#define TEXT 1\n", "#define ICONS 1\n",
-      "#define PICTURE 1\n"};
-  return shaders::withPrelude(shaders::kUiFragment, kDefines[static_cast<std::size_t>(group)]);
+shaders::StageSources uiSources(UiPass::Group group) {
+  static_assert(std::size(shaders::kUiVariants) == UiPass::kGroups);
+  return shaders::sourcesOf(shaders::Program::Ui, {.variant = static_cast<std::size_t>(group)});
 }
 
 }  // namespace
@@ -138,9 +136,11 @@ bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
   // went: there the first frame asks, after it has set its texts, and the compiles cost the
   // start nothing meanwhile. A desktop driver compiles as it is handed the sources. The
   // pictures' program is left for later (pictureProgramReady()).
-  for (int k = 0; k < kPictureGroup; ++k)
-    programs_[static_cast<std::size_t>(k)].program.start(
-        shaders::kUiVertex, uiFragmentSource(static_cast<Group>(k)).c_str(), programs);
+  for (int k = 0; k < kPictureGroup; ++k) {
+    const shaders::StageSources s = uiSources(static_cast<Group>(k));
+    programs_[static_cast<std::size_t>(k)].program.start(s.vertex.c_str(), s.fragment.c_str(),
+                                                         programs);
+  }
   if (!text_.open(whyNot)) return false;
   static constexpr float kCorners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
   glGenVertexArrays(1, &shapeVao_);
@@ -204,8 +204,8 @@ bool UiPass::programsReady(std::string& whyNot) {
 void UiPass::startPictureProgram() {
   if (pictureStarted_) return;
   pictureStarted_ = true;
-  programs_[kPictureGroup].program.start(shaders::kUiVertex,
-                                         uiFragmentSource(kPictureGroup).c_str(), *programCache_);
+  const shaders::StageSources s = uiSources(kPictureGroup);
+  programs_[kPictureGroup].program.start(s.vertex.c_str(), s.fragment.c_str(), *programCache_);
 }
 
 bool UiPass::pictureProgramReady() {
