@@ -2,7 +2,8 @@
 // the page keeps one (set aside, one console line, play from the start), the saved game of the
 // builds that kept it in IndexedDB (moved over whole), storage cleared or refused under a running
 // page (noticed, kept again, said once), and reloads and closed tabs right after a coin change
-// (none lost). Each case runs in a browser context of its own, so one's storage never meets
+// (none lost); and bad input from the page's address or its command function never ends the
+// page (the web build catches no exceptions, so no such path may throw). Each case runs in a browser context of its own, so one's storage never meets
 // another's. Prints "N passed, N failed"; skips where Chromium or the web build are missing,
 // except on CI.
 import {launch, missing, phone, serve} from './chromium.mjs';
@@ -49,6 +50,8 @@ const context = async (before, ...args) => {
     const t = await c.newPage();
     await t.emulate({viewport: phone, userAgent: await browser.userAgent()});
     t.on('console', (m) => {
+      // The bare origin's page asks for an icon it has not got, sometimes only after it is left.
+      if (/favicon\.ico$/.test(m.location()?.url ?? '')) return;
       if (m.type() === 'error') errors.push(m.text());
       else lines.push(m.text());
     });
@@ -64,7 +67,7 @@ const context = async (before, ...args) => {
   if (before) {
     await first.goto(`${address}probe.txt`);
     await first.evaluate(before, ...args);
-    // What the bare origin's page said (its missing icon, say) is not the game's.
+    // What the bare origin's page said is not the game's.
     lines.length = 0;
     errors.length = 0;
   }
@@ -106,7 +109,8 @@ try {
               aside.length === 1 && kept[record] !== text &&
               (text.length === [...text].filter((ch) => ch.charCodeAt(0) < 256).length
                    ? kept[aside[0]] === text : kept[aside[0]].length > 0),
-          `${said.join(' | ')}; records ${JSON.stringify(kept)}; ${await coins(ctx.tab)} coins`);
+          `${said.join(' | ')}; records ${JSON.stringify(kept)}; ${await coins(ctx.tab)} coins; ` +
+              `errors ${ctx.errors.join(' | ')}`);
     // Play goes on and saves beside what was set aside.
     await change(ctx.tab);
     const later = await ctx.reopen();
@@ -230,6 +234,35 @@ try {
           `${closedLost} of 3 lost`);
     check('no error on the console while reloading', noErrors(ctx), ctx.errors.join(' | '));
     await ctx.c.close();
+  }
+  // Bad parameters are said on the page; bad commands are answered; the game plays on.
+  {
+    const c = await browser.createBrowserContext();
+    const tab = await c.newPage();
+    const errors = [];
+    tab.on('pageerror', (e) => errors.push(String(e)));
+    tab.on('console', (m) => {
+      if (m.type() === 'error' || /stopped|exception/i.test(m.text())) errors.push(m.text());
+    });
+    await tab.goto(`${address}?probe=&seed=x1&quality=99`);
+    await tab.waitForFunction(() => /parameters/.test(document.getElementById('message').textContent),
+                              {timeout: 60000});
+    check('bad page parameters are said on the page', errors.length === 0,
+          await tab.evaluate(() => document.getElementById('message').textContent));
+    await tab.goto(`${address}?probe=&seed=3`);
+    await tab.waitForFunction(firstFrame, {timeout: 60000});
+    const answers = [];
+    for (const line of ['frames 1e999', 'frames -1', 'wait nan', 'tap x y', 'tap 99 99',
+                        'point 1e40 0', 'drag 0 0 0 0 -1', 'print object', 'print nothing',
+                        'call Wallet', 'call Wallet NoSuchOperation', 'load NoSuchScene',
+                        '\u00ff\ud800 x', 'x'.repeat(100000), 'frames 1 # fine'])
+      answers.push(await command(tab, line));
+    const scene = await command(tab, 'print scene');
+    check('bad commands are answered and the game plays on',
+          errors.length === 0 && answers.slice(0, -1).every((a) => a.length > 0) &&
+              /^# scene \{"name":"Menu"/.test(scene),
+          `${errors.join(' | ')}; ${JSON.stringify(answers.map((a) => a.slice(0, 60)))}; ${scene}`);
+    await c.close();
   }
 } catch (e) {
   check('the saves cases ran through', false, e.stack || e.message);

@@ -72,13 +72,14 @@
 
   // Storage cleared under the page (the site's data deleted, say) would lose every change until
   // the next save, and all of them when none comes before the tab goes: the records are looked
-  // at every second and written again when one is missing or not what this tab wrote.
+  // at every second and written again when one has gone. One that is there but different was
+  // written by a second tab of a browser without Web Locks, which was warned of; answering it
+  // would only start the two tabs writing over each other every second.
   const lookAgain = () => {
     if (unread || refused || !storage) return;
     try {
-      // Not `for (const [name, text] of kept)`: the build's minifier drops the destructuring.
       for (const name of kept.keys()) {
-        if (storage.getItem(prefix + name) === kept.get(name)) continue;
+        if (storage.getItem(prefix + name) !== null) continue;
         say('the saved game was removed from the browser\'s storage under the page; keeping it ' +
             'again');
         s.keep();
