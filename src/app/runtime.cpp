@@ -37,8 +37,8 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
                  std::ostream& err, std::unique_ptr<Preferences> save)
     : options_(options),
       err_(err),
-      engine_(EngineConfig{&out, &err, options.seed.value_or(0)}),
-      platform_(std::move(platform)) {
+      platform_(std::move(platform)),
+      engine_(EngineConfig{&out, &err, options.seed.value_or(0)}) {
   engine_.setPreferences(save ? std::move(save) : openSave(options, err));
   // The engine takes 0 for "no seed given"; a run asked for with --seed 0 must repeat as well.
   if (options.seed) engine_.random().seed(*options.seed);

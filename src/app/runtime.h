@@ -42,8 +42,10 @@ class Runtime {
   Options options_;
   std::ostream& err_;
   GameState state_;  // before the engine: its teardown runs hooks that hold the state
-  Engine engine_;
+  // Before the engine too: the engine draws through the platform's presenter, which the hooks
+  // of its teardown may still ask about the pictures.
   std::unique_ptr<Platform> platform_;
+  Engine engine_;
   std::int64_t frames_ = 0;
   bool finished_ = false;
 };

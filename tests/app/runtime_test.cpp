@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string_view>
 
+#include "engine/core/presenter.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "support/temp_folder.h"
 
@@ -40,6 +42,50 @@ TEST(RuntimeTest, TheGameStateOutlivesTheEngineWhoseTeardownRunsHooksHoldingIt) 
     ASSERT_TRUE(runtime.begin("Holder"));
   }
   EXPECT_EQ(seen, std::vector<std::string>{url});
+}
+
+// A backend whose presenter, like a window's renderer, belongs to it and has drawn one picture.
+class PicturePlatform : public HeadlessPlatform {
+ public:
+  PicturePlatform() : HeadlessPlatform(Vec2{540, 960}, 60) {}
+  Presenter* presenter() override { return &presenter_; }
+
+ private:
+  struct Pictures : Presenter {
+    void present(Engine&) override {}
+    bool holdsPicture(std::string_view name) const override { return name == held; }
+    std::string held = "a picture whose name is long enough to live on the heap";
+  };
+  Pictures presenter_;
+};
+
+// Asks the engine about the pictures on its way out, as a scene's teardown may.
+class PictureAsker : public Behaviour {
+ public:
+  explicit PictureAsker(std::vector<bool>& answers) : answers_(answers) {}
+  void onDestroy() override {
+    answers_.push_back(
+        engine().holdsPicture("a picture whose name is long enough to live on the heap"));
+  }
+
+ private:
+  std::vector<bool>& answers_;
+};
+
+TEST(RuntimeTest, ThePlatformOutlivesTheEngineWhoseTeardownAsksAboutThePictures) {
+  Options options;
+  options.probeUrl = "";
+  const test::TempFolder folder("runtime");
+  options.prefs = (folder / "prefs.json").string();
+  std::vector<bool> answers;
+  {
+    std::ostringstream out, err;
+    Runtime runtime(options, std::make_unique<PicturePlatform>(), out, err);
+    runtime.engine().setSceneList(
+        {{"Asker", [&](Scene& s) { s.create("Asker").add<PictureAsker>(answers); }}});
+    ASSERT_TRUE(runtime.begin("Asker"));
+  }
+  EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 namespace bt {
 
-Behaviour::~Behaviour() { engine().scheduler().cancel(*this); }
+// One never added to an object had nothing scheduled, and has no engine to reach.
+Behaviour::~Behaviour() {
+  if (attached()) engine().scheduler().cancel(*this);
+}
 
 const Operation* Behaviour::findOperation(std::string_view name) const {
   for (const Operation& o : operations())

@@ -1,11 +1,11 @@
 #pragma once
-#include <cstdint>
 #include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/core/sequence.h"
 
 namespace bt {
@@ -36,12 +36,7 @@ constexpr Operation op(std::string_view name) {
 }
 
 // Names a behaviour without owning it, for what refers across objects (a button's bindings).
-// The engine's registry tells whether it still lives, even when a newer behaviour has taken its
-// memory.
-struct BehaviourHandle {
-  Behaviour* behaviour = nullptr;
-  std::uint64_t serial = 0;
-};
+using BehaviourHandle = Handle<Behaviour>;
 
 // Game logic attached to an object. Hooks run in this order of life: awake, onEnable, start
 // (before the first update), update / fixedUpdate, onDisable, onDestroy.
@@ -72,7 +67,6 @@ class Behaviour : public Component {
   bool awoken() const { return awoken_; }
   bool live() const { return live_; }
   bool started() const { return started_; }
-  BehaviourHandle handle() { return {this, serial_}; }
 
  protected:
   void enabledChanged() override;
@@ -82,7 +76,6 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool live_ = false;  // onEnable ran and onDisable has not
   bool started_ = false;
-  std::uint64_t serial_ = 0;  // given by the engine's registry, never reused
   std::vector<Sequence> sequences_;
 };
 

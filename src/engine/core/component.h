@@ -23,6 +23,8 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   Object& object() const { return *owner_; }
+  // False only between being made and being added to an object.
+  bool attached() const { return owner_ != nullptr; }
   Engine& engine() const;
 
   bool enabled() const { return enabled_; }

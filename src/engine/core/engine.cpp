@@ -219,17 +219,8 @@ void Engine::keepAcrossScenes(Object& root) {
 }
 
 void Engine::registerBehaviour(Behaviour& b) {
-  b.serial_ = ++lastSerial_;
   behaviours_.push_back(&b);
   fresh_.push_back(&b);
-}
-
-Behaviour* Engine::resolve(BehaviourHandle handle) const {
-  // Only a registered pointer may be read: the registry forgets a behaviour as it dies.
-  Behaviour* b = handle.behaviour;
-  const bool registered =
-      b && std::find(behaviours_.begin(), behaviours_.end(), b) != behaviours_.end();
-  return registered && b->serial_ == handle.serial ? b : nullptr;
 }
 
 void Engine::wake(Behaviour& b) {

@@ -139,9 +139,8 @@ class Engine {
   bool quitRequested() const { return quit_; }
 
   // Life-cycle plumbing used by Object and Behaviour.
+  ObjectSlots& objectSlots() { return objects_; }
   void registerBehaviour(Behaviour& b);
-  // The behaviour, or null once it has died.
-  Behaviour* resolve(BehaviourHandle handle) const;
   void behaviourEnabledChanged(Behaviour& b);
   void activityChanged(Object& root, bool nowActive);
   void objectDying(Object& o);
@@ -189,6 +188,7 @@ class Engine {
   Object* findIn(const Scene& s, std::string_view path, bool includeInactive) const;
 
   EngineConfig config_;
+  ObjectSlots objects_;  // before the scenes, whose objects leave it as they die
   Time time_;
   Scheduler scheduler_;
   Log log_;
@@ -220,7 +220,6 @@ class Engine {
   std::vector<Behaviour*> fresh_;       // added since the last wake-up; null once destroyed
   std::size_t awaitingStart_ = 0;       // live and not started
   std::size_t deadBehaviours_ = 0;
-  std::uint64_t lastSerial_ = 0;
   std::vector<Object*> doomed_;
   struct TimedDestroy {
     Object* object;

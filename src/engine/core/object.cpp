@@ -8,14 +8,23 @@
 namespace bt {
 
 Object::Object(Engine& engine, std::string name, Object* parent)
-    : engine_(engine), name_(std::move(name)), parent_(parent), transform_(*this) {}
+    : engine_(engine),
+      id_(engine.objectSlots().add(*this)),
+      name_(std::move(name)),
+      parent_(parent),
+      transform_(*this) {}
 
 Object::~Object() {
   engine_.objectDying(*this);
   // Children go before our components, so a child's onDestroy still finds its parent whole. Each
   // leaves the list before it dies, so the hooks of its death walk no half-gone slot.
   while (!children_.empty()) release(*children_.front()).reset();
+  // Its hooks and its children's have run: from here on a handle finds nothing, and its
+  // components, which go next, are reached through it no more.
+  engine_.objectSlots().remove(id_);
 }
+
+Handle<Object>::Handle(Object& object) : slots_(&object.engine().objectSlots()), id_(object.id()) {}
 
 std::unique_ptr<Object> Object::release(Object& child) {
   auto it = std::find_if(children_.begin(), children_.end(),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object_slots.h"
 #include "engine/core/transform.h"
 
 namespace bt {
@@ -22,6 +23,8 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   Engine& engine() const { return engine_; }
+  // Its name in the engine's table while it lives; a Handle made from it goes by this.
+  ObjectId id() const { return id_; }
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
@@ -67,6 +70,7 @@ class Object {
   void hierarchyActivityChanged(bool nowActive);
 
   Engine& engine_;
+  ObjectId id_;
   std::string name_;
   std::string tag_;
   Object* parent_;

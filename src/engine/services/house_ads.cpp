@@ -120,10 +120,17 @@ void HouseAds::endRewarded(Event event) {
   if (!overlay_ || overlayKind_ != Kind::Rewarded) return;
   close(Kind::Rewarded);
   const AdInfo info{kNetwork, "rewardedVideo"};
-  // A handler may subscribe or unsubscribe while the event is delivered.
-  const std::vector<Listener> listeners = listeners_;
-  for (const Listener& l : listeners)
-    if (l.event == event) l.handler(info);
+  // A handler may subscribe or unsubscribe while the event is delivered. Those subscribed when
+  // it began are told, but not one unsubscribed on the way: what it belonged to may be gone.
+  // Newcomers wait for the next event. Each runs from its own copy, as the list may grow.
+  ++dispatching_;
+  const std::size_t standing = listeners_.size();
+  for (std::size_t i = 0; i < standing; ++i) {
+    if (listeners_[i].id == kUnsubscribed || listeners_[i].event != event) continue;
+    const Handler handler = listeners_[i].handler;
+    handler(info);
+  }
+  if (--dispatching_ == 0) dropUnsubscribed();
 }
 
 HouseAds::Subscription HouseAds::onRewardedCompleted(Handler handler) {
@@ -137,7 +144,14 @@ HouseAds::Subscription HouseAds::onRewardedSkipped(Handler handler) {
 }
 
 void HouseAds::unsubscribe(Subscription subscription) {
-  std::erase_if(listeners_, [&](const Listener& l) { return l.id == subscription; });
+  // Only marked while a dispatch walks the list, so that it keeps its place; gone after it.
+  for (Listener& l : listeners_)
+    if (l.id == subscription) l.id = kUnsubscribed;
+  if (dispatching_ == 0) dropUnsubscribed();
+}
+
+void HouseAds::dropUnsubscribed() {
+  std::erase_if(listeners_, [](const Listener& l) { return l.id == kUnsubscribed; });
 }
 
 void HouseAds::advance(Engine&) {

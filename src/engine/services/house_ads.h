@@ -55,6 +55,7 @@ class HouseAds : public AdService {
  private:
   enum class Event { Completed, Skipped };
   enum class Kind { Interstitial, Rewarded };
+  static constexpr Subscription kUnsubscribed = 0;  // the ids given start at 1
   struct Listener {
     Subscription id;
     Event event;
@@ -67,6 +68,7 @@ class HouseAds : public AdService {
   void close(Kind kind);
   void endRewarded(Event event);
   void placeBanner();
+  void dropUnsubscribed();
 
   Engine& engine_;
   bool fill_;
@@ -85,6 +87,7 @@ class HouseAds : public AdService {
   Object* banner_ = nullptr;
   std::vector<Listener> listeners_;
   Subscription nextId_ = 1;
+  int dispatching_ = 0;  // events being delivered, one inside another's handler
 };
 
 }  // namespace bt

@@ -15,7 +15,7 @@ void Button::bind(Behaviour& target, std::string_view operation) {
   if (!o)
     throw std::logic_error("button " + object().name() + " is bound to unknown operation " +
                            std::string(operation));
-  bindings_.push_back({target.handle(), o});
+  bindings_.push_back({BehaviourHandle(target), o});
 }
 
 bool Button::clickable() const {
@@ -43,7 +43,7 @@ void Button::release(bool inside) {
   const std::size_t acting = actions_.size();
   for (std::size_t i = 0; i < bound; ++i) {
     const Binding b = bindings_[i];
-    if (Behaviour* target = engine().resolve(b.target); target && !target->object().destroyed())
+    if (Behaviour* target = b.target.get(); target && !target->object().destroyed())
       b.op->run(*target);
   }
   for (std::size_t i = 0; i < acting; ++i) {

@@ -97,6 +97,15 @@ TEST_F(EngineTest, ABehaviourAddedWhileItCannotRunWakesWhenItCan) {
                                               "a.start", "b.start", "a.update", "b.update"}));
 }
 
+// A behaviour made and dropped before it was added anywhere (a builder that gave up) has no
+// engine to leave.
+TEST(BehaviourTest, OneThatWasNeverAttachedDiesWithoutItsObject) {
+  std::vector<std::string> events;
+  auto unattached = std::make_unique<Recorder>(events, "u");
+  unattached.reset();
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(EngineTest, DelayedCallComesDueInGameTimeAndStretchesWithTheTimeScale) {
   engine.time().setTimeScale(0.5f);
   recorder->invoke("Ping", 1.0f);
