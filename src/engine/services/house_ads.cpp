@@ -178,15 +178,10 @@ void HouseAds::advance(Engine&) {
   if (overlay_ && overlayKind_ == Kind::Rewarded) {
     const double left = rewardedEnds_ - now();
     if (left <= 0) return endRewarded(Event::Completed);
-    countdown_->get<Text>()->text = countdownText(left);
-    progress_->get<Image>()->fillAmount = static_cast<float>(1 - left / kRewardedSeconds);
+    if (countdown_) countdown_->get<Text>()->text = countdownText(left);
+    if (progress_)
+      progress_->get<Image>()->fillAmount = static_cast<float>(1 - left / kRewardedSeconds);
   }
-}
-
-void HouseAds::objectDestroyed(Object& o) {
-  // Only the end of the run takes our overlays away without us; nobody is left to tell.
-  if (&o == banner_) banner_ = nullptr;
-  if (&o == overlay_) overlay_ = countdown_ = progress_ = nullptr;
 }
 
 }  // namespace bt

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/services/ads.h"
 
 namespace bt {
@@ -47,7 +48,6 @@ class HouseAds : public AdService {
   void unsubscribe(Subscription subscription) override;
 
   void advance(Engine& engine) override;
-  void objectDestroyed(Object& o) override;
 
   bool showingAdvert() const { return overlay_ != nullptr; }
   bool bannerShown() const { return banner_ != nullptr; }
@@ -80,11 +80,12 @@ class HouseAds : public AdService {
   double bannerAt_ = 0;
   bool bannerWanted_ = false;
   BannerPosition bannerWhere_ = BannerPosition::Bottom;
-  Object* overlay_ = nullptr;
+  // Our overlays: only the end of the run takes them away without us.
+  Handle<Object> overlay_;
   Kind overlayKind_ = Kind::Interstitial;
-  Object* countdown_ = nullptr;
-  Object* progress_ = nullptr;
-  Object* banner_ = nullptr;
+  Handle<Object> countdown_;
+  Handle<Object> progress_;
+  Handle<Object> banner_;
   std::vector<Listener> listeners_;
   Subscription nextId_ = 1;
   int dispatching_ = 0;  // events being delivered, one inside another's handler

@@ -7,7 +7,7 @@ namespace bt {
 // A horizontal scroll bar: value 0 at its left end, 1 at its right; the handle child shows it.
 class Scrollbar final : public Component {
  public:
-  Object* handle = nullptr;
+  Handle<Object> handle;
   float value() const { return value_; }
   void setValue(float v);
 
@@ -29,8 +29,8 @@ class ScrollStrip final : public Behaviour {
   bool dragging() const { return dragging_; }
 
   // Scene content.
-  Object* content = nullptr;
-  Scrollbar* scrollbar = nullptr;
+  Handle<Object> content;
+  Handle<Scrollbar> scrollbar;
   float spacing = 600;
 
  private:

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/components.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 
 namespace bt {
@@ -153,7 +154,7 @@ class Button final : public Component {
 // shows its selected colour, so the choice is visible.
 class Toggle final : public Component {
  public:
-  Object* graphic = nullptr;
+  Handle<Object> graphic;
   int group = 0;  // 0: on its own; toggles under one parent with the same group exclude each other
 
   bool isOn() const { return on_; }
@@ -176,8 +177,8 @@ class Slider final : public Component {
   float minValue = 0;
   float maxValue = 1;
   bool interactable = true;
-  Object* fill = nullptr;    // its Image's fillAmount shows the value
-  Object* handle = nullptr;  // a child moved across the slider's width
+  Handle<Object> fill;    // its Image's fillAmount shows the value
+  Handle<Object> handle;  // a child moved across the slider's width
 
   float value() const { return value_; }
   // Clamps to the range; tells the listeners only when the value really changes.

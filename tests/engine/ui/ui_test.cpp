@@ -5,6 +5,7 @@
 #include "engine/services/audio.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_strip.h"
 #include "engine/ui/ui_input.h"
 
 namespace bt {
@@ -486,6 +487,60 @@ TEST_F(UiTest, LoadingBarSliderIgnoresThePointer) {
   pressAndRelease({r.max.x - 1, r.center().y});
   EXPECT_NEAR(s.value(), 0.4f, 1e-6);
   EXPECT_NEAR(s.fill->get<Image>()->fillAmount, 0.4f, 1e-6);
+}
+
+// A widget whose linked part (a toggle's check, a slider's fill or knob, a scroll bar's knob) was
+// destroyed goes on working without it.
+struct LostPart {
+  const char* part;  // its path under the canvas
+  void (*make)(Object& canvas);
+  // Changes the widget and tells whether it took the change.
+  bool (*use)(Object& widget);
+};
+
+const LostPart kLostParts[] = {
+    {"W/Check", [](Object& canvas) { ui::toggle(canvas, "W", {}, "T", 0); },
+     [](Object& w) {
+       w.get<Toggle>()->setOn(true);
+       return w.get<Toggle>()->isOn();
+     }},
+    {"W/Fill",
+     [](Object& canvas) {
+       ui::slider(canvas, "W", {{0, 0}, {800, 60}}, {}, {});
+     },
+     [](Object& w) {
+       w.get<Slider>()->setValue(0.5f);
+       return w.get<Slider>()->value() == 0.5f;
+     }},
+    {"W/Handle",
+     [](Object& canvas) {
+       ui::slider(canvas, "W", {{0, 0}, {800, 60}}, {}, {});
+     },
+     [](Object& w) {
+       w.get<Slider>()->setValue(0.5f);
+       return w.get<Slider>()->value() == 0.5f;
+     }},
+    {"W/Knob",
+     [](Object& canvas) {
+       Object& bar = ui::panel(canvas, "W", {{0, 0}, {800, 60}}, {});
+       bar.add<Scrollbar>().handle = &ui::panel(bar, "Knob", {{0, 0}, {100, 60}}, {});
+     },
+     [](Object& w) {
+       w.get<Scrollbar>()->setValue(0.5f);
+       return w.get<Scrollbar>()->value() == 0.5f;
+     }},
+};
+
+TEST_F(UiTest, AWidgetGoesOnWithoutALinkedPartThatWasDestroyed) {
+  for (const LostPart& c : kLostParts) {
+    c.make(*canvas);
+    engine.destroy(*canvas->findChild(c.part));
+    frame();
+    Object& widget = *canvas->findChild("W");
+    EXPECT_TRUE(c.use(widget)) << c.part;
+    engine.destroy(widget);
+    frame();
+  }
 }
 
 // The engine's audio as the tests see it.
