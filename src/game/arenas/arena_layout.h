@@ -16,6 +16,10 @@ struct ArenaLayout {
   static constexpr float kCameraFinalDistance = 12.0f;
   static constexpr float kCameraRise = 2.4f;
   static constexpr float kCameraPitch = 6.0f;  // degrees, looking slightly down on the board
+  // A finger turns the camera about a point this far ahead of it, a few units before the board:
+  // the view swings round the board instead of away from it, and at the turn's limits the
+  // whole board is still on the screen.
+  static constexpr float kCameraTurnPivot = 14.0f;
   // The fence "Palings" rests at this local Y of its frame, which puts it just behind the base;
   // the intro drops it in to there.
   static constexpr float kFenceRestY = 847.3849f;

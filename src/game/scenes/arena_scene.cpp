@@ -25,10 +25,13 @@ Object& buildCameraRig(Scene& scene, const Arena& arena) {
   const ArenaTheme& theme = arena.theme;
   Object& holder = scene.create("CameraHolder");
   holder.transform().setLocalPosition(ArenaLayout::cameraHolderPosition(arena.rules));
-  // A finger turns the mount, about the camera's own place, not about the far-off holder.
+  // A finger turns the mount, which stands ahead of the camera (see kCameraTurnPivot), not the
+  // far-off holder.
+  constexpr Vec3 kPivot{0, 0, ArenaLayout::kCameraTurnPivot};
   Object& mount = holder.createChild("CameraMount");
-  mount.transform().setLocalPosition(ArenaLayout::cameraInHolder(arena.rules));
+  mount.transform().setLocalPosition(ArenaLayout::cameraInHolder(arena.rules) + kPivot);
   Object& eye = mount.createChild("Main Camera");
+  eye.transform().setLocalPosition(-kPivot);
   eye.setTag("MainCamera");
   eye.transform().setLocalEuler({ArenaLayout::kCameraPitch, 0, 0});
   Camera& camera = eye.add<Camera>();

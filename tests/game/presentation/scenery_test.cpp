@@ -77,7 +77,7 @@ TEST(CameraDrag, AFingerTurnsTheArenaCameraWithinItsLimits) {
   run.play("drag 270 250 540 250 20\n");
   EXPECT_GE(mount.transform().localEuler().y, -RotationCameraTouch::kLimit * 0.25f - 1e-4f);
   EXPECT_NEAR(mount.transform().localEuler().y, -16.25f, 1e-3f);
-  // The camera turns where it stands.
+  // The mount turns where it stands, a little ahead of the camera.
   EXPECT_EQ(mount.transform().worldMatrix().translation(), place);
 }
 
