@@ -11,11 +11,12 @@
 namespace bt::test {
 
 // A tiny blocking HTTP server on 127.0.0.1 for one kind of answer: a status line with an empty
-// body, with a body that never ends or whose bytes never come, or silence until it is stopped.
+// body, with a body that never ends or whose bytes never come, a head that never ends, or
+// silence until it is stopped.
 // It serves any number of requests on its own thread.
 class LocalServer {
  public:
-  enum class Body { kEmpty, kEndless, kNeverComes };
+  enum class Body { kEmpty, kEndless, kNeverComes, kEndlessHead };
   // status 0: accept and never answer.
   explicit LocalServer(int status, Body body = Body::kEmpty) : status_(status), body_(body) {
     fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -59,7 +60,11 @@ class LocalServer {
       if (c < 0) return;
       char buffer[2048];
       [[maybe_unused]] const auto got = ::read(c, buffer, sizeof buffer);
-      if (status_ != 0) {
+      if (body_ == Body::kEndlessHead) {
+        const std::string line = "X-Filler: " + std::string(1000, 'x') + "\r\n";
+        bool open = answer(c, "HTTP/1.1 " + std::to_string(status_) + " Answer\r\n");
+        while (!stop_ && open) open = answer(c, line);
+      } else if (status_ != 0) {
         const char* length = body_ == Body::kEmpty ? "0" : "1000000000000";
         answer(c, "HTTP/1.1 " + std::to_string(status_) + " Answer\r\nContent-Length: " + length +
                       "\r\nConnection: close\r\n\r\n");

@@ -100,6 +100,17 @@ TEST(Web, TheRequestEndsWithTheAnswersHead) {
   }
 }
 
+// A head that never ends is read only so far, and is an error.
+TEST(Web, AnEndlessHeadIsCutShort) {
+  LocalServer server(200, LocalServer::Body::kEndlessHead);
+  WebEngine engine;
+  engine.web().setTimeLimit(std::chrono::seconds(3));
+  const auto r = engine.web().get(server.url());
+  pollUntilDone(engine, *r);
+  ASSERT_TRUE(r->done());
+  EXPECT_EQ(r->error(), "the answer's head is longer than 64 KiB");
+}
+
 TEST(Web, OnlyWebAddressesAreFetched) {
   WebEngine engine;
   for (const char* url : {"file:///etc/hostname", ""}) {

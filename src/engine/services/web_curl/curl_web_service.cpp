@@ -76,9 +76,15 @@ struct WebService::Library {
     CURLM* multi;
     CURL* easy = api.easyInit();
     bool added = false;
-    bool statusIn = false;  // the body began, so the status is known and the reading stopped
+    // Why the transfer was ended here, if it was: the status was in, or the head ran too long.
+    enum class Stop { kNo, kStatusIn, kHeadTooLong } stopped = Stop::kNo;
+    std::size_t headBytes = 0;
     char errorText[CURL_ERROR_SIZE] = {};
   };
+
+  // Far above any real answer's head (the probe's is a few hundred bytes), and what bounds the
+  // reading of one that never ends.
+  static constexpr std::size_t kMostHeadBytes = 64 * 1024;
 
   // The status is all a request asks for, so the transfer ends with the answer's head: an
   // endless or a slow body is never read or waited for. The blank line ends a head; a redirect's
@@ -86,17 +92,22 @@ struct WebService::Library {
   static std::size_t stopAfterTheHead(char* line, std::size_t size, std::size_t count,
                                       void* download) {
     const std::size_t bytes = size * count;
-    const bool blank = bytes == 0 || line[0] == '\r' || line[0] == '\n';
     auto& d = *static_cast<Download*>(download);
+    d.headBytes += bytes;
+    if (d.headBytes > kMostHeadBytes) {
+      d.stopped = Download::Stop::kHeadTooLong;
+      return 0;
+    }
+    const bool blank = bytes == 0 || line[0] == '\r' || line[0] == '\n';
     long status = 0;
     if (blank) d.api.easyGetinfo(d.easy, CURLINFO_RESPONSE_CODE, &status);
     const bool final = status >= 200 && (status < 300 || status >= 400);
     if (!final) return bytes;
-    d.statusIn = true;
+    d.stopped = Download::Stop::kStatusIn;
     return 0;
   }
   static std::size_t stopAtTheBody(char*, std::size_t, std::size_t, void* download) {
-    static_cast<Download*>(download)->statusIn = true;
+    static_cast<Download*>(download)->stopped = Download::Stop::kStatusIn;
     return 0;
   }
 
@@ -173,8 +184,12 @@ void WebService::advance() {
     api.easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     const CURLcode code = m->data.result;
     std::string error;
-    const bool stoppedHere = code == CURLE_WRITE_ERROR && t.statusIn;
-    if (code != CURLE_OK && !stoppedHere)
+    using Stop = Library::Download::Stop;
+    const bool statusIn = code == CURLE_WRITE_ERROR && t.stopped == Stop::kStatusIn;
+    if (t.stopped == Stop::kHeadTooLong)
+      error = "the answer's head is longer than " + std::to_string(Library::kMostHeadBytes / 1024) +
+              " KiB";
+    else if (code != CURLE_OK && !statusIn)
       error = t.errorText[0] ? t.errorText : api.easyStrerror(code);
     finish(static_cast<std::size_t>(it - transfers_.begin()), std::move(error), status);
   }
