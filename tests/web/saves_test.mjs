@@ -205,6 +205,30 @@ try {
     await ctx.c.close();
   }
 
+  // Storage the page may not even read (site data blocked): one line, and the game plays.
+  {
+    const c = await browser.createBrowserContext();
+    const tab = await c.newPage();
+    const lines = [];
+    const errors = [];
+    tab.on('console', (m) => (m.type() === 'error' ? errors : lines).push(m.text()));
+    tab.on('pageerror', (e) => errors.push(String(e)));
+    await tab.evaluateOnNewDocument(() => Object.defineProperty(window, 'localStorage', {
+      get() {
+        throw new DOMException('access to storage is denied', 'SecurityError');
+      },
+    }));
+    await tab.goto(`${address}?probe=&seed=3`);
+    await tab.waitForFunction(firstFrame, {timeout: 60000});
+    await change(tab);
+    await change(tab);
+    const said = lines.filter((l) => /saved game/.test(l));
+    check('storage the page may not read is said once and the game plays without saving',
+          errors.length === 0 && said.length === 1 && /does not let the saved game be read/.test(said[0]) &&
+              (await coins(tab)) === 20, `${said.join(' | ')} ${errors.join(' | ')}`);
+    await c.close();
+  }
+
   // A coin change with a reload or a closed tab right after it, before the frame that saves it.
   {
     const ctx = await context();
