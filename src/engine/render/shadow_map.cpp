@@ -54,6 +54,11 @@ void ShadowMap::begin(const Mat4& lightViewProjection, const std::vector<DrawIte
   for (const DrawItem& c : casters) drawnCasters_.push_back({c.renderer->shape, c.model});
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, size_, size_);
+  // Whatever the frame before left: a new context starts with the depth test off, and a map
+  // drawn without it keeps no shadow at all, and is kept as long as nothing moves.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   // The ring of texels along the edge stays clear, so a look-up off the map, which clamps to the
   // edge, finds the light reaching there.
