@@ -13,7 +13,8 @@
 namespace bt {
 namespace {
 
-// Draws nothing, but takes every picture asked for, as the renderer does, and keeps its name.
+// Draws nothing, but takes every picture asked for, as the renderer does, and keeps its name;
+// a refused one is taken and not kept, as when the renderer cannot draw it.
 class PictureTaker : public Presenter {
  public:
   void present(Engine& engine) override {
@@ -24,14 +25,14 @@ class PictureTaker : public Presenter {
       ++asked;
       shot->taken = true;
       ++taken;
-      held.insert(shot->picture);
+      if (!refused.contains(shot->picture)) held.insert(shot->picture);
     });
     mostAtOnce = std::max(mostAtOnce, asked);
   }
   bool holdsPicture(std::string_view name) const override {
     return held.contains(std::string(name));
   }
-  std::set<std::string> held;
+  std::set<std::string> held, refused;
   int taken = 0;
   int mostAtOnce = 0;
 };
@@ -68,6 +69,22 @@ TEST(ArenaPictures, EachArenaIsPicturedOnceARunOneAtATime) {
   game.frames(3);
   EXPECT_EQ(taker.held.size(), 5u);
   EXPECT_EQ(taker.taken, 6) << "only the picture no longer held is taken again";
+  EXPECT_EQ(arenaCopies(game), 0);
+  game.engine.setPresenter(nullptr);
+}
+
+TEST(ArenaPictures, PicturesLostWithTheContextAreTakenAgainOnTheOpenChooser) {
+  test::Game game;
+  PictureTaker taker;
+  taker.refused = {"arena-3"};
+  game.engine.setPresenter(&taker);
+  game.open("LevelSelect");
+  game.frames(8);
+  ASSERT_EQ(taker.taken, 5);
+  taker.held.clear();  // the GL context went, and every picture in it
+  game.frames(8);
+  EXPECT_EQ(taker.held, (std::set<std::string>{"arena-1", "arena-2", "arena-4", "arena-5"}));
+  EXPECT_EQ(taker.taken, 9) << "each lost picture once more, the one never drawn not again";
   EXPECT_EQ(arenaCopies(game), 0);
   game.engine.setPresenter(nullptr);
 }
