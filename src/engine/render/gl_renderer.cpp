@@ -1,13 +1,13 @@
 #include "engine/render/gl_renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <iostream>
 
 #include "engine/core/engine.h"
 #include "engine/core/snapshot.h"
+#include "engine/core/work_ahead.h"
 #include "engine/render/frame_digest.h"
 #include "engine/render/view_volume.h"
 #include "engine/ui/layout.h"
@@ -56,54 +56,69 @@ Mat4 lightView(Vec3 eye, Vec3 direction) {
   return flip * world.inverse();
 }
 
-// The context's own words for what it is: vendor, renderer and versions.
-std::string driverIdentity() {
-  std::string identity;
-  for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION}) {
-    const auto* text = reinterpret_cast<const char*>(glGetString(name));
-    identity.append(text ? text : "?").push_back('\n');
-  }
-  return identity;
-}
-
 }  // namespace
 
+GlRenderer::GlRenderer(std::function<void()> show, std::filesystem::path programFolder)
+    : show_(std::move(show)),
+      programFolder_(std::move(programFolder)),
+      // Painted while the first scene is built and the programs are loaded, so that the first
+      // frame of an arena only hands it to the GL; kept for any context made after.
+      grain_(std::async(kWorkAhead, makeSurfacePicture).share()) {}
+
+bool GlRenderer::prepare(std::string& whyNot) {
+  if (!text_.open(whyNot)) return false;
+  text_.bakeAhead();
+  return true;
+}
+
 bool GlRenderer::init(std::string& whyNot) {
-  GLint binaryFormats = 0;
-  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &binaryFormats);
-  if (binaryFormats > 0 && !programFolder_.empty())
-    programs_ = ProgramCache(programFolder_, driverIdentity());
-  ui_.pictures = [this](std::string_view name) { return pictureTexture(name); };
-  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  driver_.softwareRaster = renderer && namesSoftwareRaster(renderer);
-  // A driver may have fewer counts than the levels name: a software one has only 4. Asked for
-  // the counts alone, without their number first: WebGL has no GL_NUM_SAMPLE_COUNTS, and a
-  // browser answers that question with an error and no count.
-  std::array<GLint, 16> counts{};
-  glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, static_cast<GLsizei>(counts.size()),
-                        counts.data());
-  driver_.sampleCounts.clear();
-  for (const GLint n : counts)
-    if (n > 0) driver_.sampleCounts.push_back(n);
-  GLint alpha = 0;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK,
-                                        GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
-  screenFormat_ = alpha > 0 ? GL_RGBA8 : GL_RGB8;
-  return ui_.init(programs_, whyNot);
+  gpu_ = makeGpuResources(text_, programFolder_, whyNot);
+  if (!gpu_) return false;
+  gpu_->ui.pictures = [this](std::string_view name) { return pictureTexture(name); };
+  gpu_->post.setStretchByDrawing(stretchByDrawing_);
+  return true;
+}
+
+bool GlRenderer::gpuReady() {
+  if (gpu_) return true;
+  if (contextLost_ || remakeFailed_) return false;
+  std::string why;
+  remakeFailed_ = !init(why);
+  if (remakeFailed_)
+    std::cerr << "blocktoe: nothing can be drawn on the new GL context: " << why << std::endl;
+  return !remakeFailed_;
+}
+
+void GlRenderer::dropGpuResources() {
+  gpu_.reset();
+  remakeFailed_ = false;
+}
+
+void GlRenderer::contextLost() {
+  dropGpuResources();
+  contextLost_ = true;
+}
+
+void GlRenderer::contextRestored() { contextLost_ = false; }
+
+void GlRenderer::setStretchByDrawing(bool drawing) {
+  stretchByDrawing_ = drawing;
+  if (gpu_) gpu_->post.setStretchByDrawing(drawing);
 }
 
 // The 3D passes are built when a scene first has a camera: a software GL compiles each program
 // for tens of milliseconds, and the first screen is a menu that needs none of them.
 bool GlRenderer::worldReady() {
-  return worldBuilt_.ready("the 3D scene cannot be drawn", [this](std::string& why) {
-    return meshes_.init(programs_, why) && sky_.init(programs_, why) &&
-           particles_.init(programs_, driver_.softwareRaster, why) &&
-           post_.init(programs_, driver_.softwareRaster, why);
+  GpuResources& g = *gpu_;
+  return g.worldBuilt.ready("the 3D scene cannot be drawn", [&](std::string& why) {
+    return g.meshes.init(g.programs, grain_.get(), why) && g.sky.init(g.programs, why) &&
+           g.particles.init(g.programs, g.driver.softwareRaster, why) &&
+           g.post.init(g.programs, g.driver.softwareRaster, why);
   });
 }
 
 void GlRenderer::present(Engine& engine) {
+  if (!gpuReady()) return;
   collectFrameScene(engine, scene_);
   const QualityRow& quality = engine.quality().row();
   safe_ = engine.safeInsets();
@@ -111,23 +126,24 @@ void GlRenderer::present(Engine& engine) {
   leavingOpacity_ = leavingOpacity(engine);
   // The last frame of a scene is drawn again to be kept: after a swap the screen's buffer holds
   // nothing that can be read.
-  if (shown_ == digest && scene_.snapshots.empty() && leavingOpacity_ <= 0 &&
+  if (gpu_->shown == digest && scene_.snapshots.empty() && leavingOpacity_ <= 0 &&
       !engine.sceneRequested())
     return;
   drawCollected(quality);
   if (engine.sceneRequested()) keepLeavingFrame(engine);
   if (show_) show_();
   if (finishAfterShow_) glFinish();
-  shown_ = digest;
-  ui_.endFrame();
+  gpu_->shown = digest;
+  text_.endFrame();
 }
 
 bool GlRenderer::drawShadows(const QualityRow& quality, LitFrame& lit) {
+  GpuResources& g = *gpu_;
   if (quality.shadowMapFraction <= 0 || !scene_.light) return false;
   const int size =
       std::clamp(static_cast<int>(std::lround(kFullShadowMapSize * quality.shadowMapFraction)), 256,
                  kFullShadowMapSize);
-  if (!shadowMap_.ensure(size)) return false;
+  if (!g.shadowMap.ensure(size)) return false;
   const Vec3 forward = normalize(scene_.cameraWorld.transformVector({0, 0, 1}));
   const float texel = 2 * kShadowReach / static_cast<float>(size);
   const Vec3 focus = onLightGrid(lit.eye + forward * kShadowFocusAhead, lit.lightDirection,
@@ -142,17 +158,17 @@ bool GlRenderer::drawShadows(const QualityRow& quality, LitFrame& lit) {
     if (item.renderer->castShadows && item.renderer->shape != MeshShape::Plane &&
         lightBox.mayShow(item.model))
       casters_.push_back(item);
-  if (!shadowMap_.holds(lit.shadowMatrix, casters_)) {
-    shadowMap_.begin(lit.shadowMatrix, casters_);
+  if (!g.shadowMap.holds(lit.shadowMatrix, casters_)) {
+    g.shadowMap.begin(lit.shadowMatrix, casters_);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    meshes_.drawDepth(casters_, lit.shadowMatrix,
-                      projection.m[1][1] * 0.5f * static_cast<float>(size));
+    g.meshes.drawDepth(casters_, lit.shadowMatrix,
+                       projection.m[1][1] * 0.5f * static_cast<float>(size));
     glDisable(GL_POLYGON_OFFSET_FILL);
-    shadowMap_.end();
+    g.shadowMap.end();
   }
-  lit.shadowMap = shadowMap_.texture();
+  lit.shadowMap = g.shadowMap.texture();
   // A texel and a half of the map: enough to clear a curved face of its own shadow, too little to
   // let light leak under a block standing on the base.
   lit.shadowNormalOffset = 1.5f * texel;
@@ -208,25 +224,27 @@ void GlRenderer::drawWorld(const QualityRow& quality, const PictureGrade& grade)
     const Vec3 da = a.model.translation() - lit.eye, db = b.model.translation() - lit.eye;
     return dot(da, da) < dot(db, db);
   });
-  meshes_.drawLit(visible_, lit);
+  gpu_->meshes.drawLit(visible_, lit);
   // The sky last, behind everything, only where no mesh has covered the screen.
-  if (scene_.sky) sky_.draw(*scene_.sky, lit.viewProjection.inverse(), meshes_.surfaceMap(), grade);
+  if (scene_.sky)
+    gpu_->sky.draw(*scene_.sky, lit.viewProjection.inverse(), gpu_->meshes.surfaceMap(), grade);
   cull(scene_.transparent, visible_);
   if (!visible_.empty()) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    meshes_.drawLit(visible_, lit);
+    gpu_->meshes.drawLit(visible_, lit);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
   const Vec3 right = normalize(scene_.cameraWorld.transformVector({1, 0, 0}));
   const Vec3 up = normalize(scene_.cameraWorld.transformVector({0, 1, 0}));
-  particles_.draw(scene_, lit.viewProjection, right, up, grade);
+  gpu_->particles.draw(scene_, lit.viewProjection, right, up, grade);
   glDisable(GL_CULL_FACE);
 }
 
 void GlRenderer::draw(Engine& engine) {
+  if (!gpuReady()) return;
   collectFrameScene(engine, scene_);
   drawCollected(engine.quality().row());
 }
@@ -234,8 +252,9 @@ void GlRenderer::draw(Engine& engine) {
 bool GlRenderer::holdsPicture(std::string_view name) const { return pictureTexture(name) != 0; }
 
 GLuint GlRenderer::pictureTexture(std::string_view name) const {
-  const auto found = pictures_.find(name);
-  return found == pictures_.end() ? 0 : found->second.texture();
+  if (!gpu_) return 0;
+  const auto found = gpu_->pictures.find(name);
+  return found == gpu_->pictures.end() ? 0 : found->second.texture();
 }
 
 // One a frame, each at the size its image has on this screen: a picture costs about what a frame
@@ -251,9 +270,9 @@ void GlRenderer::takePicture(const QualityRow& quality) {
     return std::clamp(static_cast<int>(std::lround(reference * scale)), 1, 2048);
   };
   const int w = side(shot.size.x), h = side(shot.size.y);
-  RenderTarget& target = pictures_.try_emplace(shot.picture).first->second;
+  RenderTarget& target = gpu_->pictures.try_emplace(shot.picture).first->second;
   if (!target.ensure(w, h, 0, true)) {
-    pictures_.erase(shot.picture);
+    gpu_->pictures.erase(shot.picture);
     return;
   }
   collectSnapshotScene(shot, pictureScene_);
@@ -274,6 +293,7 @@ void GlRenderer::takePicture(const QualityRow& quality) {
 }
 
 void GlRenderer::drawCollected(const QualityRow& quality) {
+  GpuResources& g = *gpu_;
   const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
   if (w <= 0 || h <= 0) return;
   takePicture(quality);
@@ -283,7 +303,7 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
   int ww = world ? std::max(1, static_cast<int>(std::lround(scale * float(w)))) : w;
   int wh = world ? std::max(1, static_cast<int>(std::lround(scale * float(h)))) : h;
   const AntiAliasing edges =
-      world ? chooseAntiAliasing(quality.msaaSamples, driver_) : AntiAliasing{};
+      world ? chooseAntiAliasing(quality.msaaSamples, g.driver) : AntiAliasing{};
   const int samples = edges.samples;
   EdgeSmoothing smoothing = edges.smoothing;
   const bool post = world && quality.postProcessing && scene_.postProcessVolume;
@@ -295,9 +315,9 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
   // A picture drawn smaller, or to be smoothed, is read back onto the screen; any other is drawn
   // on the screen itself (resolved onto it when multisampled), and only its glow read back.
   const bool viaTexture = ww != w || wh != h || smoothing != EdgeSmoothing::None;
-  bool multisample = samples > 0 && multisampled_.ensure(ww, wh, samples, true,
-                                                         viaTexture ? GL_RGBA8 : screenFormat_);
-  const bool textured = viaTexture && resolved_.ensure(ww, wh, 0, !multisample);
+  bool multisample = samples > 0 && g.multisampled.ensure(ww, wh, samples, true,
+                                                          viaTexture ? GL_RGBA8 : g.screenFormat);
+  const bool textured = viaTexture && g.resolved.ensure(ww, wh, 0, !multisample);
   if (viaTexture && !textured) {
     ww = w;
     wh = h;
@@ -307,9 +327,9 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
   worldWidth_ = ww;
   worldHeight_ = wh;
   if (multisample)
-    multisampled_.bind();
+    g.multisampled.bind();
   else if (textured)
-    resolved_.bind();
+    g.resolved.bind();
   else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
@@ -324,39 +344,39 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
               {post, {1.0f / float(ww), 1.0f / float(wh)}, post && !glow ? kGlowWeight : 0});
 
   if (multisample) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, textured ? resolved_.framebuffer() : 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.multisampled.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, textured ? g.resolved.framebuffer() : 0);
     glBlitFramebuffer(0, 0, ww, wh, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   if (textured)
-    post_.finish(resolved_, w, h, smoothing, glow && post_.glowFrom(resolved_.texture(), w, h));
+    g.post.finish(g.resolved, w, h, smoothing, glow && g.post.glowFrom(g.resolved.texture(), w, h));
   else if (glow)
-    post_.glowOverScreen(w, h);
+    g.post.glowOverScreen(w, h);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, w, h);
-  ui_.draw(scene_, {screen_, safe_}, pixels_);
-  if (leavingOpacity_ > 0) ui_.drawCover(leaving_.texture(), leavingOpacity_, pixels_);
+  g.ui.draw(scene_, {screen_, safe_}, pixels_);
+  if (leavingOpacity_ > 0) g.ui.drawCover(g.leaving.texture(), leavingOpacity_, pixels_);
 }
 
 void GlRenderer::keepLeavingFrame(Engine& engine) {
   const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
-  leftAtFrame_.reset();
-  if (w <= 0 || h <= 0 || !leaving_.ensure(w, h, 0, false)) return;
+  gpu_->leftAtFrame.reset();
+  if (w <= 0 || h <= 0 || !gpu_->leaving.ensure(w, h, 0, false)) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, leaving_.framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu_->leaving.framebuffer());
   glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  leftAtFrame_ = engine.time().frameCount();
+  gpu_->leftAtFrame = engine.time().frameCount();
   fadeFrom_.reset();
 }
 
 float GlRenderer::leavingOpacity(Engine& engine) {
   const Time& time = engine.time();
-  if (!leftAtFrame_ || time.frameCount() <= *leftAtFrame_) return 0;
+  if (!gpu_->leftAtFrame || time.frameCount() <= *gpu_->leftAtFrame) return 0;
   if (!fadeFrom_) fadeFrom_ = time.realNow();
   const double t = (time.realNow() - *fadeFrom_) / kSceneFadeSeconds;
   if (t >= 1) {
-    leftAtFrame_.reset();
+    gpu_->leftAtFrame.reset();
     return 0;
   }
   // Eased at both ends: the old picture lets go gently and the new one settles in.
@@ -367,7 +387,7 @@ float GlRenderer::leavingOpacity(Engine& engine) {
 bool GlRenderer::capture(std::vector<unsigned char>& rgba, int& width, int& height) const {
   width = static_cast<int>(pixels_.x);
   height = static_cast<int>(pixels_.y);
-  if (width <= 0 || height <= 0) return false;
+  if (!gpu_ || width <= 0 || height <= 0) return false;
   const auto row = static_cast<std::size_t>(width) * 4;
   rgba.assign(row * static_cast<std::size_t>(height), 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,44 +1,49 @@
 #pragma once
-#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <optional>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/presenter.h"
 #include "engine/core/quality.h"
 #include "engine/core/screen_frame.h"
-#include "engine/render/anti_aliasing.h"
-#include "engine/render/built_once.h"
 #include "engine/render/frame_scene.h"
-#include "engine/render/mesh_pass.h"
-#include "engine/render/particle_pass.h"
-#include "engine/render/post_pass.h"
-#include "engine/render/program_cache.h"
-#include "engine/render/render_target.h"
-#include "engine/render/shadow_map.h"
-#include "engine/render/sky_pass.h"
-#include "engine/render/ui_pass.h"
+#include "engine/render/gpu_resources.h"
+#include "engine/render/surface_map.h"
+#include "engine/render/text_cache.h"
 
 namespace bt {
 
 // Draws the scene graph with GL ES 3.0 into the current context's default framebuffer: sky, lit
 // meshes with shadows and fog, particles, the optional anti-aliasing and post-processing that the
 // quality level allows, then the UI canvases on top.
+//
+// What it makes in the GL context is held apart (GpuResources) from what it makes without it
+// (the faces, their glyphs, the grain picture): a context that is lost or reset takes the one
+// away whole and leaves the other, and the next frame makes the first again as the first frame
+// did.
 class GlRenderer : public Presenter {
  public:
   // `show` puts a finished frame on the screen (the buffer swap). Linked programs are kept in
   // `programFolder` between runs; an empty path compiles them at every start.
-  GlRenderer(std::function<void()> show, std::filesystem::path programFolder)
-      : show_(std::move(show)), programFolder_(std::move(programFolder)) {}
+  GlRenderer(std::function<void()> show, std::filesystem::path programFolder);
 
   // Before the GL context exists, while the driver starts: the work that needs no GL, begun on
   // a worker. Optional; false with the reason when a font fails.
-  bool prepare(std::string& whyNot) { return ui_.prepare(whyNot); }
+  bool prepare(std::string& whyNot);
   // Needs the GL context current; false with the reason when a program or the font fails.
   bool init(std::string& whyNot);
+  // Throws away everything made in the GL context and all that is known of its state; the next
+  // frame makes it again. With the context still there its objects are deleted; on a lost one
+  // the deletions, like every call there, do nothing.
+  void dropGpuResources();
+  // The context is gone: its objects are dropped, and nothing is drawn nor any GL called until
+  // contextRestored().
+  void contextLost();
+  // The context is back and current, empty: the next frame makes everything again.
+  void contextRestored();
   // The engine's screen (pointer units) and the drawable's size in pixels, for high-DPI screens.
   void setSurface(Vec2 screen, Vec2 pixels) {
     screen_ = screen;
@@ -52,14 +57,16 @@ class GlRenderer : public Presenter {
   void present(Engine& engine) override;
   // The next frame is drawn whatever it holds: the window system has lost or resized the
   // picture on the screen.
-  void repaint() { shown_.reset(); }
+  void repaint() {
+    if (gpu_) gpu_->shown.reset();
+  }
   // A swap that shows nothing (an off-screen surface) neither hands the frame's drawing to the
   // driver nor waits for the one before, as a real swap does: a software GL would queue frame
   // after frame, and memory with them. There each shown frame is finished before the next.
   void setFinishAfterShow(bool finish) { finishAfterShow_ = finish; }
   // A world drawn smaller is stretched onto the screen by a draw rather than a copy (see
   // PostPass::setStretchByDrawing).
-  void setStretchByDrawing(bool drawing) { post_.setStretchByDrawing(drawing); }
+  void setStretchByDrawing(bool drawing);
   // Draws the frame without showing it, so it can be read back.
   void draw(Engine& engine);
   // The default framebuffer as top-down RGBA rows.
@@ -67,6 +74,9 @@ class GlRenderer : public Presenter {
   bool holdsPicture(std::string_view name) const override;
 
  private:
+  // Makes the context's part again after a drop, unless the context is lost; a part that cannot
+  // be made is said once and not tried again before the next drop.
+  bool gpuReady();
   bool worldReady();
   void drawCollected(const QualityRow& quality);
   void drawWorld(const QualityRow& quality, const PictureGrade& grade);
@@ -82,10 +92,9 @@ class GlRenderer : public Presenter {
 
   std::function<void()> show_;
   std::filesystem::path programFolder_;
-  ProgramCache programs_;
-  DriverTraits driver_;
-  GLenum screenFormat_ = GL_RGBA8;  // a multisampled picture resolves only into its own format
-  BuiltOnce worldBuilt_;
+  TextCache text_;                            // outlives the UI pass that sets texts with it
+  std::shared_future<SurfacePicture> grain_;  // painted on a worker from the start
+  std::unique_ptr<GpuResources> gpu_;         // null until made, and after a drop
   Vec2 screen_{540, 960}, pixels_{540, 960};
   SafeInsets safe_;  // the engine's, taken at each frame
   float worldScale_ = 1;
@@ -93,23 +102,14 @@ class GlRenderer : public Presenter {
   float worldAspect_ = 1;
   FrameScene scene_;
   FrameScene pictureScene_;
-  // Snapshots' pictures by name, kept for the run.
-  std::map<std::string, RenderTarget, std::less<>> pictures_;
-  MeshPass meshes_;
-  SkyPass sky_;
-  ParticlePass particles_;
-  UiPass ui_;
-  PostPass post_;
-  ShadowMap shadowMap_;
-  RenderTarget multisampled_, resolved_;
   std::vector<DrawItem> visible_, casters_;  // this frame's, kept for their capacity
-  std::optional<std::uint64_t> shown_;       // the digest of the picture on the screen
   static constexpr double kSceneFadeSeconds = 0.2;
-  RenderTarget leaving_;
-  std::optional<std::uint64_t> leftAtFrame_;  // the frame the kept picture is of
-  std::optional<double> fadeFrom_;            // real time of the new scene's first frame
-  float leavingOpacity_ = 0;                  // this frame's
+  std::optional<double> fadeFrom_;  // real time of the new scene's first frame
+  float leavingOpacity_ = 0;        // this frame's
   bool finishAfterShow_ = false;
+  bool stretchByDrawing_ = false;
+  bool contextLost_ = false;
+  bool remakeFailed_ = false;
 };
 
 }  // namespace bt

@@ -37,6 +37,8 @@ class GlyphAtlas {
     int first = 0, end = 0;
   };
   Rows takeChangedRows();
+  // Every row that holds a glyph, changed or not.
+  Rows filledRows() const { return {0, static_cast<int>(pixels_.size() / kWidth)}; }
 
  private:
   bool place(int width, int height, int& x, int& y);

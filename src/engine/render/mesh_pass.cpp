@@ -113,14 +113,14 @@ void MeshPass::findLitUniforms(LitProgram& lit) {
   lit.grade.find(p);
 }
 
-bool MeshPass::init(const ProgramCache& programs, std::string&) {
+bool MeshPass::init(const ProgramCache& programs, const SurfacePicture& grain, std::string&) {
   for (std::size_t k = 0; k < meshes_.size(); ++k)
     meshes_[k] = GpuMesh(buildMesh(static_cast<MeshShape>(k)));
   static_assert(std::size(kSphereDetails) == std::tuple_size_v<decltype(coarseSpheres_)>);
   for (std::size_t k = 0; k < coarseSpheres_.size(); ++k)
     coarseSpheres_[k] = GpuMesh(buildSphere(kSphereDetails[k].segments, kSphereDetails[k].rings));
   programs_ = &programs;
-  surfaceMap_.build();
+  surfaceMap_.build(grain);
   return true;
 }
 

@@ -43,7 +43,8 @@ inline constexpr std::size_t kLitLooks = 3;
 // Draws Renderer components: lit and fogged for the camera, depth only for the shadow map.
 class MeshPass {
  public:
-  bool init(const ProgramCache& programs, std::string& whyNot);
+  // `grain` is the picture the surfaces take their grain from.
+  bool init(const ProgramCache& programs, const SurfacePicture& grain, std::string& whyNot);
   // Drawn in the order given; the caller keeps each look's items together where the order is
   // free, so the programs change seldom.
   void drawLit(const std::vector<DrawItem>& items, const LitFrame& frame);

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/work_ahead.h"
-
 namespace bt {
 
 namespace {
@@ -95,15 +93,12 @@ SurfacePicture makeSurfacePicture() {
   return p;
 }
 
-SurfaceMap::SurfaceMap() : painting_(std::async(kWorkAhead, makeSurfacePicture)) {}
-
 SurfaceMap::~SurfaceMap() {
   if (texture_) glDeleteTextures(1, &texture_);
 }
 
-void SurfaceMap::build() {
+void SurfaceMap::build(const SurfacePicture& picture) {
   if (texture_) return;
-  const SurfacePicture picture = painting_.get();
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <future>
 #include <vector>
 
 #include "engine/render/gl.h"
@@ -19,18 +18,17 @@ struct SurfacePicture {
 };
 SurfacePicture makeSurfacePicture();
 
-// The picture as a repeating texture. The picture is painted on a worker from the moment the map
-// exists, while the first scene is built and the programs are loaded, so the first frame of an
-// arena only hands it to the GL.
+// The picture as a repeating texture.
 class SurfaceMap {
  public:
-  SurfaceMap();
+  SurfaceMap() = default;
   ~SurfaceMap();
-  void build();
+  SurfaceMap(const SurfaceMap&) = delete;
+  SurfaceMap& operator=(const SurfaceMap&) = delete;
+  void build(const SurfacePicture& picture);
   GLuint texture() const { return texture_; }
 
  private:
-  std::future<SurfacePicture> painting_;
   GLuint texture_ = 0;
 };
 

@@ -124,12 +124,6 @@ UiPass::~UiPass() {
   glDeleteTextures(2, textures);
 }
 
-bool UiPass::prepare(std::string& whyNot) {
-  if (!text_.open(whyNot)) return false;
-  text_.bakeAhead();
-  return true;
-}
-
 bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
   programCache_ = &programs;
   // A browser's GL compiles in another process, and only makes its caller wait when asked how it
@@ -169,6 +163,10 @@ bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
   white.fill(255);
   blank_ = singleChannelTexture(3, 3, white.data());
   atlas_ = singleChannelTexture(GlyphAtlas::kWidth, GlyphAtlas::kHeight, nullptr);
+  // Glyphs baked for an earlier context are in this one's atlas before any text needs them, and
+  // any changed since are among them.
+  text_.atlas().takeChangedRows();
+  uploadGlyphs(text_.atlas().filledRows());
   // A browser's GL process is handed the calls when they are flushed, which without this would
   // be at the first frame's first question: the compiles start now instead.
   glFlush();
@@ -265,8 +263,7 @@ void UiPass::drawQuad(const Quad& q) {
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
-void UiPass::uploadGlyphs() {
-  const GlyphAtlas::Rows rows = text_.atlas().takeChangedRows();
+void UiPass::uploadGlyphs(GlyphAtlas::Rows rows) {
   if (rows.end <= rows.first) return;
   glBindTexture(GL_TEXTURE_2D, atlas_);
   bound_ = atlas_;
@@ -439,7 +436,7 @@ void UiPass::draw(const FrameScene& scene, const ScreenFrame& screen, Vec2 pixel
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  uploadGlyphs();
+  uploadGlyphs(text_.atlas().takeChangedRows());
   for (const Object* canvas : scene.canvases)
     for (const auto& child : canvas->children())
       walk(walk, *child, 1.0f, [&](const Object& o, float opacity) { drawElement(o, opacity); });

@@ -34,13 +34,15 @@ class UiPass {
   // The programs, each drawing some of the modes (see kUiFragment).
   enum Group { kFlatGroup, kShapeGroup, kTextGroup, kIconGroup, kPictureGroup, kGroups };
 
+  // The texts are set with `text`, which outlives the pass: its glyphs stay baked when the pass
+  // is made again for a new GL context, and are handed to that one's atlas whole.
+  explicit UiPass(TextCache& text) : text_(text) {}
   ~UiPass();
-  // Needs no GL context: opens the faces and bakes the common glyphs on a worker meanwhile.
-  bool prepare(std::string& whyNot);
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
   bool init(const ProgramCache& programs, std::string& whyNot);
   // `screen` is the engine's screen in the pointer's units; `pixels` the drawable's size.
   void draw(const FrameScene& scene, const ScreenFrame& screen, Vec2 pixels);
-  void endFrame() { text_.endFrame(); }
   // A picture over the whole drawable at this opacity, after draw(): what a scene change lays
   // over the new scene's first frames. Nothing while the pictures' program is not ready.
   void drawCover(GLuint texture, float opacity, Vec2 pixels);
@@ -83,7 +85,7 @@ class UiPass {
   void use(Group group);
   const Program& u() const { return programs_[static_cast<std::size_t>(inUse_)]; }
   void setTransform(Vec2 center, Vec2 axisX, Vec2 axisY);
-  void uploadGlyphs();
+  void uploadGlyphs(GlyphAtlas::Rows rows);
   // Copies a text's quads into the frame's vertex buffer; the first vertex, or -1 when full.
   GLint stream(const LaidOutText& text);
 
@@ -95,7 +97,7 @@ class UiPass {
   int framesDrawn_ = 0;                         // up to kFramesBeforePictures
   const ProgramCache* programCache_ = nullptr;  // the renderer's, which outlives the pass
   Group inUse_ = kFlatGroup;
-  TextCache text_;
+  TextCache& text_;
   GLuint shapeVao_ = 0, shapeVbo_ = 0, blank_ = 0, bound_ = 0;
   GLuint textVao_ = 0, textVbo_ = 0, atlas_ = 0;
   GLsizeiptr textCapacity_ = 0, textUsed_ = 0, textWanted_ = 0;  // bytes
