@@ -130,6 +130,9 @@ class WebPlatform : public Platform {
   static EM_BOOL onResize(int type, const EmscriptenUiEvent* e, void* self);
   static EM_BOOL onOrientation(int type, const EmscriptenOrientationChangeEvent* e, void* self);
   static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
+  static EM_BOOL onContextLost(int type, const void* reserved, void* self);
+  static EM_BOOL onContextRestored(int type, const void* reserved, void* self);
+  void holdWhileAway();
   void measureSurface();
   void openSound();
   void startSound();
@@ -150,6 +153,8 @@ class WebPlatform : public Platform {
   bool resized_ = false;
   bool soundStarted_ = false;
   bool hidden_ = false;
+  bool contextLost_ = false;
+  bool held_ = false;  // the frames and the sound, while hidden or without a context
 };
 
 WebPlatform::~WebPlatform() {
@@ -205,6 +210,8 @@ bool WebPlatform::open(std::string& whyNot) {
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onResize);
   emscripten_set_orientationchange_callback(this, EM_TRUE, onOrientation);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
+  emscripten_set_webglcontextlost_callback(canvas_, this, EM_TRUE, onContextLost);
+  emscripten_set_webglcontextrestored_callback(canvas_, this, EM_TRUE, onContextRestored);
   catchHistoryBack();
   lastFrame_ = emscripten_get_now();
   return true;
@@ -282,17 +289,47 @@ EM_BOOL WebPlatform::onOrientation(int, const EmscriptenOrientationChangeEvent*,
 // where it was, as if no time had passed.
 EM_BOOL WebPlatform::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
   auto& p = *static_cast<WebPlatform*>(self);
-  if (e->hidden == p.hidden_) return EM_FALSE;
   p.hidden_ = e->hidden;
-  if (p.hidden_) {
-    emscripten_pause_main_loop();
-    if (p.soundStarted_) soundDevice("alcDevicePauseSOFT");
-  } else {
-    p.lastFrame_ = emscripten_get_now();
-    emscripten_resume_main_loop();
-    if (p.soundStarted_) soundDevice("alcDeviceResumeSOFT");
-  }
+  p.holdWhileAway();
   return EM_FALSE;
+}
+
+// A phone takes the GL context from a page in the background, and a GPU reset from any page.
+// Handled, the loss lets the browser give the context back later (unhandled, it never does, and
+// the canvas keeps one flat colour for good); until then the game is held as in the background,
+// since the player sees none of it, and the renderer makes no GL call.
+EM_BOOL WebPlatform::onContextLost(int, const void*, void* self) {
+  auto& p = *static_cast<WebPlatform*>(self);
+  std::cerr << "blocktoe: the GL context was lost; the game waits for it to come back" << std::endl;
+  p.contextLost_ = true;
+  p.renderer_->contextLost();
+  p.holdWhileAway();
+  return EM_TRUE;
+}
+
+// The same context, empty: the renderer makes everything again at the next frame.
+EM_BOOL WebPlatform::onContextRestored(int, const void*, void* self) {
+  auto& p = *static_cast<WebPlatform*>(self);
+  std::cerr << "blocktoe: the GL context is back; the game goes on" << std::endl;
+  emscripten_webgl_make_context_current(p.context_);
+  p.contextLost_ = false;
+  p.renderer_->contextRestored();
+  p.holdWhileAway();
+  return EM_TRUE;
+}
+
+void WebPlatform::holdWhileAway() {
+  const bool held = hidden_ || contextLost_;
+  if (held == held_) return;
+  held_ = held;
+  if (held) {
+    emscripten_pause_main_loop();
+    if (soundStarted_) soundDevice("alcDevicePauseSOFT");
+  } else {
+    lastFrame_ = emscripten_get_now();
+    emscripten_resume_main_loop();
+    if (soundStarted_) soundDevice("alcDeviceResumeSOFT");
+  }
 }
 
 // Browsers keep a page silent until the player touches it; from inside that touch's handler the
