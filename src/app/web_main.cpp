@@ -66,7 +66,7 @@ bool ready(const PageRun& run) { return run.tab.ours() && run.storage.ready(); }
 // asks for animation frames. False, said on the page, when the run cannot begin.
 bool begin(PageRun& run) {
   auto save = std::make_unique<bt::Preferences>(*run.options.prefs, std::cerr, bt::lockTheTab);
-  // A damaged save has just been set aside under another name: its record goes with it.
+  // A damaged save the store has just set aside under another name takes its record along.
   run.storage.keep(*run.options.prefs);
   run.runtime = std::make_unique<bt::Runtime>(run.options, std::move(run.platform), std::cout,
                                               std::cerr, std::move(save));
