@@ -1,7 +1,7 @@
 // Measures which of the browser's storages keeps a change that a reload follows at once: a page
 // holding a counter adds 10 to it, starts writing it the way each storage writes (and again on
 // pagehide, as the game does), and reloads 0, 50 or 300 ms later; the reloaded page reads the
-// counter back; then the same with the write left to pagehide alone, as when the reload comes
+// counter back, and a closed tab's successor does; then the same with the write left to pagehide alone, as when the reload comes
 // before the frame that would write. Prints how many of the trials lost the change, and how long each write and each
 // start's read take (no pass or fail: the figures depend on the machine and the browser).
 //   node tests/web/storage_choice.mjs [TRIALS]
@@ -121,9 +121,23 @@ try {
       line.push(`${delay} ms: ${lost} of ${trials} lost`);
     }
     const when = late ? 'on pagehide only' : 'at once and on pagehide';
+    // The tab closed at once after the change, and the counter read in a new one.
+    let closedLost = 0;
+    let tabNow = tab;
+    for (let t = 0; t < trials; ++t) {
+      const before = await tabNow.evaluate(() => ready.then(() => counter));
+      await tabNow.evaluate(() => {
+        bump();
+      });
+      await tabNow.close();
+      tabNow = await phonePage(browser);
+      await tabNow.goto(`${address}?store=${store}${late}`);
+      if ((await tabNow.evaluate(() => ready)) !== before + 10) ++closedLost;
+    }
+    line.push(`tab closed at once: ${closedLost} of ${trials} lost`);
     console.log(`${store}, written ${when}: reload at ${line.join(', ')}; write ${median(writes).toFixed(2)} ms, ` +
                 `start's read ${median(reads).toFixed(2)} ms (medians)`);
-    await tab.close();
+    await tabNow.close();
   }
 } finally {
   await browser.close();

@@ -2,10 +2,10 @@
 // folder ("blocktoe-saved/prefs.json"), and is copied into that folder as soon as this tab holds
 // the lock on it (tab_lock.js). localStorage was chosen by measurement (tests/web/
 // storage_choice.mjs): its write is done when the call returns, so what is kept on pagehide
-// survives a reload at once; IndexedDB kept such a change too in Chromium, but only because its
-// request was already under way, and the origin's private file system lost nearly all of them.
-// Its read at the start takes a few milliseconds, IndexedDB's tens. browser_storage.cpp tells the
-// game when the folder is there, and keeps it after each save.
+// survives a reload or a closed tab at once; IndexedDB lost such a change now and then (its
+// request may not be under way when the page goes), the origin's private file system nearly
+// always. Its read at the start takes a millisecond or a few, IndexedDB's tens.
+// browser_storage.cpp tells the game when the folder is there, and keeps it after each save.
 (() => {
   const prefix = 'blocktoe-saved/';
   const s = Module.blocktoeStorage = {folder: '/saved', reading: false, ready: false, arrived: null};
