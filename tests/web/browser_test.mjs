@@ -77,7 +77,9 @@ const open = async ({playing = true} = {}) => {
     };
   });
   page.on('console', (m) => {
-    if (m.type() === 'error') errors.push(m.text());
+    // Chromium's note that a touch came while the page changed to the whole screen, which the
+    // page asks for at the first tap: the game takes the touch all the same.
+    if (m.type() === 'error' && !/^Ignored attempt to cancel a touchstart/.test(m.text())) errors.push(m.text());
     else if (m.type() === 'log') consoleLines.push(m.text());
   });
   page.on('pageerror', (e) => errors.push(String(e)));

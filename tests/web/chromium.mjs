@@ -20,9 +20,10 @@ export function missing() {
   return null;
 }
 
-// Serves the page's folder on 127.0.0.1 at a free port; resolves to the server and its address.
-export function serve() {
-  const server = spawn(process.execPath, [join(repo, 'scripts', 'serve-page.mjs'), pageFolder, '0'],
+// Serves the page's folder (or another) on 127.0.0.1 at a free port, or at `port`; resolves to the
+// server and its address.
+export function serve(folder = pageFolder, port = 0) {
+  const server = spawn(process.execPath, [join(repo, 'scripts', 'serve-page.mjs'), folder, String(port)],
                        {stdio: ['ignore', 'pipe', 'inherit']});
   process.on('exit', () => server.kill());
   return new Promise((resolve, reject) => {
@@ -56,8 +57,9 @@ export async function launch(extra = []) {
   return browser;
 }
 
-export async function phonePage(browser) {
-  const page = await browser.newPage();
-  await page.emulate({viewport: phone, userAgent: await browser.userAgent()});
+// In the browser or in one of its contexts (which keeps nothing of another's).
+export async function phonePage(browserOrContext) {
+  const page = await browserOrContext.newPage();
+  await page.emulate({viewport: phone, userAgent: await page.browser().userAgent()});
   return page;
 }

@@ -1,13 +1,17 @@
 // Measures the browser page against its targets and prints the figures (no pass or fail: the
-// numbers depend on the machine). Download: every file of the page compressed with gzip, and
-// what the two embedded fonts cost of it. Start: navigation to the first drawn menu frame, against
-// an empty page that makes a WebGL 2 context and clears it once, in turns in one Chromium. Frame:
-// the frame time of arena 1 at the page's default quality after its intro, its drawing waited
-// for, as the page plays and with the world at every pixel the level draws, held against the
-// desktop build (the release preset's, or BLOCKTOE_DESKTOP_GAME) playing the same match at the
-// same pixel size and quality over as many frames.
+// numbers depend on the machine). Files: every file of the page as built, as the server sends it
+// (its brotli copy) and gzipped, and what the two embedded fonts cost of it. Visits: the bytes
+// that cross the network (counted between the browser and scripts/serve-page.mjs, the service
+// worker's own requests included) on a first visit, until the game is on the screen and the page
+// is kept for offline play, and on a repeat visit; and the time from navigation to the first drawn
+// menu frame of each, against an empty page that makes a WebGL 2 context and clears it once, in
+// turns in one Chromium. Frame: the frame time of arena 1 at the page's default quality after its
+// intro, its drawing waited for, as the page plays and with the world at every pixel the level
+// draws, held against the desktop build (the release preset's, or BLOCKTOE_DESKTOP_GAME)
+// playing the same match at the same pixel size and quality over as many frames.
 import {spawnSync} from 'node:child_process';
 import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {createServer, connect} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
@@ -20,26 +24,52 @@ if (why) {
 }
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+const spread = (v) => `${Math.min(...v).toFixed(0)}..${Math.max(...v).toFixed(0)}`;
 const gz = (bytes) => gzipSync(bytes, {level: 9}).length;
 
-let total = 0;
 for (const name of readdirSync(pageFolder).sort()) {
+  if (/\.(br|gz)$/.test(name)) continue;
   const bytes = readFileSync(join(pageFolder, name));
-  total += gz(bytes);
-  console.log(`${name.padEnd(22)} ${kb(bytes.length).padStart(11)}  gzip ${kb(gz(bytes)).padStart(10)}`);
+  const sent = existsSync(join(pageFolder, name + '.br')) ? readFileSync(join(pageFolder, name + '.br')).length
+                                                          : bytes.length;
+  console.log(`${name.padEnd(24)} ${kb(bytes.length).padStart(10)}  sent ${kb(sent).padStart(10)}` +
+              `  gzip ${kb(gz(bytes)).padStart(10)}`);
 }
-console.log(`download: ${kb(total)} with gzip (target 1536 KiB)`);
 const fonts = ['/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf',
                '/usr/share/fonts/opentype/cabin/Cabin-SemiBold.otf'];
 const fontCost = fonts.reduce((sum, f) => sum + gz(readFileSync(f)), 0);
 console.log(`  of which the two fonts: ${kb(fontCost)} with gzip`);
 
+// Counts every byte the server sends the browser, headers included, through a relay.
+const relay = (target) => new Promise((resolve) => {
+  const {hostname, port} = new URL(target);
+  let bytes = 0;
+  const server = createServer((client) => {
+    const upstream = connect(Number(port), hostname);
+    upstream.on('data', (d) => { bytes += d.length; });
+    client.pipe(upstream).pipe(client);
+    const end = () => { client.destroy(); upstream.destroy(); };
+    client.on('error', end);
+    upstream.on('error', end);
+  });
+  server.listen(0, '127.0.0.1', () => resolve({
+    address: `http://127.0.0.1:${server.address().port}/`,
+    take: () => { const b = bytes; bytes = 0; return b; },
+    close: () => server.close(),
+  }));
+});
+
 const {server, address} = await serve();
+const counted = await relay(address);
 const browser = await launch();
 const emptyPage = `<!doctype html><canvas id=c width=780 height=1688></canvas><script>
   const gl = document.getElementById('c').getContext('webgl2');
   gl.clearColor(0.1, 0.1, 0.2, 1); gl.clear(gl.COLOR_BUFFER_BIT);
   requestAnimationFrame(() => performance.mark('blocktoe-first-frame'));</script>`;
+const drawn = (page) => page.waitForFunction(
+    () => performance.getEntriesByName('blocktoe-first-frame').length > 0, {timeout: 60000});
+const firstFrameMs = (page) =>
+  page.evaluate(() => performance.getEntriesByName('blocktoe-first-frame')[0].startTime);
 const startOnce = async (empty, query = '') => {
   const page = await phonePage(browser);
   if (empty) {
@@ -47,22 +77,46 @@ const startOnce = async (empty, query = '') => {
     page.on('request', (r) => r.respond({contentType: 'text/html', body: emptyPage}));
   }
   await page.goto(empty ? `${address}empty.html` : `${address}?probe=${query}`);
-  await page.waitForFunction(() => performance.getEntriesByName('blocktoe-first-frame').length > 0,
-                             {timeout: 60000});
-  const ms = await page.evaluate(() => performance.getEntriesByName('blocktoe-first-frame')[0].startTime);
-  return {page, ms};
+  await drawn(page);
+  return {page, ms: await firstFrameMs(page)};
 };
-const game = [], empty = [];
+// A visit as a player makes it, through the counting relay, the connectivity probe included:
+// until the first frame, then until the service worker holds the page and the probe has gone.
+const visit = async (context) => {
+  const page = await phonePage(context);
+  counted.take();
+  await page.goto(counted.address);
+  await drawn(page);
+  const ms = await firstFrameMs(page);
+  await page.waitForFunction(() => !!navigator.serviceWorker.controller, {timeout: 60000});
+  await new Promise((r) => setTimeout(r, 2000));
+  const bytes = counted.take();
+  await page.close();
+  return {ms, bytes};
+};
+const first = [], repeat = [], empty = [];
 for (let k = 0; k < 5; ++k) {
-  for (const [list, isEmpty] of [[empty, true], [game, false]]) {
-    const {page, ms} = await startOnce(isEmpty);
-    list.push(ms);
-    await page.close();
-  }
+  // Each first visit in a context of its own, with nothing kept from another.
+  const context = await browser.createBrowserContext();
+  const a = await visit(context);
+  const b = await visit(context);
+  first.push(a);
+  repeat.push(b);
+  await context.close();
+  const {page, ms} = await startOnce(true);
+  empty.push(ms);
+  await page.close();
 }
-const [g, e] = [median(game), median(empty)];
-console.log(`start: ${g.toFixed(0)} ms to the first menu frame, ${e.toFixed(0)} ms for an empty ` +
-            `WebGL 2 page: ${(g / e).toFixed(2)}x (target 2x)`);
+const e = median(empty);
+const report = (label, visits, bytesTarget, ratioTarget) => {
+  const ms = visits.map((v) => v.ms), bytes = visits.map((v) => v.bytes);
+  console.log(`${label}: ${kb(median(bytes))} over the network (target ${bytesTarget}), first frame ` +
+              `${median(ms).toFixed(0)} ms [${spread(ms)}], ${(median(ms) / e).toFixed(2)}x the empty ` +
+              `WebGL 2 page's ${e.toFixed(0)} ms [${spread(empty)}]${ratioTarget ? ` (target ${ratioTarget})` : ''}`);
+};
+report('first visit', first, '500 KB', '');
+report('repeat visit', repeat, '20 KB', '1.3x');
+counted.close();
 
 // A frame is timed from the start of the game's step to the end of its drawing: the drawing is
 // waited for by reading a pixel back, so the figure is the frame's work, not the animation

@@ -1,7 +1,13 @@
-# The page's folder: the game's .js and .wasm with the page, its manifest and icons and the
-# connectivity probe, ready to be served as they are.
+# The page's folder: the game's .js and .wasm with the page, its service worker, manifest, icons and
+# screenshots and the connectivity probe, each beside its compressed copies, ready to be served as
+# they are.
 set(BLOCKTOE_PAGE_FOLDER ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the browser page is put together")
-set(PAGE_FILES index.html manifest.webmanifest icon-192.png icon-512.png probe.txt)
+# The screenshots are the gallery's (scripts/gallery --screenshots); launchers and stores show them,
+# the page never loads them.
+set(PAGE_FILES manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png probe.txt
+  store-narrow-menu.png store-narrow-arena.png store-wide-menu.png)
+# Written by finish_page.mjs from their sources once everything else is in the folder.
+set(PAGE_TEMPLATES index.html sw.js)
 set_target_properties(blocktoe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${BLOCKTOE_PAGE_FOLDER})
 # No exceptions are caught by the game, the heap grows as a run needs, main() returns at once and
 # the animation frames go on; the page calls the commands function, the test reads the file system.
@@ -18,4 +24,13 @@ foreach(file ${PAGE_FILES})
     VERBATIM)
   list(APPEND PAGE_OUTPUTS ${BLOCKTOE_PAGE_FOLDER}/${file})
 endforeach()
-add_custom_target(blocktoe_page ALL DEPENDS ${PAGE_OUTPUTS})
+find_program(BLOCKTOE_NODE NAMES node nodejs REQUIRED)
+set(PAGE_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/app/page)
+list(TRANSFORM PAGE_TEMPLATES PREPEND ${PAGE_SOURCE}/ OUTPUT_VARIABLE PAGE_TEMPLATE_SOURCES)
+list(TRANSFORM PAGE_TEMPLATES PREPEND ${BLOCKTOE_PAGE_FOLDER}/ OUTPUT_VARIABLE PAGE_TEMPLATE_OUTPUTS)
+add_custom_command(OUTPUT ${PAGE_TEMPLATE_OUTPUTS}
+  COMMAND ${BLOCKTOE_NODE} ${PAGE_SOURCE}/finish_page.mjs ${PAGE_SOURCE} ${BLOCKTOE_PAGE_FOLDER}
+  DEPENDS blocktoe $<TARGET_FILE:blocktoe> ${PAGE_OUTPUTS} ${PAGE_TEMPLATE_SOURCES}
+          ${PAGE_SOURCE}/finish_page.mjs
+  VERBATIM)
+add_custom_target(blocktoe_page ALL DEPENDS ${PAGE_OUTPUTS} ${PAGE_TEMPLATE_OUTPUTS})
