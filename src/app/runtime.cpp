@@ -57,10 +57,12 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
   engine_.setSceneList(makeSceneList(state_));
 }
 
-// The platform's sound when it has a device, else the silent one; our own adverts; the web.
+// The platform's sound when it has a device, else the silent one; its vibration where it has
+// one; our own adverts; the web.
 void Runtime::provideServices() {
   auto audio = platform_->makeAudio();
   engine_.setAudio(audio ? std::move(audio) : std::make_unique<RecordingAudio>());
+  engine_.setHaptics(platform_->makeHaptics());
   engine_.setAds(std::make_unique<HouseAds>(engine_, !options_.noAdFill, kHouseAdWording));
   engine_.setWeb(std::make_unique<WebService>(engine_));
 }

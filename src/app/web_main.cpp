@@ -15,6 +15,7 @@
 #include "app/runtime.h"
 #include "app/script_runner.h"
 #include "engine/platform/web/browser_storage.h"
+#include "engine/platform/web/phone_page.h"
 #include "engine/platform/web/tab_lock.h"
 #include "engine/prefs/preferences.h"
 
@@ -84,10 +85,12 @@ void frame(void*) {
   const bool goesOn = run.runtime->step();
   if (first) tellPageFirstFrame();
   if (!goesOn) {
-    // A page cannot close itself: what the quit leaves is a message and the saved game.
+    // The game is kept before the page is left.
     run.runtime->engine().savePreferences();
+    run.storage.keepIfChanged(*run.options.prefs);
     emscripten_cancel_main_loop();
-    tellPageProblem("Thanks for playing. Reload the page to play again.");
+    bt::phone_page::leave();
+    return;
   }
   run.storage.keepIfChanged(*run.options.prefs);
 }

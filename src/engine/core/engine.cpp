@@ -11,6 +11,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/services/ads.h"
 #include "engine/services/audio.h"
+#include "engine/services/haptics.h"
 #include "engine/services/web.h"
 #include "engine/ui/ui_input.h"
 
@@ -64,6 +65,9 @@ void Engine::setPreferences(std::unique_ptr<Preferences> prefs) { prefs_ = std::
 void Engine::setAudio(std::unique_ptr<AudioService> audio) { audio_ = std::move(audio); }
 
 void Engine::setAds(std::unique_ptr<AdService> ads) { replaceSystem(ads_, std::move(ads)); }
+void Engine::setHaptics(std::unique_ptr<HapticService> haptics) { haptics_ = std::move(haptics); }
+
+bool Engine::answersBack() const { return UiInput::backControl(*this) != nullptr; }
 void Engine::setWeb(std::unique_ptr<WebService> web) { replaceSystem(web_, std::move(web)); }
 
 template <class Service>

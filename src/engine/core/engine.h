@@ -29,6 +29,7 @@ class Particles;
 class Bodies;
 class UiInput;
 class AudioService;
+class HapticService;
 class AdService;
 class WebService;
 class Camera;
@@ -66,12 +67,15 @@ class Engine {
   AudioService& audio() { return *audio_; }
   bool hasAudio() const { return audio_ != nullptr; }
   AdService& ads() { return *ads_; }
+  // Null where the backend has nothing to shake.
+  HapticService* haptics() { return haptics_.get(); }
   WebService& web() { return *web_; }
   void setPreferences(std::unique_ptr<Preferences> prefs);
   // The services are whoever runs the engine's choice (the app's, or a test's): it hands each one
   // in before the first frame, and the engine makes none of its own.
   void setAudio(std::unique_ptr<AudioService> audio);
   void setAds(std::unique_ptr<AdService> ads);
+  void setHaptics(std::unique_ptr<HapticService> haptics);
   void setWeb(std::unique_ptr<WebService> web);
   // Null: nothing draws the frames (the headless runner), and what only shows is not worked out.
   void setPresenter(Presenter* presenter);
@@ -134,6 +138,10 @@ class Engine {
   void backgroundFinished() { --background_; }
   // Saves changed preferences; the runner calls it at exit as well.
   void savePreferences();
+
+  // Whether the screen has a back of its own that the back key would press now: where it has
+  // none (the main menu), a phone's back leaves the game.
+  bool answersBack() const;
 
   void requestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
@@ -198,6 +206,7 @@ class Engine {
   std::unique_ptr<Preferences> prefs_;
   std::unique_ptr<AudioService> audio_;
   std::unique_ptr<AdService> ads_;
+  std::unique_ptr<HapticService> haptics_;
   std::unique_ptr<WebService> web_;
   Presenter* presenter_ = nullptr;
   // Held by pointer so that a change to one of these passes rebuilds only its users.

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/screen_frame.h"
 #include "engine/services/audio.h"
+#include "engine/services/haptics.h"
 
 namespace bt {
 
@@ -39,6 +40,8 @@ class Platform {
   virtual bool screenshot(const std::filesystem::path&) { return false; }
   // The sound this backend plays through; null keeps the engine's silent recording service.
   virtual std::unique_ptr<AudioService> makeAudio() { return nullptr; }
+  // The device's vibration; null where there is none to ask for (desktop, headless).
+  virtual std::unique_ptr<HapticService> makeHaptics() { return nullptr; }
   // The graphics level a first run starts at when this backend needs another than the game's
   // own default (a phone's browser draws many more pixels with less power).
   virtual std::optional<int> preferredQuality() const { return std::nullopt; }

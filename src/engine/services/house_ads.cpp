@@ -94,8 +94,10 @@ void HouseAds::open(Kind kind) {
   ui::text(card, "AdLine2", {{0, 130}, {820, 100}}, std::string(wording_.line2), 46, kInk);
   if (wording_.art) wording_.art(card);
   if (kind == Kind::Interstitial) {
-    ui::button(*overlay_, "AdCloseButton", {{-110, -110}, {150, 150}, {1, 1}}, "X", kControl)
-        .onClick([this] { close(Kind::Interstitial); });
+    Button& closer =
+        ui::button(*overlay_, "AdCloseButton", {{-110, -110}, {150, 150}, {1, 1}}, "X", kControl);
+    closer.onClick([this] { close(Kind::Interstitial); });
+    closer.backControl = true;  // back closes the advert, not the screen under it
     return;
   }
   countdown_ = &ui::text(card, "AdCountdown", {{0, -455}, {820, 100}},
@@ -105,8 +107,10 @@ void HouseAds::open(Kind kind) {
   Object& track = ui::panel(card, "AdProgressTrack", {{0, -520}, {700, 30}}, kTrack);
   progress_ = &ui::panel(track, "AdProgress", {{0, 0}, {700, 30}}, kProgress);
   progress_->get<Image>()->fillAmount = 0;
-  ui::button(*overlay_, "AdSkipButton", {{0, 140}, {420, 140}, {0, -1}}, "SKIP", kControl)
-      .onClick([this] { endRewarded(Event::Skipped); });
+  Button& skip =
+      ui::button(*overlay_, "AdSkipButton", {{0, 140}, {420, 140}, {0, -1}}, "SKIP", kControl);
+  skip.onClick([this] { endRewarded(Event::Skipped); });
+  skip.backControl = true;
 }
 
 void HouseAds::close(Kind kind) {

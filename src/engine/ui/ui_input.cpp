@@ -53,6 +53,22 @@ Object* UiInput::elementAt(Engine& engine, Vec2 pixel) {
   return best;
 }
 
+Button* UiInput::backControl(const Engine& engine) {
+  Button* back = nullptr;
+  int backOrder = 0;
+  // As for the pointer: the last in walk order within the highest canvas is on top.
+  engine.forEachObject([&](Object& o) {
+    auto* b = o.get<Button>();
+    if (!b || !b->backControl || !b->clickable()) return;
+    const int order = canvasOrder(o);
+    if (!back || order >= backOrder) {
+      back = b;
+      backOrder = order;
+    }
+  });
+  return back;
+}
+
 Button* UiInput::buttonAt(Engine& engine, Vec2 pixel) {
   Object* control = controlOf(elementAt(engine, pixel));
   auto* button = control ? control->get<Button>() : nullptr;
@@ -97,14 +113,8 @@ void UiInput::beforeUpdate(Engine& engine) {
     dragged_ = nullptr;
     if (Button* b = std::exchange(pressed_, nullptr)) b->release(buttonAt(engine, pixel) == b);
   }
-  if (in.backPressed()) {
-    Button* back = nullptr;
-    engine.forEachObject([&](Object& o) {
-      auto* b = o.get<Button>();
-      if (!back && b && b->backControl && b->clickable()) back = b;
-    });
-    if (back) back->click();
-  }
+  if (in.backPressed())
+    if (Button* back = backControl(engine)) back->click();
 }
 
 void UiInput::objectDestroyed(Object& o) {

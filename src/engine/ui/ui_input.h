@@ -26,6 +26,9 @@ class UiInput : public FrameSystem {
   // The button a press at the pixel would press: the one the topmost element belongs to, if it
   // is clickable. A button behind a panel is not reached.
   static Button* buttonAt(Engine& engine, Vec2 pixel);
+  // The back control the back key presses: the clickable one drawn on top (a panel's close over
+  // the screen's back), null when the screen has none.
+  static Button* backControl(const Engine& engine);
 
  private:
   void press(Engine& engine, Vec2 pixel);

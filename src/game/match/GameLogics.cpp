@@ -4,6 +4,7 @@
 #include "engine/physics/raycast.h"
 #include "engine/ui/widgets.h"
 #include "game/match/cells.h"
+#include "game/presentation/buzz.h"
 
 namespace bt {
 
@@ -133,6 +134,7 @@ void GameLogics::placeMark(int cell, Side side) {
   if (Object* shown = cross ? c_[k] : w_[k])
     if (auto* r = shown->get<Renderer>()) r->setEnabled(true);
   flags(side)[k] = true;
+  buzz(engine(), Buzz::Mark);
 }
 
 void GameLogics::TestOnMouseDown() {

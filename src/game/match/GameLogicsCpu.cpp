@@ -4,6 +4,7 @@
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"
 #include "game/match/lines_through.h"
+#include "game/presentation/buzz.h"
 
 namespace bt {
 
@@ -20,6 +21,7 @@ void GameLogics::takeCellForCpu(int cell) {
   if (w_[k])
     if (auto* r = w_[k]->get<Renderer>()) r->setEnabled(true);
   board_.xpc[k] = true;
+  buzz(engine(), Buzz::Mark);
 }
 
 void GameLogics::PcTurn() {

@@ -4,6 +4,7 @@
 #include "engine/ui/widgets.h"
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"
+#include "game/presentation/buzz.h"
 #include "game/settings/pref_keys.h"
 
 namespace bt {
@@ -24,6 +25,7 @@ void GameLogics::logScores() {
 
 void GameLogics::win(Side side) {
   SpawnSparkles();
+  buzz(engine(), Buzz::Win);
   switch (side) {
     case Side::Player1:
       winX = true;

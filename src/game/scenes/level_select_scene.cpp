@@ -35,8 +35,10 @@ void buildPurchasePanel(Object& canvas, Swipe_Menu_Level& chooser) {
   chooser.purchaseText->wrap = true;
   chooser.purchaseText->capitals = true;
   ui::button(panel, "PurchaseYes", {{-200, -160}, {320, 140}}, "BUY").bind(chooser, "PurchaseMaps");
-  ui::button(panel, "PurchaseNo", {{200, -160}, {320, 140}}, "NO", style::kQuietButton)
-      .bind(chooser, "NoPurchase");
+  Button& no =
+      ui::button(panel, "PurchaseNo", {{200, -160}, {320, 140}}, "NO", style::kQuietButton);
+  no.bind(chooser, "NoPurchase");
+  no.backControl = true;  // back declines, over the screen's own back
   chooser.purchasePanel = &panel;
   panel.setActive(false);
 }

@@ -42,6 +42,7 @@ AdsPanel adsPanel(Object& canvas) {
   Button& watch = ui::button(buttons, "WatchAdButton", {{-200, 0}, {360, 140}}, "WATCH");
   Button& close =
       ui::button(buttons, "CloseAdsButton", {{200, 0}, {360, 140}}, "CLOSE", style::kQuietButton);
+  close.backControl = true;
   return {panel, &buttons, &watch, &close};
 }
 

@@ -88,6 +88,7 @@ Object& buildRulesPanel(Object& canvas, Button*& close) {
   }
   close =
       &ui::button(*box, "CloseRulesButton", {{0, -470}, {460, 140}}, "CLOSE", style::kQuietButton);
+  close->backControl = true;
   return *panel;
 }
 
@@ -131,8 +132,10 @@ Object& buildCreditsPanel(Object& canvas, MainMenu& menu, CreditsPanel& credits)
   menu.text = &ui::text(*box, "CreditsText", {{0, y - 10}, {800, 80}}, "", 46);
   menu.text->plate = style::kMainButton;
   menu.text->object().transform().setLocalEuler({0, 0, 3});
-  ui::button(*box, "CloseCreditsButton", {{0, -660}, {460, 140}}, "CLOSE", style::kQuietButton)
-      .bind(credits, "CloseCredits");
+  Button& close =
+      ui::button(*box, "CloseCreditsButton", {{0, -660}, {460, 140}}, "CLOSE", style::kQuietButton);
+  close.bind(credits, "CloseCredits");
+  close.backControl = true;
   credits.panel = panel;
   return *panel;
 }

@@ -138,8 +138,9 @@ void buildNoConnections(Scene& scene, GameState&) {
                         style::kSoftText);
   hint.face = TextFace::Body;
   hint.wrap = true;
-  ui::button(canvas, "MenuButton", {{0, -300}, {520, 160}}, "MENU")
-      .bind(connection, "GoToMainMenu");
+  Button& menu = ui::button(canvas, "MenuButton", {{0, -300}, {520, 160}}, "MENU");
+  menu.bind(connection, "GoToMainMenu");
+  menu.backControl = true;
 }
 
 }  // namespace bt

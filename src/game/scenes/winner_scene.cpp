@@ -131,6 +131,7 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
       ui::button(canvas, "ExitButton", {{220, -500}, {380, 150}}, "MENU", style::kQuietButton);
   exit.bind(script, "RemoveBannerAds");
   exit.bind(script, "ExitMainMenu");
+  exit.backControl = true;  // back leads to the menu, not to another match
 
   auto& earn = scene.create("EarnMoney").add<EarnMoneyButton>();
   earn.adsLogic = &rewards;

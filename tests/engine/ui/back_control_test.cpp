@@ -28,25 +28,42 @@ class BackControl : public testing::Test {
   Object* canvas = nullptr;
 };
 
-TEST_F(BackControl, ClicksTheFirstClickableBackControlOnce) {
-  int plain = 0, hidden = 0, disabled = 0, back = 0, second = 0;
+TEST_F(BackControl, ClicksTheClickableBackControlOnTopOnce) {
+  int plain = 0, hidden = 0, disabled = 0, screen = 0, panel = 0;
   button("Plain", false, &plain);
+  button("ScreenBack", true, &screen);
   button("Hidden", true, &hidden).object().setActive(false);
   button("Disabled", true, &disabled).interactable = false;
-  button("Back", true, &back);
-  button("OtherBack", true, &second);
+  // Built later, so drawn over the screen's back: a panel's close.
+  button("PanelClose", true, &panel);
+  EXPECT_TRUE(engine.answersBack());
   pressBack();
-  EXPECT_EQ(back, 1);
-  EXPECT_EQ(plain + hidden + disabled + second, 0);
+  EXPECT_EQ(panel, 1);
+  EXPECT_EQ(plain + hidden + disabled + screen, 0);
   engine.frame(1.0 / 60);
-  EXPECT_EQ(back, 1) << "one key press clicked twice";
+  EXPECT_EQ(panel, 1) << "one key press clicked twice";
+}
+
+// An overlay on a higher canvas (an advert) is on top of the screen, whatever was built last.
+TEST_F(BackControl, AHigherCanvasComesFirst) {
+  int overlay = 0, screen = 0;
+  Object& high = ui::canvas(engine.scene(), "Overlay", 10);
+  Button& close = ui::button(high, "OverlayClose", {}, "X");
+  close.backControl = true;
+  close.onClick([&overlay] { ++overlay; });
+  button("ScreenBack", true, &screen);
+  pressBack();
+  EXPECT_EQ(overlay, 1);
+  EXPECT_EQ(screen, 0);
 }
 
 TEST_F(BackControl, WithoutABackControlTheKeyDoesNothing) {
-  int plain = 0;
+  int plain = 0, hidden = 0;
   button("Plain", false, &plain);
+  button("Hidden", true, &hidden).object().setActive(false);
+  EXPECT_FALSE(engine.answersBack()) << "a phone's back would be kept from leaving the game";
   pressBack();
-  EXPECT_EQ(plain, 0);
+  EXPECT_EQ(plain + hidden, 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/late_audio.h"
 #include "engine/platform/pointer_tracker.h"
+#include "engine/platform/web/phone_page.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/services/openal/openal_audio.h"
 
@@ -21,17 +22,6 @@ namespace bt {
 namespace {
 
 // clang-format off
-// The phone's back gesture walks the page's history: one extra entry catches it, and is put
-// back each time, so the gesture presses the game's back key instead of leaving the page.
-EM_JS(void, catchHistoryBack, (), {
-  Module.blocktoeBacks = 0;
-  history.pushState({blocktoe: true}, "");
-  addEventListener("popstate", () => {
-    Module.blocktoeBacks++;
-    history.pushState({blocktoe: true}, "");
-  });
-});
-
 // The page is laid out under the phone's notch and home indicator (viewport-fit=cover); the CSS
 // safe-area insets say how far in they reach, in CSS pixels, the engine's screen units. A probe
 // element padded by them reads them back as numbers. Side 0..3: top, right, bottom, left.
@@ -48,12 +38,6 @@ EM_JS(double, safeAreaInset, (int side), {
   const style = getComputedStyle(probe);
   const name = ["paddingTop", "paddingRight", "paddingBottom", "paddingLeft"][side];
   return parseFloat(style[name]) || 0;
-});
-
-EM_JS(int, takeHistoryBacks, (), {
-  const n = Module.blocktoeBacks;
-  Module.blocktoeBacks = 0;
-  return n;
 });
 
 // The page may ask for another scale of the 3D world (?worldscale=), 0 when it does not.
@@ -113,6 +97,7 @@ class WebPlatform : public Platform {
   }
   Presenter* presenter() override { return renderer_.get(); }
   std::unique_ptr<AudioService> makeAudio() override;
+  std::unique_ptr<HapticService> makeHaptics() override { return phone_page::makeHaptics(); }
   std::optional<int> preferredQuality() const override { return quality_; }
 
  private:
@@ -212,7 +197,6 @@ bool WebPlatform::open(std::string& whyNot) {
   emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
   emscripten_set_webglcontextlost_callback(canvas_, this, EM_TRUE, onContextLost);
   emscripten_set_webglcontextrestored_callback(canvas_, this, EM_TRUE, onContextRestored);
-  catchHistoryBack();
   lastFrame_ = emscripten_get_now();
   return true;
 }
@@ -361,8 +345,10 @@ bool WebPlatform::pollEvents(Engine& engine) {
       pointer_.mouse(e.phase, e.pixel, input);
   }
   queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(used));
-  if (backs_ + takeHistoryBacks() > 0) input.pressBack();
+  if (backs_ + phone_page::takeBackPresses() > 0) input.pressBack();
   backs_ = 0;
+  // As the last frame left the screen: the gesture's next press is the game's or the browser's.
+  phone_page::wantBack(engine.answersBack());
   return !engine.quitRequested();
 }
 
