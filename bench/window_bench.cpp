@@ -9,6 +9,7 @@
 #include "app/runtime.h"
 #include "app/script_runner.h"
 #include "engine/render/gl_renderer.h"
+#include "game/settings/quality_levels.h"
 #include "support/temp_folder.h"
 #include "window_run.h"
 
@@ -40,7 +41,7 @@ void BM_Level01Frame(benchmark::State& state) {
     if (renderer) renderer->repaint();
     engine.frame(1.0 / 60);
   }
-  state.SetLabel(std::string(engine.quality().row().name));
+  state.SetLabel(std::string(bt::qualityLevel(engine.quality().level).name));
 }
 BENCHMARK(BM_Level01Frame)
     ->DenseRange(0, 4)

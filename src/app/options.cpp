@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "game/settings/quality_levels.h"
+
 namespace bt {
 
 const char* const kUsage =
@@ -102,9 +104,9 @@ const std::map<std::string, ValueOption, std::less<>>& valueOptions() {
           return v.empty() ? "bad" : "";
         }}},
       {"--quality",
-       {"a level from 0 to 4",
+       {"a level from 0 to " + std::to_string(kQualityLevelCount - 1),
         [](Options& o, const std::string& v) {
-          o.quality = number<int>(v, 0, 4);
+          o.quality = number<int>(v, 0, kQualityLevelCount - 1);
           return o.quality ? "" : "bad";
         }}},
       {"--fps",

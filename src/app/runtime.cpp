@@ -15,6 +15,7 @@
 #include "game/economy/house_advert_wording.h"
 #include "game/scenes/scene_list.h"
 #include "game/settings/pref_keys.h"
+#include "game/settings/quality_levels.h"
 
 namespace bt {
 
@@ -47,8 +48,9 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
   if (const auto level = platform_->preferredQuality();
       level && !engine_.prefs().has(keys::kDefQual))
     engine_.prefs().setInt(keys::kDefQual, *level);
+  offerQualityLevels(engine_.quality());
   engine_.quality().setLevel(
-      options.quality.value_or(engine_.prefs().getInt(keys::kDefQual, keys::kDefQualDefault)));
+      options.quality.value_or(engine_.prefs().getInt(keys::kDefQual, kDefaultQualityLevel)));
   provideServices();
   engine_.setScreenSize(platform_->screenSize());
   engine_.setSafeInsets(options_.safeArea.value_or(platform_->safeInsets()));

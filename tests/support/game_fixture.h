@@ -18,6 +18,7 @@
 #include "engine/ui/widgets.h"
 #include "game/game_state.h"
 #include "game/scenes/scene_list.h"
+#include "game/settings/quality_levels.h"
 #include "support/services.h"
 
 namespace bt::test {
@@ -29,6 +30,7 @@ class Game {
   Game() {
     engine.log().keepLines(true);
     audio = &provideServices(engine);
+    offerQualityLevels(engine.quality());
     engine.setSceneList(makeSceneList(state));
   }
 

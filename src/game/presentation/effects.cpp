@@ -1,12 +1,12 @@
 #include "game/presentation/effects.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "engine/anim/particles.h"
 #include "engine/core/components.h"
 #include "game/presentation/Once.h"
+#include "game/settings/quality_levels.h"
 
 namespace bt::effects {
 
@@ -60,24 +60,8 @@ const BlastLook& lookOf(Blast blast) { return kBlastLooks[static_cast<std::size_
 
 int share(int count, float of) { return static_cast<int>(static_cast<float>(count) * of + 0.5f); }
 
-// How many particles each part of an effect throws at a quality level: the low level keeps the
-// burst readable with a third of the fill, which is what a software renderer pays for.
-struct EffectBudget {
-  int sparks, debris, smoke, glow, dust;
-  float sparkleRate, trailRate;
-};
-
-constexpr EffectBudget kBudgets[] = {
-    {0, 0, 0, 0, 0, 0, 0},          // very low: no effects at all
-    {28, 8, 5, 2, 14, 10, 40},      // low
-    {70, 18, 12, 3, 30, 24, 110},   // medium
-    {90, 22, 14, 3, 36, 30, 140},   // high
-    {110, 26, 16, 3, 40, 36, 170},  // ultra
-};
-
 const EffectBudget& budgetOf(const Object& o) {
-  const int level = std::clamp(o.engine().quality().level, 0, 4);
-  return kBudgets[static_cast<std::size_t>(level)];
+  return qualityLevel(o.engine().quality().level).budget;
 }
 
 Color faded(Color c) { return {c.r, c.g, c.b, 0}; }

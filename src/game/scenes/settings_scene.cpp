@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 #include "game/economy/AdsPanelController.h"
@@ -14,39 +16,40 @@
 #include "game/settings/GraphicsOptions.h"
 #include "game/settings/IsNewGame.h"
 #include "game/settings/TargetFrameRate.h"
+#include "game/settings/quality_levels.h"
 
 namespace bt {
 
 namespace {
 
-struct LevelButton {
-  const char* name;
-  const char* label;
-  const char* operation;
-  Button* GraphicsOptions::*field;
-  Vec2 at;
-};
-
-constexpr LevelButton kLevelButtons[] = {
-    {"VeryLowButton", "VERY LOW", "SetQualityVeryLow", &GraphicsOptions::verylow, {-315, 390}},
-    {"LowButton", "LOW", "SetQualityLow", &GraphicsOptions::low, {0, 390}},
-    {"MediumButton", "MEDIUM", "SetQualityMedium", &GraphicsOptions::medium, {315, 390}},
-    {"HighButton", "HIGH", "SetQualityHigh", &GraphicsOptions::high, {-160, 270}},
-    {"UltraButton", "ULTRA", "SetQualityUltra", &GraphicsOptions::ultra, {160, 270}},
-};
+// The level buttons stand in rows of three, a shorter last row centred under the one above and
+// a touch wider apart, so its buttons sit clear of the gaps above them.
+constexpr int kLevelsARow = 3;
+constexpr float kLevelPitch[kLevelsARow + 1] = {0, 0, 320, 315};
+constexpr float kFirstLevelRow = 390;
+constexpr float kLevelRowStep = -120;
 // Wide enough for "VERY LOW" with a margin, with a gap between neighbours.
 constexpr Vec2 kLevelButtonSize{300, 104};
+
+Vec2 levelButtonPlace(int level) {
+  const int row = level / kLevelsARow;
+  const int inRow = std::min(kLevelsARow, kQualityLevelCount - row * kLevelsARow);
+  const float column = static_cast<float>(level % kLevelsARow) - static_cast<float>(inRow - 1) / 2;
+  return {column * kLevelPitch[inRow], kFirstLevelRow + static_cast<float>(row) * kLevelRowStep};
+}
 
 constexpr Text* GraphicsOptions::*kLines[] = {&GraphicsOptions::q1, &GraphicsOptions::q2,
                                               &GraphicsOptions::q3, &GraphicsOptions::q4,
                                               &GraphicsOptions::q5};
 
 void buildGraphicsOptions(Object& box, GraphicsOptions& options) {
-  for (const LevelButton& b : kLevelButtons) {
+  for (int k = 0; k < kQualityLevelCount; ++k) {
+    const QualityLevel& level = kQualityLevels[static_cast<std::size_t>(k)];
     Button& button =
-        ui::button(box, b.name, {b.at, kLevelButtonSize}, b.label, style::kChoiceButton);
-    button.bind(options, b.operation);
-    options.*b.field = &button;
+        ui::button(box, std::string(level.button), {levelButtonPlace(k), kLevelButtonSize},
+                   std::string(level.label), style::kChoiceButton);
+    button.bind(options, level.operation);
+    options.levelButtons[static_cast<std::size_t>(k)] = &button;
   }
   float y = 140;
   for (Text* GraphicsOptions::*line : kLines) {

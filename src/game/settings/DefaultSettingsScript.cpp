@@ -7,6 +7,7 @@
 #include "engine/services/audio.h"
 #include "game/arenas/catalogue.h"
 #include "game/settings/pref_keys.h"
+#include "game/settings/quality_levels.h"
 
 namespace bt {
 
@@ -45,7 +46,7 @@ void DefaultSettingsScript::SelettoreMappa() {
 }
 
 void DefaultSettingsScript::SelectedQuality() {
-  qualitySel = engine().prefs().getInt(keys::kDefQual, keys::kDefQualDefault);
+  qualitySel = engine().prefs().getInt(keys::kDefQual, kDefaultQualityLevel);
   engine().log().line("Quality " + std::to_string(qualitySel));
 }
 

@@ -1,60 +1,46 @@
 #include "game/settings/GraphicsOptions.h"
 
 #include <string>
-#include <string_view>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/widgets.h"
 #include "game/settings/pref_keys.h"
+#include "game/settings/quality_words.h"
 
 namespace bt {
 
 namespace {
 
-struct QualityLines {
-  std::string_view postProcessing, explosions, frameRate, shadow, antiAliasing;
-};
-
-// What each level does, in the words the player reads; the engine's rows and the effects that
-// follow the level match these.
-constexpr QualityLines kLines[] = {
-    {"POST PROCESSING EFFECTS: OFF", "EXPLOSIONS EFFECTS: OFF", "FPS: 25", "SHADOW: NO",
-     "ANTI ALIASING: NO"},
-    {"POST PROCESSING EFFECTS: OFF", "EXPLOSIONS EFFECTS: ON", "FPS: 30", "SHADOW: 30%",
-     "ANTI ALIASING: NO"},
-    {"POST PROCESSING EFFECTS: ON", "EXPLOSIONS EFFECTS: ON", "FPS: 60", "SHADOW: 80%",
-     "ANTI ALIASING: NO"},
-    {"POST PROCESSING EFFECTS: ON", "EXPLOSIONS EFFECTS: ON", "FPS: 60", "SHADOW: 100%",
-     "ANTI ALIASING: 2x Multi Sampling"},
-    {"POST PROCESSING EFFECTS: ON", "EXPLOSIONS EFFECTS: ON", "FPS: 60", "SHADOW: 100%",
-     "ANTI ALIASING: 4x Multi Sampling"},
-};
-
 constexpr Color kChosen{1, 1, 1, 1};
 constexpr Color kNotChosen{1, 1, 1, 0.5f};
+// Whose colours the chosen and the other buttons are made from.
+constexpr std::size_t kColoursFrom = 1;
+static_assert(kColoursFrom < std::size(kQualityLevels));
 
-void setText(Text* t, std::string_view s) {
-  if (t) t->text = std::string(s);
+void setText(Text* t, std::string s) {
+  if (t) t->text = std::move(s);
+}
+
+// Each level's operation under the name its row gives it, then the check.
+template <std::size_t... Level>
+constexpr auto operationsOf(std::index_sequence<Level...>) {
+  return std::array<Operation, sizeof...(Level) + 1>{
+      op<&GraphicsOptions::SetQuality<int(Level)>>(kQualityLevels[Level].operation)...,
+      op<&GraphicsOptions::CheckCurrentQuality>("CheckCurrentQuality")};
 }
 
 }  // namespace
 
 std::span<const Operation> GraphicsOptions::operations() const {
-  static constexpr Operation kOps[] = {
-      op<&GraphicsOptions::SetQualityVeryLow>("SetQualityVeryLow"),
-      op<&GraphicsOptions::SetQualityLow>("SetQualityLow"),
-      op<&GraphicsOptions::SetQualityMedium>("SetQualityMedium"),
-      op<&GraphicsOptions::SetQualityHigh>("SetQualityHigh"),
-      op<&GraphicsOptions::SetQualityUltra>("SetQualityUltra"),
-      op<&GraphicsOptions::CheckCurrentQuality>("CheckCurrentQuality"),
-  };
+  static constexpr auto kOps = operationsOf(std::make_index_sequence<std::size(kQualityLevels)>());
   return kOps;
 }
 
 // The saved choice is what the menu shows, also when the engine runs another level for now.
 void GraphicsOptions::update() {
-  currentQuality = engine().prefs().getInt(keys::kDefQual, keys::kDefQualDefault);
+  currentQuality = engine().prefs().getInt(keys::kDefQual, kDefaultQualityLevel);
   CheckCurrentQuality();
 }
 
@@ -67,21 +53,21 @@ void GraphicsOptions::setQuality(int level) {
 }
 
 void GraphicsOptions::CheckCurrentQuality() {
-  if (!low) return;
-  ButtonColors chosen = low->colors;
+  const Button* model = levelButtons[kColoursFrom];
+  if (!model) return;
+  ButtonColors chosen = model->colors;
   chosen.normal = kChosen;
-  ButtonColors notChosen = low->colors;
+  ButtonColors notChosen = model->colors;
   notChosen.normal = kNotChosen;
-  if (currentQuality < 0 || currentQuality >= int(std::size(kLines))) return;
-  const auto all = buttons();
-  for (std::size_t k = 0; k < all.size(); ++k)
-    if (all[k]) all[k]->colors = int(k) == currentQuality ? chosen : notChosen;
-  const QualityLines& row = kLines[currentQuality];
-  setText(q1, row.postProcessing);
-  setText(q2, row.explosions);
-  setText(q3, row.frameRate);
-  setText(q4, row.shadow);
-  setText(q5, row.antiAliasing);
+  if (currentQuality < 0 || currentQuality >= kQualityLevelCount) return;
+  for (std::size_t k = 0; k < levelButtons.size(); ++k)
+    if (levelButtons[k]) levelButtons[k]->colors = int(k) == currentQuality ? chosen : notChosen;
+  QualityWords words = qualityWords(qualityLevel(currentQuality));
+  setText(q1, std::move(words.postProcessing));
+  setText(q2, std::move(words.explosions));
+  setText(q3, std::move(words.frameRate));
+  setText(q4, std::move(words.shadow));
+  setText(q5, std::move(words.antiAliasing));
 }
 
 }  // namespace bt

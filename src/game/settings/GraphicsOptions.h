@@ -2,32 +2,30 @@
 #include <array>
 
 #include "engine/core/behaviour.h"
+#include "game/settings/quality_levels.h"
 
 namespace bt {
 
 class Button;
 class Text;
 
-// The graphics options of the settings menu: five level buttons that set the engine's quality
-// and remember it, the saved level shown as chosen, and five lines telling what it means.
+// The graphics options of the settings menu: a button a quality level that sets the engine's
+// quality and remembers it, the saved level shown as chosen, and five lines telling what it means.
 class GraphicsOptions : public Behaviour {
  public:
   void update() override;
   std::span<const Operation> operations() const override;
 
-  void SetQualityVeryLow() { setQuality(0); }
-  void SetQualityLow() { setQuality(1); }
-  void SetQualityMedium() { setQuality(2); }
-  void SetQualityHigh() { setQuality(3); }
-  void SetQualityUltra() { setQuality(4); }
+  // Each level's operation ("SetQualityLow" …) runs this with its level.
+  template <int Level>
+  void SetQuality() {
+    setQuality(Level);
+  }
   void CheckCurrentQuality();
 
-  int currentQuality = 2;
-  Button* verylow = nullptr;
-  Button* low = nullptr;
-  Button* medium = nullptr;
-  Button* high = nullptr;
-  Button* ultra = nullptr;
+  int currentQuality = kDefaultQualityLevel;
+  // In the order of the levels; the low level's colours are the ones every button takes.
+  std::array<Button*, kQualityLevelCount> levelButtons{};
   Text* q1 = nullptr;  // post-processing
   Text* q2 = nullptr;  // explosions
   Text* q3 = nullptr;  // frame rate
@@ -36,7 +34,6 @@ class GraphicsOptions : public Behaviour {
 
  private:
   void setQuality(int level);
-  std::array<Button*, 5> buttons() const { return {verylow, low, medium, high, ultra}; }
 };
 
 }  // namespace bt

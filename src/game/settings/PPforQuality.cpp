@@ -2,22 +2,9 @@
 
 #include "engine/core/components.h"
 #include "engine/core/engine.h"
+#include "game/settings/quality_levels.h"
 
 namespace bt {
-
-namespace {
-
-struct Follow {
-  bool postProcessing;
-  int frameCap;
-  bool effects;
-};
-
-constexpr Follow kFollow[] = {
-    {false, 25, false}, {false, 30, true}, {true, 60, true}, {true, 60, true}, {true, 60, true},
-};
-
-}  // namespace
 
 void PPforQuality::start() {
   PostProcessing = engine().find("PostProcessing");
@@ -27,14 +14,13 @@ void PPforQuality::start() {
 
 void PPforQuality::update() {
   currentQuality = engine().quality().level;
-  const bool known = currentQuality >= 0 && currentQuality < int(std::size(kFollow));
-  const Follow& f = kFollow[known ? currentQuality : 2];
+  const QualityLevel& level = qualityLevel(currentQuality);
   if (PostProcessing)
     if (auto* volume = PostProcessing->get<PostProcessVolume>())
-      volume->setEnabled(f.postProcessing);
-  engine().quality().targetFrameRate = f.frameCap;
-  if (particlesystem) particlesystem->setActive(f.effects);
-  if (Animation) Animation->setActive(f.effects);
+      volume->setEnabled(level.render.postProcessing);
+  engine().quality().targetFrameRate = level.frameCap;
+  if (particlesystem) particlesystem->setActive(level.effects);
+  if (Animation) Animation->setActive(level.effects);
 }
 
 }  // namespace bt

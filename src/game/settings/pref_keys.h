@@ -7,8 +7,7 @@ namespace bt::keys {
 
 inline constexpr std::string_view kDefMap = "defMap";
 inline constexpr int kDefMapDefault = 2;
-inline constexpr std::string_view kDefQual = "defQual";
-inline constexpr int kDefQualDefault = 2;
+inline constexpr std::string_view kDefQual = "defQual";  // its default: kDefaultQualityLevel
 inline constexpr std::string_view kSoundOn = "SoundOn";
 inline constexpr int kSoundOnDefault = 1;
 inline constexpr std::string_view kNewGame = "NewGame";              // text

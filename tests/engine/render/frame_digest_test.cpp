@@ -9,6 +9,10 @@
 namespace bt {
 namespace {
 
+// Two levels of detail as a game might offer them: its middle one and its finest.
+constexpr QualityRow kMiddle{.shadowMapFraction = 0.8f, .glow = Glow::WithEffects};
+constexpr QualityRow kFinest{.msaaSamples = 4, .surfaceRelief = true};
+
 // An arena in small: a camera, a lit box, a sky, sparks and a canvas with a button and a label.
 struct Arena {
   Arena() : engine(EngineConfig{nullptr, nullptr, 1}) {
@@ -35,9 +39,9 @@ struct Arena {
     label->add<UiRect>(Vec2{200, 80});
     text = &label->add<Text>("Play");
   }
-  std::uint64_t digest(int level = 2) {
+  std::uint64_t digest(const QualityRow& level = kMiddle) {
     collectFrameScene(engine, frame);
-    return FrameDigest::of(frame, kQualityLevels[std::size_t(level)], Vec2{540, 960}, {540, 960});
+    return FrameDigest::of(frame, level, Vec2{540, 960}, {540, 960});
   }
   Engine engine;
   FrameScene frame;
@@ -103,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(Seen, FrameDigestChangeTest, testing::ValuesIn(kChanges
 
 TEST(FrameDigestTest, AnotherLevelOrSurfaceIsAnotherPicture) {
   Arena a;
-  const std::uint64_t medium = a.digest(2);
-  EXPECT_NE(a.digest(4), medium);
+  const std::uint64_t medium = a.digest(kMiddle);
+  EXPECT_NE(a.digest(kFinest), medium);
   collectFrameScene(a.engine, a.frame);
-  EXPECT_NE(FrameDigest::of(a.frame, kQualityLevels[2], Vec2{540, 960}, {1080, 1920}), medium);
+  EXPECT_NE(FrameDigest::of(a.frame, kMiddle, Vec2{540, 960}, {1080, 1920}), medium);
 }
 
 }  // namespace
