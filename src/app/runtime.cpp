@@ -13,6 +13,7 @@
 #include "engine/services/house_ads.h"
 #include "engine/services/web.h"
 #include "game/economy/house_advert_wording.h"
+#include "game/game_content.h"
 #include "game/scenes/scene_list.h"
 #include "game/settings/pref_keys.h"
 #include "game/settings/quality_levels.h"
@@ -48,7 +49,7 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
   if (const auto level = platform_->preferredQuality();
       level && !engine_.prefs().has(keys::kDefQual))
     engine_.prefs().setInt(keys::kDefQual, *level);
-  offerQualityLevels(engine_.quality());
+  offerGameContent(engine_);
   engine_.quality().setLevel(
       options.quality.value_or(engine_.prefs().getInt(keys::kDefQual, kDefaultQualityLevel)));
   provideServices();

@@ -16,9 +16,9 @@
 #include "engine/services/ads.h"
 #include "engine/services/audio.h"
 #include "engine/ui/widgets.h"
+#include "game/game_content.h"
 #include "game/game_state.h"
 #include "game/scenes/scene_list.h"
-#include "game/settings/quality_levels.h"
 #include "support/services.h"
 
 namespace bt::test {
@@ -30,7 +30,7 @@ class Game {
   Game() {
     engine.log().keepLines(true);
     audio = &provideServices(engine);
-    offerQualityLevels(engine.quality());
+    offerGameContent(engine);
     engine.setSceneList(makeSceneList(state));
   }
 

@@ -77,6 +77,9 @@ class Engine {
   void setAds(std::unique_ptr<AdService> ads);
   void setHaptics(std::unique_ptr<HapticService> haptics);
   void setWeb(std::unique_ptr<WebService> web);
+  // The clip every control plays as it is pressed, the game's to name; none until it does.
+  void setControlClick(std::string clip) { controlClick_ = std::move(clip); }
+  const std::string& controlClick() const { return controlClick_; }
   // Null: nothing draws the frames (the headless runner), and what only shows is not worked out.
   void setPresenter(Presenter* presenter);
   bool drawsFrames() const { return presenter_ != nullptr; }
@@ -209,6 +212,7 @@ class Engine {
   std::unique_ptr<HapticService> haptics_;
   std::unique_ptr<WebService> web_;
   Presenter* presenter_ = nullptr;
+  std::string controlClick_;
   // Held by pointer so that a change to one of these passes rebuilds only its users.
   std::unique_ptr<UiInput> uiInput_;
   std::unique_ptr<Tweens> tweens_;

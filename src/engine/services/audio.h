@@ -10,8 +10,8 @@ namespace bt {
 
 using VoiceId = int;
 
-// Plays named clips ("impact", "explosion", "win", "menu-music" …). The global pause holds every
-// sound of the game, music and effects alike, until it is released.
+// Plays clips by the names the game's sound book gives them. The global pause holds every sound
+// of the game, music and effects alike, until it is released.
 class AudioService {
  public:
   virtual ~AudioService() = default;
@@ -24,7 +24,7 @@ class AudioService {
 
 // The headless platform's audio: nothing is heard; the latest sounds are kept in full and every
 // clip is counted. A run may last for ever, so what is kept never grows past a fixed size (the
-// counts grow only with the names of the game's clips).
+// counts grow only with the names of the clips played).
 class RecordingAudio : public AudioService {
  public:
   struct Played {

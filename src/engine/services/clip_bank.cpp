@@ -6,16 +6,16 @@ namespace bt {
 
 std::optional<ClipBank::Clip> ClipBank::makePiece() {
   if (made()) return std::nullopt;
-  const std::string_view name = kClipNames[next_];
-  if (!synth_) synth_.emplace(name, rate_);
+  const SoundRecipe& recipe = book_[next_];
+  if (!synth_) synth_.emplace(recipe, rate_);
   // The clip is finished in one piece and made stereo in the next: for the music, each is as
   // much work as a piece of its tones.
   if (!finished_) {
     finished_ = synth_->makePiece();
     return std::nullopt;
   }
-  Clip clip{name, {}, 0};
-  if (synth_->known()) {
+  Clip clip{recipe.name, {}, 0};
+  if (synth_->makes()) {
     const SynthClip made = synth_->take();
     const std::vector<float>& mono = made.samples;
     clip.rate = made.sampleRate;

@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -10,11 +10,25 @@
 
 namespace bt {
 
-// The game's sounds are made in code, so there are no sound files to ship or to lose. Every
-// audio service, silent or not, knows the same clip names.
-inline constexpr std::array<std::string_view, 11> kClipNames{
-    "impact",  "explosion", "cpu-explosion", "win",  "lose",      "draw",
-    "success", "error",     "click",         "coin", "menu-music"};
+// How one clip is made: tones laid over each other, or composed by a function for a clip too long
+// to write out by hand, then scaled to its own peak so the mix stays balanced.
+struct SoundRecipe {
+  std::string_view name;
+  float seconds;
+  float peak;
+  std::span<const Tone> tones;
+  std::vector<Tone> (*compose)() = nullptr;
+  // Made and kept at a fraction of the rate: music needs no top octave, and at the full rate it
+  // would cost more memory than all the effects together.
+  int rateDivisor = 1;
+};
+
+// Every clip a game can play, by name. The sounds are made in code, so there are no sound files
+// to ship or to lose; the game hands its book to whichever audio service plays them.
+using SoundBook = std::span<const SoundRecipe>;
+
+// The recipe of that name in the book; null for a name it lacks.
+const SoundRecipe* findSound(SoundBook book, std::string_view name);
 
 inline constexpr int kSynthSampleRate = 44100;
 
@@ -24,29 +38,23 @@ struct SynthClip {
   int sampleRate = 0;
 };
 
-// A named clip for playing at `sampleRate`; empty for an unknown name. A clip with no top octave
-// (the music) comes at a fraction of that rate: the player stretches it back as it plays, which
-// costs nothing, where samples made at the full rate would cost their memory for the whole run.
-std::optional<SynthClip> synthesizeClip(std::string_view clip, int sampleRate = kSynthSampleRate);
-
-struct ClipRecipe;
-
 // One clip made a few tones at a time, so that a run without threads can make it between its
-// frames, each piece a small part of one; the samples are synthesizeClip's.
+// frames, each piece a small part of one. A clip with no top octave (music) comes at a fraction
+// of the rate asked for: the player stretches it back as it plays, which costs nothing.
 class ClipSynth {
  public:
   // Tones laid a piece: the music has two hundred.
   static constexpr std::size_t kTonesPerPiece = 24;
-  // Nothing to make for an unknown name or a rate that is not positive.
-  ClipSynth(std::string_view clip, int sampleRate);
-  bool known() const { return recipe_ != nullptr; }
+  // Nothing to make at a rate that is not positive.
+  ClipSynth(const SoundRecipe& recipe, int sampleRate);
+  bool makes() const { return rate_ > 0; }
   // Lays the next tones, or finishes the clip after the last of them; true once it is finished.
   bool makePiece();
   // The finished clip, moved out.
   SynthClip take() { return {std::move(out_), rate_}; }
 
  private:
-  const ClipRecipe* recipe_ = nullptr;
+  const SoundRecipe& recipe_;
   int rate_ = 0;
   std::vector<Tone> composed_;
   std::vector<float> out_;
@@ -54,5 +62,9 @@ class ClipSynth {
   std::uint32_t noise_ = 0;
   bool finished_ = false;
 };
+
+// The whole clip in one go, as the pieces make it; empty at a rate that is not positive.
+std::optional<SynthClip> synthesizeClip(const SoundRecipe& recipe,
+                                        int sampleRate = kSynthSampleRate);
 
 }  // namespace bt

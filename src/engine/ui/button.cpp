@@ -52,9 +52,10 @@ void Button::release(bool inside) {
   }
   // After what the press did, so a control that switches the sound on is heard and one that
   // switches it off is not. While the sound is off a click is dropped, not held to sound later.
-  if (clickSound.empty() || !engine().hasAudio()) return;
+  const std::string& click = engine().controlClick();
+  if (!clicks || click.empty() || !engine().hasAudio()) return;
   AudioService& audio = engine().audio();
-  if (!audio.paused()) audio.play(clickSound, kClickVolume, false);
+  if (!audio.paused()) audio.play(click, kClickVolume, false);
 }
 
 Button::State Button::state() const {

@@ -118,8 +118,8 @@ class Button final : public Component {
   bool interactable = true;
   // Escape and the phone's back key click the first clickable back control on the screen.
   bool backControl = false;
-  // What every control of the game answers a press with; empty for a silent one.
-  std::string clickSound = "click";
+  // Answers a press with the engine's control click; false for a silent control.
+  bool clicks = true;
   static constexpr float kClickVolume = 0.6f;
 
   // Binds the named operation of a behaviour; an unknown name is a fault of the scene and

@@ -587,6 +587,7 @@ TEST_F(AudioSourceTest, WaitsForPlayWhenNotPlayingOnEnable) {
 // Every control clicks once it has done its work, and only when it really fires: a press let go
 // outside, a silent control or a muted game make no click, and a muted game keeps none for later.
 TEST_F(AudioSourceTest, AControlClicksWhenItFiresAndNotWhileTheSoundIsOff) {
+  engine.setControlClick("click");
   Button& b = ui::button(*canvas, "B", {{0, 0}, {400, 200}}, "B");
   std::vector<std::string> heard;
   b.onClick([&] {
@@ -609,7 +610,7 @@ TEST_F(AudioSourceTest, AControlClicksWhenItFiresAndNotWhileTheSoundIsOff) {
   EXPECT_EQ(audio->timesPlayed("click"), 1) << "no click is held while the sound is off";
 
   Button& quiet = ui::button(*canvas, "Quiet", {{0, 400}, {400, 200}}, "Q");
-  quiet.clickSound.clear();
+  quiet.clicks = false;
   audio->setPaused(false);
   quiet.click();
   EXPECT_EQ(audio->playedInAll(), 1);

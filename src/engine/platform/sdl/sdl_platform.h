@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/platform.h"
+#include "engine/services/sound_synth.h"
 
 namespace bt {
 
@@ -16,6 +17,7 @@ struct WindowSettings {
   // Above 0 every frame lasts exactly 1/fixedFps of a second and nothing waits: a recorded run
   // (screenshots of scripted moments) shows the same moments however slow the GL is.
   int fixedFps = 0;
+  SoundBook sounds;  // every clip the game plays
 };
 
 // A window with a GL ES 3.0 context drawn by the renderer, mouse, touch and keyboard input, and

@@ -47,7 +47,7 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   // Sound first: it opens, and then synthesizes its clips, while the window and the context are
   // made.
-  auto sound = OpenAlAudio::openInBackground();
+  auto sound = OpenAlAudio::openInBackground(settings.sounds);
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     whyNot = std::string("SDL video: ") + SDL_GetError();
     return nullptr;

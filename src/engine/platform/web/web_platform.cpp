@@ -82,7 +82,7 @@ void soundDevice(const char* operation) {
 class WebPlatform : public Platform {
  public:
   WebPlatform(const PageSettings& settings)
-      : canvas_(settings.canvas), quality_(settings.preferredQuality) {}
+      : canvas_(settings.canvas), quality_(settings.preferredQuality), sounds_(settings.sounds) {}
   ~WebPlatform() override;
   WebPlatform(const WebPlatform&) = delete;
   WebPlatform& operator=(const WebPlatform&) = delete;
@@ -124,6 +124,7 @@ class WebPlatform : public Platform {
 
   const char* canvas_;
   int quality_;
+  SoundBook sounds_;
   LateAudio* audio_ = nullptr;          // the engine's, which outlives the frames that open it
   std::unique_ptr<OpenAlAudio> sound_;  // opened, making its clips, not yet the engine's
   long polls_ = 0;
@@ -368,7 +369,7 @@ void WebPlatform::openSound() {
   if (audio_->opened()) return;
   if (!sound_) {
     std::string why;
-    sound_ = OpenAlAudio::open(why);
+    sound_ = OpenAlAudio::open(sounds_, why);
     if (!sound_) {
       std::cerr << "blocktoe: no sound, playing silently: " << why << std::endl;
       audio_->open();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/platform.h"
+#include "engine/services/sound_synth.h"
 
 namespace bt {
 
@@ -16,6 +17,7 @@ struct PageSettings {
   // saved. A software GL pays a full pass for the stretch, so there the saving is small; the
   // level is chosen for the phones, not for it.
   int preferredQuality = 1;
+  SoundBook sounds;  // every clip the game plays
 };
 
 // The game in a browser page: a WebGL 2 context on a canvas that fills the page at the device's

@@ -31,17 +31,18 @@ constexpr ALCint kContextAttributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
 // only repeat it. Whoever sets the level himself still gets the library's lines.
 void OpenAlAudio::quietLibrary() { setenv("ALSOFT_LOGLEVEL", "0", 0); }
 
-std::future<OpenAlAudio::Opened> OpenAlAudio::openInBackground() {
+std::future<OpenAlAudio::Opened> OpenAlAudio::openInBackground(SoundBook book) {
   // Here, not on the worker: the environment must not change while another thread reads it.
   quietLibrary();
-  return std::async(std::launch::async, [] {
+  return std::async(std::launch::async, [book] {
     Opened opened;
-    opened.audio = open(opened.whyNot);
+    opened.audio = open(book, opened.whyNot);
     return opened;
   });
 }
 
-std::unique_ptr<OpenAlAudio> OpenAlAudio::open(std::string& whyNot, const char* deviceName) {
+std::unique_ptr<OpenAlAudio> OpenAlAudio::open(SoundBook book, std::string& whyNot,
+                                               const char* deviceName) {
   quietLibrary();
   ALCdevice* device = alcOpenDevice(deviceName);
   if (!device) {
@@ -49,10 +50,11 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::open(std::string& whyNot, const char* 
                         : "no audio output device could be opened";
     return nullptr;
   }
-  return adopt(device, kContextAttributes, whyNot);
+  return adopt(book, device, kContextAttributes, whyNot);
 }
 
-std::unique_ptr<OpenAlAudio> OpenAlAudio::adopt(ALCdevice* device, const ALCint* contextAttributes,
+std::unique_ptr<OpenAlAudio> OpenAlAudio::adopt(SoundBook book, ALCdevice* device,
+                                                const ALCint* contextAttributes,
                                                 std::string& whyNot) {
   if (!device) {
     whyNot = "no audio device";
@@ -65,7 +67,7 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::adopt(ALCdevice* device, const ALCint*
     alcCloseDevice(device);
     return nullptr;
   }
-  std::unique_ptr<OpenAlAudio> audio(new OpenAlAudio(device, context));
+  std::unique_ptr<OpenAlAudio> audio(new OpenAlAudio(book, device, context));
   for (Slot& slot : audio->slots_) {
     alGenSources(1, &slot.source);
     // Every sound of the game is heard as it was made, not placed in the room.
@@ -78,7 +80,7 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::adopt(ALCdevice* device, const ALCint*
   return audio;
 }
 
-OpenAlAudio::OpenAlAudio(ALCdevice* device, ALCcontext* context)
+OpenAlAudio::OpenAlAudio(SoundBook book, ALCdevice* device, ALCcontext* context)
     : device_(device), context_(context) {
   ALCint rate = 0;
   alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
@@ -86,9 +88,9 @@ OpenAlAudio::OpenAlAudio(ALCdevice* device, ALCcontext* context)
   if (rate > 0) rate_ = rate;
   // A browser build without threads has the page make the clips between its frames instead.
   if (kWorkAhead == std::launch::async)
-    making_ = std::async(std::launch::async, synthesizeBank, rate_, std::cref(cancelled_));
+    making_ = std::async(std::launch::async, synthesizeBank, book, rate_, std::cref(cancelled_));
   else
-    bankHere_.emplace(rate_);
+    bankHere_.emplace(book, rate_);
 }
 
 OpenAlAudio::~OpenAlAudio() {
@@ -110,9 +112,10 @@ OpenAlAudio::~OpenAlAudio() {
 
 // OpenAL's objects belong to the device, not to a thread: the worker fills the buffers that the
 // game's thread plays once it has them all.
-OpenAlAudio::Buffers OpenAlAudio::synthesizeBank(int rate, const std::atomic<bool>& cancelled) {
+OpenAlAudio::Buffers OpenAlAudio::synthesizeBank(SoundBook book, int rate,
+                                                 const std::atomic<bool>& cancelled) {
   Buffers buffers;
-  ClipBank making(rate);
+  ClipBank making(book, rate);
   while (!making.made() && !cancelled)
     if (auto clip = making.makePiece())
       keep(buffers, std::string(clip->name), clip->stereo, clip->rate);

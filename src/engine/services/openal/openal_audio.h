@@ -18,29 +18,30 @@
 
 namespace bt {
 
-// Plays the synthesized clips on a small pool of OpenAL sources, the same code on the desktop
-// and in the browser. The sound bank is made on a worker thread the moment the device opens,
-// while the window and the first scene are still being built, so the start never waits for the
-// music to be synthesized, and each clip goes into OpenAL's buffer as soon as it is made, so the
-// samples are never held twice; a browser without threads makes it between frames instead
+// Plays the clips of a sound book, synthesized, on a small pool of OpenAL sources, the same code on
+// the desktop and in the browser. The sound bank is made on a worker thread the moment the device
+// opens, while the window and the first scene are still being built, so the start never waits for
+// the music to be synthesized, and each clip goes into OpenAL's buffer as soon as it is made, so
+// the samples are never held twice; a browser without threads makes it between frames instead
 // (makeClipsFor). A voice is one play of a clip on one source, and a source that has
 // moved on to another voice no longer answers for the old one.
 class OpenAlAudio : public AudioService {
  public:
   // The system's output device, or the one of that name; null with the reason when there is
   // none (no sound card, a broken driver), so the caller can carry on in silence.
-  static std::unique_ptr<OpenAlAudio> open(std::string& whyNot, const char* deviceName = nullptr);
+  static std::unique_ptr<OpenAlAudio> open(SoundBook book, std::string& whyNot,
+                                           const char* deviceName = nullptr);
   // The system's device opened on a worker while the caller goes on building its window: a
   // sound server may be slow to answer, and a context lays out all its voices up front.
   struct Opened {
     std::unique_ptr<OpenAlAudio> audio;
     std::string whyNot;
   };
-  static std::future<Opened> openInBackground();
+  static std::future<Opened> openInBackground(SoundBook book);
   // Plays on a device the caller opened (a loopback device that a test renders by hand) with
   // the context attributes it needs; takes the device over, also when it fails.
-  static std::unique_ptr<OpenAlAudio> adopt(ALCdevice* device, const ALCint* contextAttributes,
-                                            std::string& whyNot);
+  static std::unique_ptr<OpenAlAudio> adopt(SoundBook book, ALCdevice* device,
+                                            const ALCint* contextAttributes, std::string& whyNot);
   ~OpenAlAudio() override;
   OpenAlAudio(const OpenAlAudio&) = delete;
   OpenAlAudio& operator=(const OpenAlAudio&) = delete;
@@ -67,12 +68,12 @@ class OpenAlAudio : public AudioService {
     bool loop = false;
     bool held = false;
   };
-  // OpenAL's buffer of each clip by name, 0 for a name the synthesizer lacks.
+  // OpenAL's buffer of each clip by name, 0 for a name the book lacks.
   using Buffers = std::map<std::string, ALuint, std::less<>>;
 
-  OpenAlAudio(ALCdevice* device, ALCcontext* context);
+  OpenAlAudio(SoundBook book, ALCdevice* device, ALCcontext* context);
   static void quietLibrary();
-  static Buffers synthesizeBank(int rate, const std::atomic<bool>& cancelled);
+  static Buffers synthesizeBank(SoundBook book, int rate, const std::atomic<bool>& cancelled);
   // Makes the next piece of the bank, and hands a clip it finishes to OpenAL.
   void makePiece();
   // OpenAL keeps its own copy of the samples, so the caller's can go at once.

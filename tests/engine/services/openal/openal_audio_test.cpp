@@ -12,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/sounds/sound_book.h"
 #include "support/temp_folder.h"
 
 namespace bt {
@@ -33,7 +34,7 @@ class LoopbackAudio : public testing::Test {
         ALC_FREQUENCY,  kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
         ALC_FLOAT_SOFT, 0};
     std::string why;
-    audio = OpenAlAudio::adopt(device_, attributes, why);
+    audio = OpenAlAudio::adopt(soundBook(), device_, attributes, why);
     ASSERT_TRUE(audio) << why;
   }
 
@@ -140,7 +141,7 @@ TEST_F(LoopbackAudio, AnUnknownClipIsReportedOnceAndPlaysNothing) {
 
 TEST(OpenAlWithoutDevice, ADeviceThatIsNotThereGivesTheReasonAndNoService) {
   std::string why;
-  EXPECT_EQ(OpenAlAudio::open(why, "blocktoe: no such device"), nullptr);
+  EXPECT_EQ(OpenAlAudio::open(soundBook(), why, "blocktoe: no such device"), nullptr);
   EXPECT_NE(why.find("no such device"), std::string::npos) << why;
 }
 

@@ -1,4 +1,4 @@
-#include "engine/services/menu_music.h"
+#include "game/sounds/menu_tune.h"
 
 #include <cmath>
 #include <cstddef>
@@ -23,7 +23,7 @@ struct Chord {
 // and both end on G, which leads back into the C of the first bar.
 constexpr Chord kBars[] = {{48, 4, 7}, {45, 3, 7}, {41, 4, 7}, {43, 4, 7},
                            {48, 4, 7}, {40, 3, 7}, {41, 4, 7}, {43, 4, 7}};
-static_assert(std::size(kBars) * kEighthsPerBar * kEighth == kMenuMusicSeconds);
+static_assert(std::size(kBars) * kEighthsPerBar * kEighth == kMenuTuneSeconds);
 
 // Where in the bar a note starts and how many eighths it holds.
 struct Step {
@@ -74,7 +74,7 @@ Tone held(Wave wave, float start, int eighths, int midiNote, float gain, float d
 
 }  // namespace
 
-std::vector<Tone> composeMenuMusic() {
+std::vector<Tone> composeMenuTune() {
   std::vector<Tone> tones;
   constexpr float kBar = kEighthsPerBar * kEighth;
   for (std::size_t bar = 0; bar < std::size(kBars); ++bar) {
