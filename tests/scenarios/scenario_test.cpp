@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/arenas/arena_count.h"
+#include "game/settings/quality_levels.h"
 #include "support/case_names.h"
 #include "support/program_run.h"
 
@@ -74,7 +76,8 @@ TEST_P(CpuScenario, MatchAgainstTheComputer) {
   EXPECT_EQ(r.out, expectedCpuLog(arena));
 }
 
-INSTANTIATE_TEST_SUITE_P(Arenas, CpuScenario, ::testing::Range(1, 6), test::arenaName);
+INSTANTIATE_TEST_SUITE_P(Arenas, CpuScenario,
+                         ::testing::Range(1, static_cast<int>(kArenaCount) + 1), test::arenaName);
 
 // Every way to get the command line or a script wrong: exit status 2 and a message saying what.
 struct BadRun {
@@ -88,7 +91,11 @@ const BadRun kBadRuns[] = {
     {"UnknownOption", {"--colour"}, "", "blocktoe: unknown option '--colour'"},
     {"MissingValue", {"--fps"}, "", "--fps needs a value"},
     {"ZeroFps", {"--fps", "0"}, "", "bad value for --fps: '0'"},
-    {"QualityOutOfRange", {"--quality", "5"}, "", "bad value for --quality: '5'"},
+    // One past the top level.
+    {"QualityOutOfRange",
+     {"--quality", std::to_string(kQualityLevelCount)},
+     "",
+     "bad value for --quality: '"},
     {"NegativeSeed", {"--seed", "-3"}, "", "bad value for --seed: '-3'"},
     {"HalfASize", {"--size", "540x"}, "", "bad value for --size: '540x'"},
     {"ThreeSafeInsets", {"--safe-area", "47,0,34"}, "", "bad value for --safe-area: '47,0,34'"},

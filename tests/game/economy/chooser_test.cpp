@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/ui/scroll_strip.h"
+#include "game/arenas/arena_count.h"
 #include "game/economy/Swipe_Menu_Level.h"
 #include "game/economy/snap_points.h"
 #include "game/presentation/ArenaCard.h"
@@ -230,26 +231,31 @@ struct Strip : ::testing::Test {
     game.engine.input().pointerRelease({10, 10});
     game.frames(1);
   }
-  Vec3 cardScale(int n) { return game.find("Card" + std::to_string(n))->transform().localScale(); }
+  Vec3 cardScale(std::size_t n) {
+    return game.find("Card" + std::to_string(n))->transform().localScale();
+  }
+  // Where the strip stands at each arena's card, and halfway between the first two.
+  const std::vector<float> points = snapPoints(kArenaCount);
+  const float border = (points[0] + points[1]) / 2;
   Game game;
   Scrollbar* bar = nullptr;
 };
 
 TEST_F(Strip, LettingGoGlidesToTheNearestCardAndSizesTheCards) {
-  releaseAt(0.3f);
+  releaseAt(points[1] + (points[1] - points[0]) / 5);
   game.frames(120);
-  EXPECT_NEAR(bar->value(), 0.25f, 1e-3f);
+  EXPECT_NEAR(bar->value(), points[1], 1e-3f);
   EXPECT_EQ(cardScale(2).x, 1);
   EXPECT_NEAR(cardScale(1).x, 0.8f, 1e-3f);
-  EXPECT_NEAR(cardScale(5).y, 0.8f, 1e-3f);
+  EXPECT_NEAR(cardScale(kArenaCount).y, 0.8f, 1e-3f);
 }
 
 TEST_F(Strip, LettingGoOnAWindowBorderNeitherGlidesNorSizes) {
   game.frames(60);  // the first card is centred and the others have shrunk
   const Vec3 before = cardScale(2);
-  releaseAt(0.125f);
+  releaseAt(border);
   game.frames(30);
-  EXPECT_EQ(bar->value(), 0.125f);
+  EXPECT_EQ(bar->value(), border);
   EXPECT_EQ(cardScale(2).x, before.x);
 }
 

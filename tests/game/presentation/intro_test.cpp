@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/services/audio.h"
+#include "game/arenas/arena_count.h"
 #include "support/case_names.h"
 #include "support/game_run.h"
 
@@ -51,7 +52,8 @@ TEST_P(IntroTest, CellsDropInBottomRowFirstAndTheLabelRisesAtTheEnd) {
   EXPECT_EQ(clips(run.engine(), "impact"), 10);  // one as the fence drops, one per cell
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryArena, IntroTest, ::testing::Range(1, 6), test::arenaName);
+INSTANTIATE_TEST_SUITE_P(EveryArena, IntroTest,
+                         ::testing::Range(1, static_cast<int>(kArenaCount) + 1), test::arenaName);
 
 TEST(Intro, DustRisesNearTheBoardAndTheCameraShakesAtTheArenasMoment) {
   struct Case {

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/anim/particles.h"
+#include "game/arenas/catalogue.h"
 #include "game/presentation/RotationCameraTouch.h"
 #include "support/game_run.h"
 
@@ -10,7 +11,8 @@ namespace {
 // At the lowest quality nothing of the intro, the mark effects or the victory moves anything or
 // writes a line; only the self-moving scenery (which has no quality gate) goes its way.
 TEST(QualityZero, EveryObjectStaysWhereTheScenePutItAndNothingIsLogged) {
-  for (const char* scene : {"Level_01", "Level_02", "Level_03", "Level_04", "Level_05"}) {
+  for (const Arena& arena : kArenas) {
+    const std::string scene(arena.rules.scene);
     SCOPED_TRACE(scene);
     test::GameRun run({"--quality", "0", "--seed", "1"});
     run.open(scene);

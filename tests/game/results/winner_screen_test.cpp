@@ -53,7 +53,8 @@ TEST_P(WinnerScreenTest, ShowsOutcomeScoresAndSoundAndCountsOnArenasTwoToFive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllArenas, WinnerScreenTest,
-                         ::testing::Combine(::testing::Range(1, 6), ::testing::ValuesIn(kOutcomes)),
+                         ::testing::Combine(::testing::Range(1, static_cast<int>(kArenaCount) + 1),
+                                            ::testing::ValuesIn(kOutcomes)),
                          [](const auto& info) {
                            const std::string label =
                                test::identifier(std::get<1>(info.param).label);

@@ -1,3 +1,4 @@
+#include "game/arenas/catalogue.h"
 #include "game/settings/PPforQuality.h"
 #include "support/game_fixture.h"
 #include "support/game_run.h"
@@ -196,7 +197,8 @@ namespace {
 // switches the whole lot off, every other level keeps it moving.
 TEST(SceneryAtQuality, TheLowestLevelStopsEveryArenasMovingProps) {
   for (int quality : {0, 1, 2}) {
-    for (const char* arena : {"Level_01", "Level_02", "Level_03", "Level_04", "Level_05"}) {
+    for (const Arena& row : kArenas) {
+      const std::string arena(row.rules.scene);
       test::GameRun run({"--quality", std::to_string(quality), "--seed", "1"});
       run.open(arena);
       run.frame();
