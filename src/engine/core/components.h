@@ -18,9 +18,17 @@ struct Color {
 // BevelledBox is the box with its edges and corners cut off, so light catches its rims.
 enum class MeshShape { Box, Cross, Torus, Plane, Sphere, Cylinder, Cone, BevelledBox };
 
-// What a surface is made of: the renderer grains, veins or glints its colour to match, in world
-// units, so a big block and a small one show the same grain. Plain is the flat colour.
-enum class Surface { Plain, Wood, Stone, Sandstone, Ice, Metal, Grass, Sand, Snow, Regolith };
+// How a surface takes the renderer's grain picture (see SurfacePicture), in world units, so a big
+// block and a small one show the same grain: how often the picture repeats a unit, how strongly
+// each kind of its noise lightens and darkens the colour, how much it roughens the normal, the
+// rings of wood and the glints of snow, ice and metal. The game names its surfaces; a grain that
+// never repeats is none, the flat colour.
+struct SurfaceGrain {
+  float repeats = 0, blotches = 0, speckle = 0, fibres = 0, cells = 0, bump = 0, rings = 0,
+        glints = 0;
+  constexpr bool grained() const { return repeats > 0; }
+  friend constexpr bool operator==(const SurfaceGrain&, const SurfaceGrain&) = default;
+};
 
 struct Material {
   Color color;
@@ -28,7 +36,7 @@ struct Material {
   float shininess = 16;
   bool unlit = false;  // sky domes, signs
   bool transparent = false;
-  Surface surface = Surface::Plain;
+  SurfaceGrain surface{};
 };
 
 // Draws a generated mesh with a material.
@@ -77,13 +85,17 @@ class Camera final : public Component {
   }
 };
 
-// The scene's sky: a vertical gradient (or a named generated texture) around the camera, turned
-// about the vertical axis by `rotation` degrees.
+// What a sky shows over its gradient, each drawn by a program of its own: nothing, a starfield, or
+// a few stars and a moon.
+enum class SkyKind { Gradient, Stars, Dusk };
+
+// The scene's sky: a vertical gradient (or one generated over it) around the camera, turned about
+// the vertical axis by `rotation` degrees.
 class Sky final : public Component {
  public:
   Color top{0.35f, 0.6f, 0.95f, 1};
   Color bottom{0.75f, 0.88f, 1.0f, 1};
-  std::string texture;  // empty: the gradient; "stars" for a starfield; "dusk": a few stars, a moon
+  SkyKind kind = SkyKind::Gradient;
   float rotation = 0;
   float cloudCover = 0;  // 0 a clear sky … 1 overcast, for the gradient skies
   // Sets a float property by its material name; "_Rotation" is `rotation`. False for a name the

@@ -41,7 +41,7 @@ void FrameDigest::add(const Material& m) {
   add(m.shininess);
   add(m.unlit);
   add(m.transparent);
-  add(static_cast<int>(m.surface));
+  add(&m.surface, sizeof m.surface);
 }
 
 void FrameDigest::addMeshes(const std::vector<DrawItem>& items) {
@@ -129,7 +129,7 @@ std::uint64_t FrameDigest::of(const FrameScene& scene, const QualityRow& quality
   if (const Sky* s = scene.sky) {
     d.add(s->top);
     d.add(s->bottom);
-    d.add(std::string_view(s->texture));
+    d.add(static_cast<int>(s->kind));
     d.add(s->rotation);
     d.add(s->cloudCover);
   }

@@ -20,43 +20,6 @@ struct SphereDetail {
 // under ¾ pixel up to these radii; bigger spheres get buildMesh's 24 segments.
 constexpr SphereDetail kSphereDetails[] = {{10, 8, 5}, {22, 12, 8}};
 
-// How each surface uses the grain picture (see SurfacePicture): how often it repeats a world
-// unit, how strongly each kind of noise lightens and darkens the colour, how much it roughens
-// the normal, the rings of wood and the glints of snow, ice and metal.
-struct SurfaceLook {
-  float repeats = 0, blotches = 0, speckle = 0, fibres = 0, cells = 0, bump = 0, rings = 0,
-        glints = 0;
-};
-// In the order of Surface; Plain is never looked up.
-constexpr SurfaceLook kSurfaceLooks[] = {
-    {},
-    {.repeats = 0.35f, .blotches = 0.25f, .speckle = 0.1f, .fibres = 0.55f, .rings = 0.07f},
-    {.repeats = 0.4f, .blotches = 0.35f, .speckle = 0.25f, .cells = 0.3f, .bump = 0.35f},
-    {.repeats = 0.3f, .blotches = 0.3f, .speckle = 0.35f, .fibres = 0.2f, .bump = 0.25f},
-    {.repeats = 0.3f,
-     .blotches = 0.15f,
-     .fibres = 0.2f,
-     .cells = 0.12f,
-     .bump = 0.15f,
-     .glints = 0.3f},
-    {.repeats = 0.6f,
-     .blotches = 0.12f,
-     .speckle = 0.08f,
-     .fibres = 0.3f,
-     .bump = 0.1f,
-     .glints = 0.35f},
-    {.repeats = 0.5f, .blotches = 0.4f, .speckle = 0.22f, .cells = 0.1f, .bump = 0.2f},
-    {.repeats = 0.35f, .blotches = 0.22f, .speckle = 0.16f, .fibres = 0.1f, .bump = 0.18f},
-    {.repeats = 0.25f,
-     .blotches = 0.22f,
-     .speckle = 0.1f,
-     .cells = 0.06f,
-     .bump = 0.6f,
-     .glints = 0.8f},
-    {.repeats = 0.2f, .blotches = 0.3f, .speckle = 0.12f, .cells = -0.3f, .bump = 0.22f},
-};
-static_assert(std::size(kSurfaceLooks) == static_cast<std::size_t>(Surface::Regolith) + 1);
-
 static_assert(std::size(shaders::kLitVariants) == kLitLooks);
 
 // Inverse transpose of the model's 3 × 3 part, so normals stay normal under uneven scales. That
@@ -135,7 +98,7 @@ bool MeshPass::depthReady() {
 
 LitLook MeshPass::lookOf(const Material& m, bool surfaceRelief) {
   // Unlit colours never take the grain.
-  if (m.surface == Surface::Plain || m.unlit) return LitLook::Plain;
+  if (!m.surface.grained() || m.unlit) return LitLook::Plain;
   return surfaceRelief ? LitLook::Relief : LitLook::Grained;
 }
 
@@ -193,7 +156,7 @@ void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
   // Each program is given the frame the first time this call takes it, and keeps its uniforms
   // (the surface's among them) while the others draw.
   std::array<bool, kLitLooks> begun{};
-  std::array<Surface, kLitLooks> surfaceOf{};
+  std::array<SurfaceGrain, kLitLooks> surfaceOf{};
   const LitProgram* lit = nullptr;
   for (const DrawItem& item : items) {
     const Material& m = item.renderer->material;
@@ -211,7 +174,7 @@ void MeshPass::drawLit(const std::vector<DrawItem>& items, const LitFrame& f) {
     if (look != static_cast<std::size_t>(LitLook::Plain) &&
         (!begun[look] || m.surface != surfaceOf[look])) {
       surfaceOf[look] = m.surface;
-      const SurfaceLook& s = kSurfaceLooks[static_cast<std::size_t>(m.surface)];
+      const SurfaceGrain& s = m.surface;
       glUniform1f(lit->grainRepeats, s.repeats);
       glUniform3f(lit->grain, s.blotches, s.speckle, s.fibres);
       glUniform4f(lit->relief, s.cells, s.bump, s.rings, s.glints);

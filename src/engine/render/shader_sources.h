@@ -37,9 +37,9 @@ enum class Program : std::uint8_t { Lit, Depth, Sky, Particle, Ui, Finish, Brigh
 
 // Built once for each look (LitLook's order): plain, grained, grained with relief.
 inline constexpr std::string_view kLitVariants[] = {"", "GRAINED", "GRAINED RELIEF"};
-// For each kind of sky (the plain gradient, then SkyPass's named skies), without clouds and with
-// them: a software GL runs every branch of a shader for every pixel, so one program for all would
-// pay for the stars and the moon behind every day's clouds.
+// For each kind of sky (SkyKind's order: the plain gradient, the stars, the dusk), without clouds
+// and with them: a software GL runs every branch of a shader for every pixel, so one program for
+// all would pay for the stars and the moon behind every day's clouds.
 inline constexpr std::string_view kSkyVariants[] = {"",     "CLOUDS",     "STARS", "STARS CLOUDS",
                                                     "DUSK", "DUSK CLOUDS"};
 // A glow and a chunk, so that neither look pays for the other's maths on every pixel.

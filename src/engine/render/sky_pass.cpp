@@ -3,23 +3,15 @@
 #include <cmath>
 #include <iostream>
 #include <iterator>
-#include <string_view>
 
 #include "engine/render/shader_sources.h"
 
 namespace bt {
 
 namespace {
-// The named skies besides the plain gradient, by their kind; each kind's program is built
-// without clouds and with them.
-constexpr std::string_view kNamedSkies[] = {"stars", "dusk"};
-static_assert(std::size(shaders::kSkyVariants) == (std::size(kNamedSkies) + 1) * 2);
-
-std::size_t kindOf(const std::string& name) {
-  for (std::size_t k = 0; k < std::size(kNamedSkies); ++k)
-    if (name == kNamedSkies[k]) return k + 1;
-  return 0;
-}
+// Each kind of sky's program is built without clouds and with them, in the order of SkyKind.
+static_assert(std::size(shaders::kSkyVariants) ==
+              (static_cast<std::size_t>(SkyKind::Dusk) + 1) * 2);
 }  // namespace
 
 SkyPass::~SkyPass() {
@@ -27,7 +19,7 @@ SkyPass::~SkyPass() {
 }
 
 bool SkyPass::init(const ProgramCache& programs, std::string&) {
-  static_assert(std::size(kNamedSkies) + 1 == kKinds);
+  static_assert(static_cast<std::size_t>(SkyKind::Dusk) + 1 == kKinds);
   programs_ = &programs;
   glGenVertexArrays(1, &vao_);
   return true;
@@ -56,7 +48,8 @@ SkyPass::Variant* SkyPass::variant(std::size_t kind, bool clouds, bool graded) {
 
 void SkyPass::draw(const Sky& sky, const Mat4& inverseViewProjection, GLuint noise,
                    const PictureGrade& grade) {
-  const Variant* v = variant(kindOf(sky.texture), noise && sky.cloudCover > 0, grade.on);
+  const Variant* v =
+      variant(static_cast<std::size_t>(sky.kind), noise && sky.cloudCover > 0, grade.on);
   if (!v) return;
   v->program.use();
   v->grade.set(grade);

@@ -30,7 +30,7 @@ class SkyPass {
     GLint inverse = -1, top = -1, bottom = -1, turn = -1, cloudEdge = -1, cloudColour = -1;
     GradeUniforms grade;
   };
-  static constexpr std::size_t kKinds = 3;  // the plain gradient and the named skies
+  static constexpr std::size_t kKinds = 3;  // one for each SkyKind
   Variant* variant(std::size_t kind, bool clouds, bool graded);
 
   const ProgramCache* programs_ = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/components.h"
 #include "engine/core/math.h"
 #include "game/arenas/arena_rules.h"
+#include "game/arenas/surfaces.h"
 
 namespace bt {
 
@@ -39,8 +40,8 @@ struct ArenaTheme {
   Color skyBottom{};
   Color fog{};
   float fogDensity = 0;
-  std::string_view skyTexture{};  // empty: the gradient; "stars"; "dusk"
-  float cloudCover = 0;           // of the gradient skies: 0 clear … 1 overcast
+  SkyKind sky = SkyKind::Gradient;
+  float cloudCover = 0;  // of the gradient skies: 0 clear … 1 overcast
   PropPalette props{};
 };
 

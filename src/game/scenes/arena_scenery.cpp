@@ -12,9 +12,10 @@ namespace {
 constexpr bool glows(PropPaint p) { return p == PropPaint::Glow; }
 
 // Wood, stone and foliage take their grain; the painted parts stay smooth.
-constexpr Surface surfaceOf(PropPaint p) {
-  constexpr Surface kByPaint[] = {Surface::Wood,  Surface::Grass, Surface::Stone, Surface::Plain,
-                                  Surface::Plain, Surface::Plain, Surface::Plain, Surface::Plain};
+constexpr SurfaceGrain surfaceOf(PropPaint p) {
+  constexpr SurfaceGrain kByPaint[] = {Surface::Wood,  Surface::Grass, Surface::Stone,
+                                       Surface::Plain, Surface::Plain, Surface::Plain,
+                                       Surface::Plain, Surface::Plain};
   return kByPaint[static_cast<std::size_t>(p)];
 }
 
@@ -91,7 +92,7 @@ void buildScenery(Scene& arenaScene, const Arena& arena, Object* under) {
   Sky& look = sky.add<Sky>();
   look.top = theme.skyTop;
   look.bottom = theme.skyBottom;
-  look.texture = std::string(theme.skyTexture);
+  look.kind = theme.sky;
   look.cloudCover = theme.cloudCover;
 
   Object& ground = scene.create("Ground");

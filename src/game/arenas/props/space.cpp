@@ -71,7 +71,7 @@ Object& findSky(Scene& scene) {
   Sky& look = sky.add<Sky>();
   look.top = {0, 0, 0.04f, 1};
   look.bottom = {0.08f, 0.05f, 0.2f, 1};
-  look.texture = "stars";
+  look.kind = SkyKind::Stars;
   return sky;
 }
 
