@@ -12,6 +12,7 @@
 #include "engine/core/frame_system.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/object_template.h"
 #include "engine/core/quality.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -34,9 +35,6 @@ class AdService;
 class WebService;
 class Camera;
 class Presenter;
-
-// Builds a copy of an effect or sound template into a fresh object.
-using Template = std::function<void(Object&)>;
 
 struct EngineConfig {
   std::ostream* logStream = &std::cout;         // the game's log lines

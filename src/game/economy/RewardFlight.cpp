@@ -1,6 +1,7 @@
 #include "game/economy/RewardFlight.h"
 
 #include "engine/anim/tweens.h"
+#include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 #include "game/economy/general_number.h"
 

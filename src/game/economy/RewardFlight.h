@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/core/engine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
 #include "engine/services/ads.h"
 
 namespace bt {

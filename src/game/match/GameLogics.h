@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/object_template.h"
 #include "game/arenas/arena_rules.h"
 #include "game/game_state.h"
 

@@ -1,5 +1,6 @@
 // The win check and the end of a match.
 #include "engine/anim/tweens.h"
+#include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/widgets.h"
 #include "game/match/GameLogics.h"

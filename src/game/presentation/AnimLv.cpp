@@ -2,6 +2,7 @@
 
 #include "engine/anim/camera_shake.h"
 #include "engine/anim/tweens.h"
+#include "engine/core/engine.h"
 #include "game/arenas/arena_layout.h"
 #include "game/match/cells.h"
 

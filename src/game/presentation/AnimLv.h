@@ -3,7 +3,8 @@
 
 #include "engine/anim/eases.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/object_template.h"
 #include "game/arenas/arena.h"
 
 namespace bt {

@@ -1,5 +1,7 @@
 #include "game/presentation/ExplodingEffect.h"
 
+#include "engine/core/engine.h"
+
 namespace bt {
 
 std::span<const Operation> ExplodingEffect::operations() const {

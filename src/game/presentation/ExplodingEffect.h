@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/behaviour.h"
-#include "engine/core/engine.h"
+#include "engine/core/object_template.h"
 
 namespace bt {
 

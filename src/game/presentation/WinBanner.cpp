@@ -1,6 +1,7 @@
 #include "game/presentation/WinBanner.h"
 
 #include "engine/anim/tweens.h"
+#include "engine/core/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/results/ResultMood.h"
 

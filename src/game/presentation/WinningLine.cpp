@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/tweens.h"
+#include "engine/core/engine.h"
 #include "game/match/cells.h"
 #include "game/presentation/effects.h"
 

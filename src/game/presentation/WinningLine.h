@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/engine.h"
+#include "engine/core/behaviour.h"
 #include "game/arenas/arena.h"
 #include "game/game_state.h"
 #include "game/match/GameLogics.h"

@@ -5,6 +5,7 @@
 
 #include "engine/anim/particles.h"
 #include "engine/core/components.h"
+#include "engine/core/engine.h"
 #include "game/presentation/Once.h"
 #include "game/settings/quality_levels.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/components.h"
-#include "engine/core/engine.h"
+#include "engine/core/object_template.h"
 #include "game/arenas/arena.h"
 
 // The match's effect and sound templates, spawned with Engine::spawn.

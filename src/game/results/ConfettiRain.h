@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/behaviour.h"
 
 namespace bt {
 

@@ -1,5 +1,7 @@
 #pragma once
-#include "engine/core/engine.h"
+#include <string_view>
+
+#include "engine/core/behaviour.h"
 #include "game/game_state.h"
 
 namespace bt {

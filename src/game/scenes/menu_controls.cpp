@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 #include "game/scenes/style.h"
 #include "game/settings/menu_motion.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/object_template.h"
 #include "engine/ui/builders.h"
 
 // Pieces the main menu and the settings menu both carry.

@@ -1,6 +1,7 @@
 #include "game/settings/AnimMainMenu.h"
 
 #include "engine/anim/tweens.h"
+#include "engine/core/engine.h"
 #include "game/settings/menu_motion.h"
 
 namespace bt {

@@ -1,5 +1,7 @@
 #pragma once
-#include "engine/core/engine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
+#include "engine/core/object_template.h"
 
 namespace bt {
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/anim/eases.h"
-#include "engine/core/engine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
+#include "engine/core/object_template.h"
 
 namespace bt {
 

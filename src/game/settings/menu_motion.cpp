@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/tweens.h"
+#include "engine/core/engine.h"
 #include "engine/ui/widgets.h"
 
 namespace bt::menu {

@@ -1,9 +1,15 @@
 #pragma once
 #include "engine/anim/eases.h"
-#include "engine/core/engine.h"
+#include "engine/core/object_template.h"
 
 // The moves the menu screens share: panels sliding in from the right and out of sight, the
 // half-and-half spin of a pressed button, the breathing of highlighted elements, impact sounds.
+namespace bt {
+class Engine;
+class Object;
+class Tweens;
+}  // namespace bt
+
 namespace bt::menu {
 
 // A panel's centre here is just past the right edge of the canvas.
