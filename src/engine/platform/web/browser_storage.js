@@ -11,8 +11,8 @@
   const s = Module.blocktoeStorage = {folder: '/saved', reading: false, ready: false, arrived: null};
   const say = (line) => console.warn('blocktoe: ' + line);
   const why = (e) => (e && e.name ? e.name + ': ' + e.message : String(e));
-  // What this tab last gave the storage for each file, to notice a record changed or gone under
-  // it.
+  // What this tab last gave the storage for each file: what is written again is only what
+  // changed, and a record gone under the page is noticed.
   const kept = new Map();
   // The start could not read the storage: writing would replace what it may still hold.
   let unread = false;
