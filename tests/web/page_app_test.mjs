@@ -171,6 +171,32 @@ try {
     check('no error on the console (offline)', errors.length === 0, errors.join(' | '));
   });
 
+  await inCase('a build that cannot be kept', async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'blocktoe-unkept-'));
+    try {
+      cpSync(pageFolder, folder, {recursive: true});
+      // One of the files to keep does not come: the worker cannot keep the build.
+      for (const name of ['icon-maskable-512.png', 'icon-maskable-512.png.br', 'icon-maskable-512.png.gz'])
+        rmSync(join(folder, name), {force: true});
+      const {server: own, address: at} = await serve(folder);
+      const {page, errors} = await freshPage();
+      const warnings = [];
+      page.on('console', (m) => m.type() === 'warn' && warnings.push(m.text()));
+      await page.goto(at);
+      await waitForFirstFrame(page);
+      await until('the page to say it is not kept', async () => warnings.some((w) => /not kept for offline/.test(w)), 30);
+      const said = warnings.filter((w) => /not kept for offline/.test(w));
+      const playing = await scene(page), kept = await keptBuilds(page);
+      check('a build that cannot be kept is said once on the console and the game plays on',
+            said.length === 1 && playing === 'Menu' && kept.length === 0,
+            `${said.join(' | ')}; ${playing}; kept ${kept.join(' ')}`);
+      check('no error on the console (not kept)', errors.length === 0, errors.join(' | '));
+      await stopped(own);
+    } finally {
+      rmSync(folder, {recursive: true, force: true});
+    }
+  });
+
   await inCase('a new build', async () => {
     const folder = mkdtempSync(join(tmpdir(), 'blocktoe-builds-'));
     try {

@@ -27,7 +27,13 @@ self.addEventListener('install', (event) => {
   // worker: the requests below are answered by a revalidation, not a second download.
   event.waitUntil((async () => {
     const cache = await caches.open(cacheName);
-    await cache.addAll(files);
+    try {
+      await cache.addAll(files);
+    } catch (e) {
+      // Nothing half kept: the next visit tries again from the start.
+      await caches.delete(cacheName);
+      throw e;
+    }
     await self.skipWaiting();
   })());
 });
