@@ -26,8 +26,8 @@ class AdsManager : public Behaviour {
   void RewardedAdSkippedHandler(const AdInfo& advert);
 
   // Scene content.
-  Object* adsbutton = nullptr;
-  Object* adsPanel = nullptr;
+  Handle<Object> adsbutton;
+  Handle<Object> adsPanel;
 
  private:
   GameState& state_;

@@ -14,7 +14,7 @@ class AdsPanelController : public Behaviour {
   Sequence CloseRetardedAds();
 
   // Scene content.
-  Object* adsPanel = nullptr;
+  Handle<Object> adsPanel;
 };
 
 }  // namespace bt

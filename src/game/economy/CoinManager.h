@@ -26,9 +26,9 @@ class CoinManager : public Behaviour {
   void DecreaseGold();
 
   // Scene content.
-  Text* coinTXT = nullptr;
-  Text* goldTXT = nullptr;
-  AudioSource* coinSound = nullptr;  // rings whenever the balance has grown since last frame
+  Handle<Text> coinTXT;
+  Handle<Text> goldTXT;
+  Handle<AudioSource> coinSound;  // rings whenever the balance has grown since last frame
 
  private:
   GameState& state_;

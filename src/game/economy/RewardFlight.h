@@ -14,7 +14,7 @@ class RewardFlight : public Behaviour {
   void onEnable() override;
   void onDisable() override;
 
-  Object* canvas = nullptr;  // where the flying amount is drawn
+  Handle<Object> canvas;  // where the flying amount is drawn
   float amount = 0;
   // The wallet's coin: the corner it counts from (a UiRect anchor) and its place from there.
   Vec2 walletAnchor{1, 1};

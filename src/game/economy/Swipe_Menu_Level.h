@@ -39,20 +39,20 @@ class Swipe_Menu_Level : public Behaviour {
   void GoToMenuAfterMapChooser();
 
   // Scene content.
-  Scrollbar* scrollbar = nullptr;
-  Text* defaultLVL = nullptr;
+  Handle<Scrollbar> scrollbar;
+  Handle<Text> defaultLVL;
   // Per arena; only sold arenas have them: Level2Btn … and the lock labels Level2Txt ….
-  std::array<Button*, kArenaCount> LevelBtn{};
-  std::array<Object*, kArenaCount> LevelTxt{};
+  std::array<Handle<Button>, kArenaCount> LevelBtn{};
+  std::array<Handle<Object>, kArenaCount> LevelTxt{};
   // How each card shows a refusal and a purchase.
-  std::array<ArenaCard*, kArenaCount> cards{};
+  std::array<Handle<ArenaCard>, kArenaCount> cards{};
   // The cards colour their own buttons; a locked one is only a shade dimmer.
   Color disableColor{0.9f, 0.9f, 0.9f, 1};
   Color enableColor{1, 1, 1, 1};
-  AudioSource* success = nullptr;
-  AudioSource* error = nullptr;
-  Object* purchasePanel = nullptr;
-  Text* purchaseText = nullptr;
+  Handle<AudioSource> success;
+  Handle<AudioSource> error;
+  Handle<Object> purchasePanel;
+  Handle<Text> purchaseText;
 
   float mapPrize = 0;
   int mapToBuy = 0;
