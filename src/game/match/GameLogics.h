@@ -53,9 +53,9 @@ class GameLogics : public Behaviour {
   Template explosionEffect;
   Template explosionEffectCPU;
   Template LineSparkle_PS;
-  TimeManager* timeManager = nullptr;
-  Object* cameraHolder = nullptr;
-  Text* textTurn = nullptr;
+  Handle<TimeManager> timeManager;
+  Handle<Object> cameraHolder;
+  Handle<Text> textTurn;
   float delay = 0;
   float countdown = 0;
 
@@ -67,8 +67,8 @@ class GameLogics : public Behaviour {
   bool firstmove = false;
   Vec3 explosionLocalization{};
   std::array<Vec3, 9> blocks{};  // block11 … block33: the ends of the winning sparkle
-  Object* elementoscelto = nullptr;
-  Object* colpito = nullptr;
+  Handle<Object> elementoscelto;
+  Handle<Object> colpito;
 
  private:
   enum class Side { Player1, Player2, Cpu };
@@ -85,9 +85,9 @@ class GameLogics : public Behaviour {
   GameState& state_;
   const ArenaRules& arena_;
   BoardRecord& board_;
-  std::array<Object*, 9> m_{};  // cell blocks "a11" … "a33"
-  std::array<Object*, 9> c_{};  // crosses "c11" … "c33"
-  std::array<Object*, 9> w_{};  // circles "w11" … "w33"
+  std::array<Handle<Object>, 9> m_{};  // cell blocks "a11" … "a33"
+  std::array<Handle<Object>, 9> c_{};  // crosses "c11" … "c33"
+  std::array<Handle<Object>, 9> w_{};  // circles "w11" … "w33"
 };
 
 }  // namespace bt
