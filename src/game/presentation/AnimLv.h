@@ -17,9 +17,9 @@ class AnimLv : public Behaviour {
   explicit AnimLv(const Arena& arena) : arena_(arena) {}
 
   Ease type = Ease::OutBounce;
-  Object* firstMoveText = nullptr;
-  std::array<Object*, 9> blocks{};  // block1 … block9: bottom row first
-  Object* palings = nullptr;
+  Handle<Object> firstMoveText;
+  std::array<Handle<Object>, 9> blocks{};  // block1 … block9: bottom row first
+  Handle<Object> palings;
   Template FogImpactMobile;
   Template ImpactAudio;
   Vec3 coordinateFog{};

@@ -14,7 +14,7 @@ enum class EaseOf { Score, Dialog, Text };
 
 struct DropIn {
   std::string_view name;
-  Object* AnimLvWin::*field;
+  Handle<Object> AnimLvWin::*field;
   float begins;
   EaseOf ease;
 };

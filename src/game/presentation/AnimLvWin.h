@@ -16,12 +16,12 @@ class AnimLvWin : public Behaviour {
   Ease typeScore = Ease::OutBack;
   Ease typeDialog = Ease::OutBounce;
   Ease typeText = Ease::OutElastic;
-  Object* scoreX = nullptr;
-  Object* scoreY = nullptr;
-  Object* textWin = nullptr;
-  Object* dialogBox = nullptr;
-  Object* retryBtn = nullptr;
-  Object* exitBtn = nullptr;
+  Handle<Object> scoreX;
+  Handle<Object> scoreY;
+  Handle<Object> textWin;
+  Handle<Object> dialogBox;
+  Handle<Object> retryBtn;
+  Handle<Object> exitBtn;
   int currentQuality = 0;
 
   void start() override;

@@ -30,16 +30,16 @@ class ArenaCard : public Behaviour {
   bool celebrating() const { return party_ != nullptr; }
 
   // Scene content.
-  Object* face = nullptr;    // what shakes: everything the card shows
-  Button* button = nullptr;  // its Image takes the colour of what a press will do
-  Text* buttonLabel = nullptr;
-  Text* price = nullptr;  // sold arenas only
-  Vec2 pictureCentre{};   // on the face, where the celebration bursts from
+  Handle<Object> face;    // what shakes: everything the card shows
+  Handle<Button> button;  // its Image takes the colour of what a press will do
+  Handle<Text> buttonLabel;
+  Handle<Text> price;    // sold arenas only
+  Vec2 pictureCentre{};  // on the face, where the celebration bursts from
   Color priceInk{1, 1, 1, 1};
 
  private:
   struct Piece {
-    Object* object;
+    Handle<Object> object;
     Vec2 from, velocity;
     float gravity, spin, fadeFrom;
   };
@@ -52,10 +52,10 @@ class ArenaCard : public Behaviour {
   GameState& state_;
   int arena_;
   float shake_ = 0;  // seconds left
-  Object* party_ = nullptr;
+  Handle<Object> party_;
   float partyTime_ = 0;
-  Object* openLock_ = nullptr;
-  Object* glow_ = nullptr;
+  Handle<Object> openLock_;
+  Handle<Object> glow_;
   std::vector<Piece> pieces_;
 };
 

@@ -29,8 +29,8 @@ class ArenaPictures : public Behaviour {
   Build build_;
   std::vector<int> waiting_;  // the next one last
   std::vector<int> drawn_;    // held by the renderer when last looked at
-  Object* current_ = nullptr;
-  Snapshot* shot_ = nullptr;
+  Handle<Object> current_;
+  Handle<Snapshot> shot_;
   int currentArena_ = 0;
 };
 

@@ -12,7 +12,7 @@ class BaloonForce : public Behaviour {
   static constexpr float kLimit = 200;
   float upForce = 0.01f;
   float lateralForce = 0.01f;
-  Body* baloon = nullptr;
+  Handle<Body> baloon;
   float altitude = 0;
   float longitude = 0;
 

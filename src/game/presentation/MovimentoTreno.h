@@ -10,7 +10,7 @@ class MovimentoTreno : public Behaviour {
  public:
   static constexpr float kGoneAtX = 280;
   explicit MovimentoTreno(Object* train) : treno(train) {}
-  Object* treno;
+  Handle<Object> treno;
   float speed = 20;  // units per second
 
   void update() override;

@@ -9,7 +9,7 @@ class AudioSource;
 class Once : public Behaviour {
  public:
   static constexpr float kLifeSeconds = 2;
-  AudioSource* Boom = nullptr;  // its own sound source; found on the object when not set
+  Handle<AudioSource> Boom;  // its own sound source; found on the object when not set
 
   void start() override;
 };

@@ -9,7 +9,7 @@ class Body;
 class PaiaMobile : public Behaviour {
  public:
   float thrust = 1;
-  Body* rb = nullptr;
+  Handle<Body> rb;
 
   void start() override;
   void fixedUpdate() override;

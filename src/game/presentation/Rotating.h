@@ -33,7 +33,7 @@ class Rotating : public Behaviour {
   Rotating(Spin kind, Object* target)
       : target(target), speed(row(kind).defaultSpeed), kind_(kind) {}
 
-  Object* target;  // lightRotating, moon, clouds, penguin or propeller
+  Handle<Object> target;  // lightRotating, moon, clouds, penguin or propeller
   float speed;
 
   void update() override;

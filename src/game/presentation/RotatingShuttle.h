@@ -11,7 +11,7 @@ class RotatingShuttle : public Behaviour {
  public:
   static constexpr float kGoneAtX = 20000;
   explicit RotatingShuttle(Object* shuttle) : shuttleRotating(shuttle) {}
-  Object* shuttleRotating;
+  Handle<Object> shuttleRotating;
   float speed = 0.1f;
   float speedforward = 0.1f;
 

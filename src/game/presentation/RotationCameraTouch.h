@@ -15,7 +15,7 @@ class RotationCameraTouch : public Behaviour {
   static constexpr float kAngleScale = 0.25f;
 
   Touch initTouch{0, {}, {}, TouchPhase::Began};
-  Object* cam = nullptr;
+  Handle<Object> cam;
   float rotX = 0;
   float rotY = 0;
   Vec3 origRot{};
