@@ -18,7 +18,7 @@ class ConfettiRain : public Behaviour {
 
  private:
   struct Piece {
-    Object* object;
+    Handle<Object> object;
     float speed;  // reference pixels a second, down
     float sway;   // phase
     float spin;   // degrees a second

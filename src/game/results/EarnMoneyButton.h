@@ -19,8 +19,8 @@ class EarnMoneyButton : public Behaviour {
   void WatchForReward();
 
   // Scene content.
-  Object* earnButton = nullptr;
-  AdsLogic* adsLogic = nullptr;
+  Handle<Object> earnButton;
+  Handle<AdsLogic> adsLogic;
 
  private:
   void advertEnded(bool completed);

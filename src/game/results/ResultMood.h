@@ -23,16 +23,16 @@ class ResultMood : public Behaviour {
 
   void start() override;
 
-  Object* win = nullptr;  // the glow behind the card
-  Object* trophy = nullptr;
-  Object* confetti = nullptr;
-  Object* loss = nullptr;  // the shade over the scenery
-  Object* draw = nullptr;
-  Image* card = nullptr;
-  Text* title = nullptr;  // the outcome: gold on a win, a cool grey on a loss
-  Text* headline = nullptr;
-  Text* crosses = nullptr;  // the big numbers of the two scores
-  Text* circles = nullptr;
+  Handle<Object> win;  // the glow behind the card
+  Handle<Object> trophy;
+  Handle<Object> confetti;
+  Handle<Object> loss;  // the shade over the scenery
+  Handle<Object> draw;
+  Handle<Image> card;
+  Handle<Text> title;  // the outcome: gold on a win, a cool grey on a loss
+  Handle<Text> headline;
+  Handle<Text> crosses;  // the big numbers of the two scores
+  Handle<Text> circles;
 
  private:
   const GameState& state_;

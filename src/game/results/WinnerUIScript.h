@@ -31,9 +31,9 @@ class WinnerUIScript : public Behaviour {
   int scoreSaved = 0;
 
   // Scene content.
-  AudioSource* audiowin = nullptr;
-  AudioSource* audiodraw = nullptr;
-  AudioSource* audiolose = nullptr;
+  Handle<AudioSource> audiowin;
+  Handle<AudioSource> audiodraw;
+  Handle<AudioSource> audiolose;
 
  private:
   void setText(std::string_view child, std::string text);

@@ -33,7 +33,7 @@ struct ScoreColumn {
   std::string_view line;  // the text the winner screen's script writes the score into
   float x;
   Color ink;
-  Text* ResultMood::*count;
+  Handle<Text> ResultMood::*count;
 };
 constexpr ScoreColumn kScoreColumns[] = {
     {"X", "WinX", -210, {1, 0.5f, 0.35f, 1}, &ResultMood::crosses},
