@@ -44,7 +44,7 @@ struct MenuControl {
   std::string_view label;
   Color colour = style::kMainButton;
   Binding bindings[3]{};  // in the order they run; an empty operation is none
-  Object* AnimMainMenu::*slot = nullptr;
+  Handle<Object> AnimMainMenu::*slot = nullptr;
   Choice choice = Choice::None;
   // A control the entry does not fly in shows up here, once the flying buttons have come down
   // past its row and bounced clear of it; 0 stands from the start.

@@ -38,9 +38,9 @@ Vec2 levelButtonPlace(int level) {
   return {column * kLevelPitch[inRow], kFirstLevelRow + static_cast<float>(row) * kLevelRowStep};
 }
 
-constexpr Text* GraphicsOptions::*kLines[] = {&GraphicsOptions::q1, &GraphicsOptions::q2,
-                                              &GraphicsOptions::q3, &GraphicsOptions::q4,
-                                              &GraphicsOptions::q5};
+constexpr Handle<Text> GraphicsOptions::*kLines[] = {&GraphicsOptions::q1, &GraphicsOptions::q2,
+                                                     &GraphicsOptions::q3, &GraphicsOptions::q4,
+                                                     &GraphicsOptions::q5};
 
 void buildGraphicsOptions(Object& box, GraphicsOptions& options) {
   for (int k = 0; k < kQualityLevelCount; ++k) {
@@ -52,7 +52,7 @@ void buildGraphicsOptions(Object& box, GraphicsOptions& options) {
     options.levelButtons[static_cast<std::size_t>(k)] = &button;
   }
   float y = 140;
-  for (Text* GraphicsOptions::*line : kLines) {
+  for (Handle<Text> GraphicsOptions::*line : kLines) {
     options.*line = &ui::text(box, "QualityLine", {{0, y}, {900, 58}}, "", 40, style::kSoftText);
     y -= 56;
   }

@@ -9,7 +9,7 @@ class ActiveCrossFade : public Behaviour {
   void start() override;
 
   // Scene content.
-  Object* faded = nullptr;
+  Handle<Object> faded;
 };
 
 }  // namespace bt

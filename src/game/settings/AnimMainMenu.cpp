@@ -9,7 +9,7 @@ namespace bt {
 namespace {
 
 struct ButtonEntry {
-  Object* AnimMainMenu::*button;
+  Handle<Object> AnimMainMenu::*button;
   float delayX;  // the fly-in from the right
   float startY;  // where the bounce down starts
 };

@@ -9,7 +9,7 @@ namespace bt {
 namespace {
 
 struct DropEntry {
-  Object* AnimSettings::*element;
+  Handle<Object> AnimSettings::*element;
   Ease AnimSettings::*ease;
   float delay;
 };

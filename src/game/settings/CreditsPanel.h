@@ -12,7 +12,7 @@ class CreditsPanel : public Behaviour {
   void OpenCredits();
   void CloseCredits();
 
-  Object* panel = nullptr;
+  Handle<Object> panel;
 };
 
 }  // namespace bt

@@ -7,9 +7,8 @@ namespace bt {
 void DestroyIfLowQuality::update() {
   currentQuality = engine().quality().level;
   if (currentQuality != 0 || !anim) return;
+  // Once it has gone the handle finds nothing, and this has nothing left to do.
   engine().destroy(*anim);
-  // Once gone it is gone: holding on to it would reach a freed object next frame.
-  anim = nullptr;
 }
 
 }  // namespace bt

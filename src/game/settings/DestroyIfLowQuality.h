@@ -9,7 +9,7 @@ class DestroyIfLowQuality : public Behaviour {
   void update() override;
 
   int currentQuality = 0;
-  Object* anim = nullptr;
+  Handle<Object> anim;
 };
 
 }  // namespace bt

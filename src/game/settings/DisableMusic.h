@@ -13,7 +13,7 @@ class DisableMusic : public Behaviour {
   std::span<const Operation> operations() const override;
   void SoundControl();
 
-  Object* soundControlButton = nullptr;  // carries the Image that shows the state
+  Handle<Object> soundControlButton;  // carries the Image that shows the state
   std::string audioOffSprite = "sound-off";
   std::string audioOnSprite = "sound-on";
   // Also written on the switch's "Label" child, if it has one, where pictures alone would not

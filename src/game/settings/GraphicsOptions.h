@@ -25,12 +25,12 @@ class GraphicsOptions : public Behaviour {
 
   int currentQuality = kDefaultQualityLevel;
   // In the order of the levels; the low level's colours are the ones every button takes.
-  std::array<Button*, kQualityLevelCount> levelButtons{};
-  Text* q1 = nullptr;  // post-processing
-  Text* q2 = nullptr;  // explosions
-  Text* q3 = nullptr;  // frame rate
-  Text* q4 = nullptr;  // shadow
-  Text* q5 = nullptr;  // anti-aliasing
+  std::array<Handle<Button>, kQualityLevelCount> levelButtons{};
+  Handle<Text> q1;  // post-processing
+  Handle<Text> q2;  // explosions
+  Handle<Text> q3;  // frame rate
+  Handle<Text> q4;  // shadow
+  Handle<Text> q5;  // anti-aliasing
 
  private:
   void setQuality(int level);

@@ -19,10 +19,10 @@ class LevelLoader : public Behaviour {
   Sequence LoadAsynchronously();
 
   // Scene content.
-  Object* loadingScene = nullptr;
-  Slider* slider = nullptr;
-  Text* progressText = nullptr;
-  Animator* transition = nullptr;
+  Handle<Object> loadingScene;
+  Handle<Slider> slider;
+  Handle<Text> progressText;
+  Handle<Animator> transition;
 
  private:
   int arenaScene();

@@ -26,9 +26,9 @@ class MainMenu : public Behaviour {
   void OpenAdsPanel();
   void CloseAdsPanel();
 
-  Text* text = nullptr;
-  Object* rulesPanel = nullptr;
-  Object* adsPanel = nullptr;
+  Handle<Text> text;
+  Handle<Object> rulesPanel;
+  Handle<Object> adsPanel;
 
  private:
   void open(Object* panel, std::string_view line);

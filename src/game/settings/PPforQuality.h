@@ -12,9 +12,9 @@ class PPforQuality : public Behaviour {
   void update() override;
 
   int currentQuality = 0;
-  Object* PostProcessing = nullptr;
-  Object* particlesystem = nullptr;
-  Object* Animation = nullptr;
+  Handle<Object> PostProcessing;
+  Handle<Object> particlesystem;
+  Handle<Object> Animation;
 };
 
 }  // namespace bt
