@@ -13,6 +13,7 @@ std::unique_ptr<Platform> makeSdlBackend(const Options& options, std::string& wh
   settings.fullscreen = options.fullscreen;
   settings.fixedFps = options.fps.value_or(0);
   settings.sounds = soundBook();
+  settings.keepsShownFrames = options.script.has_value() || options.screenshot.has_value();
   if (const auto cache = userCacheFolder(); !cache.empty())
     settings.programCache = cache / "shaders";
   return makeSdlPlatform(settings, whyNot);

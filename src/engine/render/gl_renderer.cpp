@@ -131,6 +131,7 @@ void GlRenderer::present(Engine& engine) {
     return;
   drawCollected(quality);
   if (engine.sceneRequested()) keepLeavingFrame(engine);
+  if (keepShown_) keepShownFrame();
   if (show_) show_();
   if (finishAfterShow_) glFinish();
   gpu_->shown = digest;
@@ -358,6 +359,16 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
   if (leavingOpacity_ > 0) g.ui.drawCover(g.leaving.texture(), leavingOpacity_, pixels_);
 }
 
+void GlRenderer::keepShownFrame() {
+  const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
+  gpu_->shownKept = w > 0 && h > 0 && gpu_->shownCopy.ensure(w, h, 0, false);
+  if (!gpu_->shownKept) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu_->shownCopy.framebuffer());
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderer::keepLeavingFrame(Engine& engine) {
   const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
   gpu_->leftAtFrame.reset();
@@ -385,14 +396,17 @@ float GlRenderer::leavingOpacity(Engine& engine) {
 }
 
 bool GlRenderer::capture(std::vector<unsigned char>& rgba, int& width, int& height) const {
-  width = static_cast<int>(pixels_.x);
-  height = static_cast<int>(pixels_.y);
-  if (!gpu_ || width <= 0 || height <= 0) return false;
+  if (!gpu_) return false;
+  const bool kept = holdsShownFrame();
+  width = kept ? gpu_->shownCopy.width() : static_cast<int>(pixels_.x);
+  height = kept ? gpu_->shownCopy.height() : static_cast<int>(pixels_.y);
+  if (width <= 0 || height <= 0) return false;
   const auto row = static_cast<std::size_t>(width) * 4;
   rgba.assign(row * static_cast<std::size_t>(height), 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, kept ? gpu_->shownCopy.framebuffer() : 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (glGetError() != GL_NO_ERROR) return false;
   // GL counts rows from the bottom; pictures count them from the top.
   std::vector<unsigned char> swap(row);

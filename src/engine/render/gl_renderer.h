@@ -69,7 +69,10 @@ class GlRenderer : public Presenter {
   void setStretchByDrawing(bool drawing);
   // Draws the frame without showing it, so it can be read back.
   void draw(Engine& engine);
-  // The default framebuffer as top-down RGBA rows.
+  // Keeps a copy of every frame shown (one copy a frame, on the GPU), for capture().
+  void keepShownFrames(bool keep) { keepShown_ = keep; }
+  bool holdsShownFrame() const { return keepShown_ && gpu_ && gpu_->shownKept; }
+  // The last frame shown when one is kept, else the default framebuffer, as top-down RGBA rows.
   bool capture(std::vector<unsigned char>& rgba, int& width, int& height) const;
   bool holdsPicture(std::string_view name) const override;
 
@@ -87,6 +90,7 @@ class GlRenderer : public Presenter {
   // the new scene's first frames, fading out over kSceneFadeSeconds of real time. So the new
   // scene's first frames, before all its parts have started, are never seen on their own.
   void keepLeavingFrame(Engine& engine);
+  void keepShownFrame();
   // The kept frame's opacity over this frame; 0 once the fade is over.
   float leavingOpacity(Engine& engine);
 
@@ -106,6 +110,7 @@ class GlRenderer : public Presenter {
   static constexpr double kSceneFadeSeconds = 0.2;
   std::optional<double> fadeFrom_;  // real time of the new scene's first frame
   float leavingOpacity_ = 0;        // this frame's
+  bool keepShown_ = false;
   bool finishAfterShow_ = false;
   bool stretchByDrawing_ = false;
   bool contextLost_ = false;

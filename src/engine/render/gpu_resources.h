@@ -46,6 +46,9 @@ struct GpuResources {
   // The last frame of the scene being left, laid over the new scene's first frames.
   RenderTarget leaving;
   std::optional<std::uint64_t> leftAtFrame;  // the frame it is of
+  // A copy of the last frame shown, when the renderer keeps them for screenshots.
+  RenderTarget shownCopy;
+  bool shownKept = false;
 };
 
 // Asks the current context what it is and makes the parts every frame needs (the UI's); the

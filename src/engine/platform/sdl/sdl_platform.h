@@ -18,6 +18,10 @@ struct WindowSettings {
   // (screenshots of scripted moments) shows the same moments however slow the GL is.
   int fixedFps = 0;
   SoundBook sounds;  // every clip the game plays
+  // Keeps a copy of each frame put on the screen, so a screenshot is of the frame that was
+  // shown, not of the state drawn again afterwards: a run that takes pictures (a script, or
+  // --screenshot).
+  bool keepsShownFrames = false;
 };
 
 // A window with a GL ES 3.0 context drawn by the renderer, mouse, touch and keyboard input, and

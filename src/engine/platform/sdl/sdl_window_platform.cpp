@@ -95,6 +95,7 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
   OpenAlAudio::Opened opened = sound.get();
   p->audio_ = std::move(opened.audio);
   p->audioError_ = std::move(opened.whyNot);
+  p->renderer_->keepShownFrames(settings.keepsShownFrames);
   p->renderer_->setFinishAfterShow(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen");
   p->measureSurface();
   p->fixedFps_ = settings.fixedFps;
@@ -219,7 +220,8 @@ void SdlWindowPlatform::injectPointer(PointerPhase phase, Vec2 pixel) {
 
 bool SdlWindowPlatform::screenshot(const std::filesystem::path& file) {
   if (!engine_) return false;
-  renderer_->draw(*engine_);
+  // The frame that was shown, when one is kept; else the state drawn again.
+  if (!renderer_->holdsShownFrame()) renderer_->draw(*engine_);
   std::vector<unsigned char> rgba;
   int w = 0, h = 0;
   return renderer_->capture(rgba, w, h) && writePng(file, w, h, rgba);
