@@ -31,9 +31,11 @@ constexpr const char* kOpening =
 
 std::string script(const fs::path& dir) {
   auto shot = [&](const char* name) { return "screenshot " + (dir / name).string() + "\n"; };
+  // The tap is at the frame before burst2; 12 frames after it a fifth of a real second has gone.
   return std::string(kOpening) + shot("before.png") + "tap 2 2\n" + shot("burst2.png") +
-         "frames 3\n" + shot("burst5.png") + "wait 2.5\ntap 1 1\ntap 2 1\ntap 1 2\ntap 2 3\n" +
-         "wait 2.5\n" + shot("sparkle.png") + "wait 2.9\n" + shot("last.png");
+         "frames 3\n" + shot("burst5.png") + "frames 7\n" + shot("burst12.png") +
+         "wait 2.38\ntap 1 1\ntap 2 1\ntap 1 2\ntap 2 3\n" + "wait 2.5\n" + shot("sparkle.png") +
+         "wait 2.9\n" + shot("last.png");
 }
 
 // Where the cells of Level_01 stand on the screen once the intro has settled: the same opening
@@ -175,6 +177,23 @@ TEST_F(EffectPictures, TheBurstOfAMarkSpreadsBeyondAFlashDiscInManyColours) {
     EXPECT_GT(float(c.outside), 3 * disc) << "beyond its cell the burst covers " << c.outside;
     EXPECT_GE(c.colours, 320u) << "the burst shows " << c.colours << " colours";
   }
+}
+
+// However slow the slow motion, the player sees the new mark a fifth of a second after the tap:
+// the burst frames it and does not hide it. Its middle, where the arms cross, is mostly the
+// cross's own colour.
+TEST_F(EffectPictures, TheNewMarkShowsThroughItsBurstWithinAFifthOfASecond) {
+  const Picture pic = picture("burst12.png");
+  const float unit = pixelsPerUnit();
+  const Color cross = arenaRow(1).theme.cross.color;
+  const Vec2 c = cells_[4];
+  const int half = int(0.3f * unit);
+  int seen = 0, all = 0;
+  for (int y = int(c.y) - half; y <= int(c.y) + half; ++y)
+    for (int x = int(c.x) - half; x <= int(c.x) + half; ++x, ++all)
+      if (looksLike(pic.at(x, y), cross)) ++seen;
+  EXPECT_GT(seen, all / 2) << seen << " of " << all
+                           << " pixels at the mark's middle show the cross";
 }
 
 TEST_F(EffectPictures, TheWinningRowSparkles) {

@@ -2,7 +2,8 @@
 // runner at that size and with that phone's notch and home-indicator bands: each control lies
 // inside the window and out of the bands, a press anywhere on it reaches it, each label is set in
 // its box at a readable size and stays on its button and on the screen, and the board fits the
-// width with room to spare. A screen laid out for one shape shows its faults only on the others.
+// width with room to spare; no two controls overlap, and the turn label clears the score. A
+// screen laid out for one shape shows its faults only on the others.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,7 +46,8 @@ struct Screen {
   bool controls = true;  // a loading screen has nothing to press
 };
 
-std::string arena(int n) { return "load Level_0" + std::to_string(n) + "\nwait 3\n"; }
+// After the intro, with the turn label risen to where it stays.
+std::string arena(int n) { return "load Level_0" + std::to_string(n) + "\nwait 5.5\n"; }
 std::string winner(int n) { return "load Lv" + std::to_string(n) + "_Winner\nwait 5\n"; }
 
 // In the order a player meets them; each script goes on from the screen before.
@@ -88,6 +90,11 @@ constexpr float kSlack = 0.5f;
 bool inside(const ScreenRect& inner, const ScreenRect& outer) {
   return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
          inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+bool overlap(const ScreenRect& a, const ScreenRect& b) {
+  return a.min.x < b.max.x - kSlack && b.min.x < a.max.x - kSlack && a.min.y < b.max.y - kSlack &&
+         b.min.y < a.max.y - kSlack;
 }
 
 std::string describe(const ScreenRect& r) {
@@ -148,17 +155,39 @@ class ScreenLayout : public ::testing::TestWithParam<Shape> {
         cover = k;
     }
     int controls = 0;
+    std::vector<std::pair<const Object*, ScreenRect>> placed;
     for (std::size_t k = 0; k < drawn.size(); ++k) {
       if (cover != drawn.size() && !later(k, cover)) continue;
       const Object& o = *drawn[k];
       if (!shown(o)) continue;
-      if (const auto* button = o.get<Button>(); button && button->clickable())
+      if (const auto* button = o.get<Button>(); button && button->clickable()) {
         controls += checkControl(e, o, *button, where);
+        if (const auto rect = screenRectOf(o, frame); rect && !asideInItsStrip(o, *rect, frame))
+          placed.emplace_back(&o, *rect);
+      }
       if (const auto* text = o.get<Text>(); text && !text->text.empty())
         checkText(frame, o, *text, where);
     }
     EXPECT_EQ(controls > 0, withControls) << controls << " controls on " << where;
+    for (std::size_t a = 0; a < placed.size(); ++a)
+      for (std::size_t b = a + 1; b < placed.size(); ++b)
+        EXPECT_FALSE(overlap(placed[a].second, placed[b].second))
+            << placed[a].first->name() << " " << describe(placed[a].second) << " and "
+            << placed[b].first->name() << " " << describe(placed[b].second) << " overlap on "
+            << where;
+    checkTurnLabel(e, where);
     checkBoard(e, where);
+  }
+
+  // The turn label, where the intro has raised it, clears the score panel in the corner.
+  void checkTurnLabel(Engine& e, const std::string& where) {
+    const Object* turn = e.find("textTurn");
+    const Object* score = e.find("ScorePanel");
+    if (!turn || !score || !shown(*turn)) return;
+    const auto a = screenRectOf(*turn, e.screenFrame()), b = screenRectOf(*score, e.screenFrame());
+    ASSERT_TRUE(a && b) << where;
+    EXPECT_FALSE(overlap(*a, *b)) << "the turn label " << describe(*a) << " runs into the score "
+                                  << describe(*b) << " on " << where;
   }
 
   int checkControl(Engine& e, const Object& o, const Button& button, const std::string& where) {
