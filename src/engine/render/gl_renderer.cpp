@@ -157,7 +157,7 @@ bool GlRenderer::drawShadows(const QualityRow& quality, LitFrame& lit) {
   casters_.clear();
   for (const DrawItem& item : scene_.opaque)
     if (item.renderer->castShadows && item.renderer->shape != MeshShape::Plane &&
-        lightBox.mayShow(item.model))
+        lightBox.mayShow(item.model, g.meshes.bounds(item.renderer->shape)))
       casters_.push_back(item);
   if (!g.shadowMap.holds(lit.shadowMatrix, casters_)) {
     g.shadowMap.begin(lit.shadowMatrix, casters_);
@@ -213,7 +213,8 @@ void GlRenderer::drawWorld(const QualityRow& quality, const PictureGrade& grade)
   const auto cull = [&](const std::vector<DrawItem>& all, std::vector<DrawItem>& seen) {
     seen.clear();
     for (const DrawItem& item : all)
-      if (sight.mayShow(item.model)) seen.push_back(item);
+      if (sight.mayShow(item.model, gpu_->meshes.bounds(item.renderer->shape)))
+        seen.push_back(item);
   };
   cull(scene_.opaque, visible_);
   // By lit program, so each is put in use once, then nearest first, so the depth test turns

@@ -1,5 +1,6 @@
 #include "engine/render/mesh_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bt {
@@ -195,6 +196,20 @@ MeshData buildSphere(int segments, int rings) {
       if (r < rings - 1) w.triangle(at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));
     }
   return w.take();
+}
+
+MeshBounds boundsOf(const MeshData& mesh) {
+  if (mesh.vertices.empty()) return {};
+  Vec3 low = mesh.vertices.front().position, high = low;
+  for (const MeshVertex& v : mesh.vertices) {
+    const Vec3 p = v.position;
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+  }
+  MeshBounds bounds{(low + high) * 0.5f, (high - low) * 0.5f};
+  for (const MeshVertex& v : mesh.vertices)
+    bounds.radius = std::max(bounds.radius, length(v.position - bounds.centre));
+  return bounds;
 }
 
 MeshData buildMesh(MeshShape shape) {

@@ -18,6 +18,16 @@ struct MeshData {
   std::vector<std::uint16_t> indices;
 };
 
+// What a mesh takes up, to leave it out of a view it cannot reach: the box its vertices span and
+// the ball about the box's middle that holds them all. Either bounds the mesh under any
+// transform; the box is the tighter for a block, the ball for a sphere.
+struct MeshBounds {
+  Vec3 centre;
+  Vec3 halfSize;
+  float radius = 0;
+};
+MeshBounds boundsOf(const MeshData& mesh);
+
 // The generated shapes, each fitting the unit cube around the origin: a box, the cross mark (two
 // crossed bars in the XY plane), the ring mark (a torus in the XY plane), a plane facing +Y, a
 // sphere, a cylinder and a cone standing along Y, and the box with bevelled edges.

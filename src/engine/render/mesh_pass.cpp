@@ -77,8 +77,11 @@ void MeshPass::findLitUniforms(LitProgram& lit) {
 }
 
 bool MeshPass::init(const ProgramCache& programs, const SurfacePicture& grain, std::string&) {
-  for (std::size_t k = 0; k < meshes_.size(); ++k)
-    meshes_[k] = GpuMesh(buildMesh(static_cast<MeshShape>(k)));
+  for (std::size_t k = 0; k < meshes_.size(); ++k) {
+    const MeshData data = buildMesh(static_cast<MeshShape>(k));
+    bounds_[k] = boundsOf(data);
+    meshes_[k] = GpuMesh(data);
+  }
   static_assert(std::size(kSphereDetails) == std::tuple_size_v<decltype(coarseSpheres_)>);
   for (std::size_t k = 0; k < coarseSpheres_.size(); ++k)
     coarseSpheres_[k] = GpuMesh(buildSphere(kSphereDetails[k].segments, kSphereDetails[k].rings));

@@ -49,6 +49,10 @@ class MeshPass {
   // free, so the programs change seldom.
   void drawLit(const std::vector<DrawItem>& items, const LitFrame& frame);
   static LitLook lookOf(const Material& material, bool surfaceRelief);
+  // What the shape's mesh takes up in its own coordinates, worked out from its vertices.
+  const MeshBounds& bounds(MeshShape shape) const {
+    return bounds_[static_cast<std::size_t>(shape)];
+  }
   // The grain picture, which the sky's clouds and moon take too; 0 before init.
   GLuint surfaceMap() const { return surfaceMap_.texture(); }
   // Every item given is drawn: the caller picks the casters. `texelsPerUnit` is the map's
@@ -61,6 +65,7 @@ class MeshPass {
                          float pixelsPerUnit) const;
 
   std::array<GpuMesh, 8> meshes_;         // by MeshShape
+  std::array<MeshBounds, 8> bounds_;      // by MeshShape
   std::array<GpuMesh, 2> coarseSpheres_;  // by kSphereDetails
   struct LitProgram {
     ShaderProgram program;

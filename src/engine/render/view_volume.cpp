@@ -1,6 +1,7 @@
 #include "engine/render/view_volume.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bt {
 
@@ -24,18 +25,21 @@ ViewVolume::ViewVolume(const Mat4& vp) {
   }
 }
 
-bool ViewVolume::mayShow(const Mat4& model) const {
-  const Vec3 centre = model.translation();
+bool ViewVolume::mayShow(const Mat4& model, const MeshBounds& bounds) const {
+  const Vec3 centre = model.transformPoint(bounds.centre);
   const auto axis = [&](std::size_t c) {
     return Vec3{model.m[c][0], model.m[c][1], model.m[c][2]};
   };
   const Vec3 x = axis(0), y = axis(1), z = axis(2);
-  // The cube's farthest corner; a parent's uneven scale can skew the axes, so all four
-  // diagonals count.
-  const float radius =
-      0.5f * std::max({length(x + y + z), length(x + y - z), length(x - y + z), length(y + z - x)});
+  const Vec3 half = bounds.halfSize;
   return std::all_of(planes_.begin(), planes_.end(), [&](const Vec4& p) {
-    return p.x * centre.x + p.y * centre.y + p.z * centre.z + p.w >= -radius;
+    const Vec3 n{p.x, p.y, p.z};
+    // The plane's normal in the mesh's own axes: the box reaches along it by its half sizes
+    // taken along each axis, the ball by its radius times the normal's length there.
+    const float nx = dot(n, x), ny = dot(n, y), nz = dot(n, z);
+    const float box = half.x * std::abs(nx) + half.y * std::abs(ny) + half.z * std::abs(nz);
+    const float ball = bounds.radius * std::sqrt(nx * nx + ny * ny + nz * nz);
+    return dot(n, centre) + p.w >= -std::min(box, ball);
   });
 }
 

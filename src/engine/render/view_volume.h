@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/core/math.h"
+#include "engine/render/mesh_data.h"
 
 namespace bt {
 
@@ -10,9 +11,10 @@ namespace bt {
 class ViewVolume {
  public:
   explicit ViewVolume(const Mat4& viewProjection);
-  // The generated meshes fit the unit cube around their origin; the ball around that cube,
-  // carried by `model`, bounds the mesh under any turn, scale or skew.
-  bool mayShow(const Mat4& model) const;
+  // Whether a mesh within `bounds`, carried by `model`, may reach the view. Each plane is held
+  // against the farthest the box or the ball reaches towards it, whichever is nearer: both are
+  // exact under any turn, scale or skew, and the mesh lies within both.
+  bool mayShow(const Mat4& model, const MeshBounds& bounds) const;
 
  private:
   std::array<Vec4, 6> planes_{};
