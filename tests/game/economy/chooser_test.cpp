@@ -282,7 +282,7 @@ TEST_F(Strip, ADragOnThePurchasePanelLeavesTheStripAlone) {
     game.engine.input().pointerMove({screen.x * (0.8f - 0.06f * k), screen.y * 0.5f});
     game.frames(1);
   }
-  EXPECT_GT(bar->value(), 0.2f);
+  EXPECT_GT(bar->value(), (points[1] - points[0]) / 2) << "at least half a card on";
 }
 
 // A second run on the same preference file finds what the first one bought and chose.

@@ -7,6 +7,7 @@
 #include "engine/core/presenter.h"
 #include "engine/core/snapshot.h"
 #include "engine/ui/widgets.h"
+#include "game/arenas/arena_count.h"
 #include "game/presentation/ArenaPictures.h"
 #include "support/game_fixture.h"
 
@@ -37,6 +38,15 @@ class PictureTaker : public Presenter {
   int mostAtOnce = 0;
 };
 
+// Every arena's picture name, but those given.
+std::set<std::string> pictures(std::set<int> but = {}) {
+  std::set<std::string> names;
+  for (int n = 1; n <= static_cast<int>(kArenaCount); ++n)
+    if (!but.contains(n)) names.insert(arenaPictureName(n));
+  return names;
+}
+constexpr int kCount = static_cast<int>(kArenaCount);
+
 int arenaCopies(test::Game& game) {
   int copies = 0;
   game.engine.forEachObject([&](Object& o) { copies += o.get<Snapshot>() != nullptr; });
@@ -58,8 +68,7 @@ TEST(ArenaPictures, EachArenaIsPicturedOnceARunOneAtATime) {
   game.engine.setPresenter(&taker);
   game.open("LevelSelect");
   game.frames(8);
-  EXPECT_EQ(taker.held,
-            (std::set<std::string>{"arena-1", "arena-2", "arena-3", "arena-4", "arena-5"}));
+  EXPECT_EQ(taker.held, pictures());
   EXPECT_EQ(taker.mostAtOnce, 1);
   EXPECT_EQ(arenaCopies(game), 0) << "each copy goes once its picture is taken";
 
@@ -67,8 +76,8 @@ TEST(ArenaPictures, EachArenaIsPicturedOnceARunOneAtATime) {
   game.open("Menu");
   game.open("LevelSelect");
   game.frames(3);
-  EXPECT_EQ(taker.held.size(), 5u);
-  EXPECT_EQ(taker.taken, 6) << "only the picture no longer held is taken again";
+  EXPECT_EQ(taker.held, pictures());
+  EXPECT_EQ(taker.taken, kCount + 1) << "only the picture no longer held is taken again";
   EXPECT_EQ(arenaCopies(game), 0);
   game.engine.setPresenter(nullptr);
 }
@@ -80,11 +89,12 @@ TEST(ArenaPictures, PicturesLostWithTheContextAreTakenAgainOnTheOpenChooser) {
   game.engine.setPresenter(&taker);
   game.open("LevelSelect");
   game.frames(8);
-  ASSERT_EQ(taker.taken, 5);
+  ASSERT_EQ(taker.taken, kCount);
   taker.held.clear();  // the GL context went, and every picture in it
   game.frames(8);
-  EXPECT_EQ(taker.held, (std::set<std::string>{"arena-1", "arena-2", "arena-4", "arena-5"}));
-  EXPECT_EQ(taker.taken, 9) << "each lost picture once more, the one never drawn not again";
+  EXPECT_EQ(taker.held, pictures({3}));
+  EXPECT_EQ(taker.taken, 2 * kCount - 1)
+      << "each lost picture once more, the one never drawn not again";
   EXPECT_EQ(arenaCopies(game), 0);
   game.engine.setPresenter(nullptr);
 }
