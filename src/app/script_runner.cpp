@@ -9,7 +9,7 @@
 #include "app/json_line.h"
 #include "app/runtime.h"
 #include "app/script_lines.h"
-#include "engine/core/components.h"
+#include "engine/core/camera.h"
 #include "engine/core/number_text.h"
 #include "engine/physics/raycast.h"
 #include "engine/prefs/preferences.h"

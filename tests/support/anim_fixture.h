@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/core/components.h"
+#include "engine/core/camera.h"
 #include "engine/core/engine.h"
 
 namespace bt::test {

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/components.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/ads.h"

@@ -14,7 +14,7 @@
 #include "app/options.h"
 #include "app/runtime.h"
 #include "app/script_runner.h"
-#include "engine/core/components.h"
+#include "engine/core/drawing.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/prefs/preferences.h"
 #include "game/match/GameLogics.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/components.h"
+#include "engine/core/camera.h"
 #include "engine/core/engine.h"
 
 namespace bt {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/components.h"
+#include "engine/core/color.h"
 #include "engine/core/frame_system.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"

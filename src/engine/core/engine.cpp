@@ -5,7 +5,7 @@
 #include "engine/anim/camera_shake.h"
 #include "engine/anim/particles.h"
 #include "engine/anim/tweens.h"
-#include "engine/core/components.h"
+#include "engine/core/camera.h"
 #include "engine/core/presenter.h"
 #include "engine/physics/body.h"
 #include "engine/prefs/preferences.h"

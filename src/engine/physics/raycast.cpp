@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/components.h"
+#include "engine/core/box_collider.h"
+#include "engine/core/camera.h"
 #include "engine/core/engine.h"
 
 namespace bt {

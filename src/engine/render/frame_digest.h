@@ -2,7 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/components.h"
+#include "engine/core/color.h"
+#include "engine/core/drawing.h"
 #include "engine/core/math.h"
 #include "engine/core/quality.h"
 #include "engine/core/screen_frame.h"

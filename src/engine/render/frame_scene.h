@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/components.h"
+#include "engine/core/camera.h"
+#include "engine/core/drawing.h"
 #include "engine/core/math.h"
 
 namespace bt {

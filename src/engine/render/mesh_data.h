@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/components.h"
+#include "engine/core/drawing.h"
 #include "engine/core/math.h"
 
 namespace bt {

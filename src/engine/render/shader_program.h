@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/components.h"
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/gl.h"
 #include "engine/render/program_cache.h"

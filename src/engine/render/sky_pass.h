@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "engine/core/components.h"
+#include "engine/core/drawing.h"
 #include "engine/render/built_once.h"
 #include "engine/render/picture_grade.h"
 #include "engine/render/shader_program.h"

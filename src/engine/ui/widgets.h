@@ -4,8 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/behaviour.h"
+#include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/core/components.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 

@@ -2,7 +2,8 @@
 #include <array>
 #include <string_view>
 
-#include "engine/core/components.h"
+#include "engine/core/color.h"
+#include "engine/core/drawing.h"
 #include "engine/core/math.h"
 #include "game/arenas/arena_rules.h"
 #include "game/arenas/surfaces.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/components.h"
+#include "engine/core/drawing.h"
 
 // What the arenas' surfaces are made of, each by the grain the renderer gives its colour. A new
 // kind of surface is one more line.

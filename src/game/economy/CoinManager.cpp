@@ -1,6 +1,6 @@
 #include "game/economy/CoinManager.h"
 
-#include "engine/core/components.h"
+#include "engine/core/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/widgets.h"

@@ -2,8 +2,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/audio_source.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/components.h"
+#include "engine/core/color.h"
 #include "game/arenas/arena.h"
 #include "game/arenas/arena_count.h"
 #include "game/game_state.h"

@@ -1,6 +1,7 @@
 #include "game/match/GameLogics.h"
 
-#include "engine/core/components.h"
+#include "engine/core/box_collider.h"
+#include "engine/core/drawing.h"
 #include "engine/core/engine.h"
 #include "engine/physics/raycast.h"
 #include "engine/ui/widgets.h"

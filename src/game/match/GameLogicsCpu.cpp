@@ -1,5 +1,5 @@
 // The computer's turn: two opening rules, then win, block or a random free cell.
-#include "engine/core/components.h"
+#include "engine/core/drawing.h"
 #include "engine/core/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/match/GameLogics.h"

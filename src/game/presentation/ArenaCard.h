@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/components.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "game/game_state.h"
 
 namespace bt {

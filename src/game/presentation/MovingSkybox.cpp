@@ -1,6 +1,6 @@
 #include "game/presentation/MovingSkybox.h"
 
-#include "engine/core/components.h"
+#include "engine/core/drawing.h"
 #include "engine/core/engine.h"
 
 namespace bt {

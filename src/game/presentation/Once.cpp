@@ -1,6 +1,6 @@
 #include "game/presentation/Once.h"
 
-#include "engine/core/components.h"
+#include "engine/core/audio_source.h"
 #include "engine/core/engine.h"
 
 namespace bt {

@@ -1,7 +1,7 @@
 #include "game/presentation/TouchCamera.h"
 
 #include "engine/anim/motion.h"
-#include "engine/core/components.h"
+#include "engine/core/camera.h"
 #include "engine/core/engine.h"
 
 namespace bt {

@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "engine/anim/particles.h"
-#include "engine/core/components.h"
+#include "engine/core/audio_source.h"
+#include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "game/presentation/Once.h"
 #include "game/settings/quality_levels.h"

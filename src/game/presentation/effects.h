@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/components.h"
+#include "engine/core/color.h"
 #include "engine/core/object_template.h"
 #include "game/arenas/arena.h"
 

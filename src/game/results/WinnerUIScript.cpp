@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/core/components.h"
+#include "engine/core/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/ads.h"

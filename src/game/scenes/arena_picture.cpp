@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/core/components.h"
+#include "engine/core/camera.h"
+#include "engine/core/drawing.h"
 #include "engine/core/snapshot.h"
 #include "game/arenas/arena_layout.h"
 #include "game/arenas/catalogue.h"

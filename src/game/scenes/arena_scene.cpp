@@ -1,4 +1,7 @@
-#include "engine/core/components.h"
+#include "engine/core/box_collider.h"
+#include "engine/core/camera.h"
+#include "engine/core/color.h"
+#include "engine/core/drawing.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 #include "game/arenas/arena_layout.h"

@@ -2,7 +2,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tweens.h"
-#include "engine/core/components.h"
+#include "engine/core/audio_source.h"
+#include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/scroll_strip.h"

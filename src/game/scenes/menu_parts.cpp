@@ -1,6 +1,7 @@
 #include "game/scenes/menu_parts.h"
 
-#include "engine/core/components.h"
+#include "engine/core/audio_source.h"
+#include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "game/scenes/style.h"
 

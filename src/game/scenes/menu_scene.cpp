@@ -1,5 +1,5 @@
 #include "engine/anim/tweens.h"
-#include "engine/core/components.h"
+#include "engine/core/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 #include "game/scenes/ads_front.h"

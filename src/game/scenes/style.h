@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/components.h"
+#include "engine/core/color.h"
 #include "engine/ui/widgets.h"
 
 // The game's palette for screens and controls.

@@ -1,6 +1,7 @@
 #include "game/scenes/wallet_display.h"
 
-#include "engine/core/components.h"
+#include "engine/core/audio_source.h"
+#include "engine/core/color.h"
 #include "engine/ui/builders.h"
 #include "game/scenes/style.h"
 

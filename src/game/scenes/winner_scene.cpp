@@ -1,7 +1,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/components.h"
+#include "engine/core/audio_source.h"
+#include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 #include "game/arenas/catalogue.h"

@@ -1,6 +1,6 @@
 #include "game/settings/PPforQuality.h"
 
-#include "engine/core/components.h"
+#include "engine/core/drawing.h"
 #include "engine/core/engine.h"
 #include "game/settings/quality_levels.h"
 

@@ -3,7 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/components.h"
+#include "engine/core/audio_source.h"
+#include "engine/core/box_collider.h"
+#include "engine/core/camera.h"
+#include "engine/core/drawing.h"
 #include "engine/core/engine.h"
 
 namespace bt {

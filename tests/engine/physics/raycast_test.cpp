@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/components.h"
+#include "engine/core/box_collider.h"
+#include "engine/core/camera.h"
 #include "engine/core/engine.h"
 
 namespace bt {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/audio_source.h"
+#include "engine/core/box_collider.h"
+#include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/physics/raycast.h"
 #include "engine/services/audio.h"

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/box_collider.h"
 #include "engine/physics/raycast.h"
 #include "engine/ui/widgets.h"
 #include "game/arenas/catalogue.h"

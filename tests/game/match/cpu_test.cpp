@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "engine/core/box_collider.h"
 #include "engine/ui/widgets.h"
 #include "support/game_run.h"
 

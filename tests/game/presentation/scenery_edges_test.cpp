@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/components.h"
+#include "engine/core/camera.h"
 #include "engine/physics/body.h"
 #include "game/presentation/BaloonForce.h"
 #include "game/presentation/ExplodingEffect.h"

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/core/audio_source.h"
 #include "support/game_fixture.h"
 #include "support/program_run.h"
 

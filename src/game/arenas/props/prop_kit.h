@@ -1,7 +1,8 @@
 #pragma once
 #include <span>
 
-#include "engine/core/components.h"
+#include "engine/core/color.h"
+#include "engine/core/drawing.h"
 #include "engine/core/scene.h"
 #include "game/arenas/arena.h"
 

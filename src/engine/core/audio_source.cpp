@@ -1,16 +1,9 @@
-#include "engine/core/components.h"
+#include "engine/core/audio_source.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/object.h"
 #include "engine/services/audio.h"
 
 namespace bt {
-
-Mat4 Camera::view() const {
-  Mat4 flip = Mat4::identity();
-  flip.m[2][2] = -1;
-  return flip * object().transform().worldMatrix().inverse();
-}
 
 void AudioSource::play() {
   stop();
