@@ -122,7 +122,7 @@ void debris(Object& o, const EffectBudget& b, const BlastLook& look, Color block
   Object& debris = o.createChild("Debris");
   debris.add<ParticleEmitter>(
       Emission{.burst = share(b.debris, look.pieceShare),
-               .life = {0.7f, 1.2f},
+               .life = {0.45f, 0.8f},
                .speed = {4, 9},
                .direction = {0, 0.5f, -0.5f},
                .spread = 85,
