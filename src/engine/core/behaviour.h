@@ -48,8 +48,10 @@ class Behaviour : public Component {
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void fixedUpdate() {}
+  // The empty hooks mark themselves the first time they run, and the engine stops calling them:
+  // most behaviours have neither, and each frame would otherwise pay a call for every one.
+  virtual void update() { updates_ = false; }
+  virtual void fixedUpdate() { fixedUpdates_ = false; }
   virtual void onDisable() {}
   virtual void onDestroy() {}
 
@@ -76,6 +78,8 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool live_ = false;  // onEnable ran and onDisable has not
   bool started_ = false;
+  bool updates_ = true;
+  bool fixedUpdates_ = true;
   std::vector<Sequence> sequences_;
 };
 

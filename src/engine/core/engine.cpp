@@ -326,7 +326,7 @@ void Engine::fixedSteps() {
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Behaviour* b = behaviours_[i];
-      if (b && b->live_ && b->started_) b->fixedUpdate();
+      if (b && b->fixedUpdates_ && b->live_ && b->started_) b->fixedUpdate();
     }
     for (FrameSystem* s : systems_) s->fixedStep(*this);
     time_.setInFixedStep(false);
@@ -347,7 +347,7 @@ void Engine::updatePass() {
   }
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->live_ && b->started_) b->update();
+    if (b && b->updates_ && b->live_ && b->started_) b->update();
   }
 }
 
