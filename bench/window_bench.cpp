@@ -35,10 +35,16 @@ void BM_Level01Frame(benchmark::State& state) {
   bt::Engine& engine = runtime.engine();
   // Every frame is drawn, as if the scene changed each time: this measures what drawing costs,
   // not what an unchanged frame saves.
+  // Without it the levels whose frames stop changing (Very Low after the intro) would measure
+  // skipped frames, so a run that cannot force them says so instead.
   auto* renderer = dynamic_cast<bt::GlRenderer*>(runtime.platform().presenter());
+  if (!renderer) {
+    state.SkipWithError("the window draws with no renderer that can be made to repaint");
+    return;
+  }
   for (auto _ : state) {
     runtime.platform().pollEvents(engine);
-    if (renderer) renderer->repaint();
+    renderer->repaint();
     engine.frame(1.0 / 60);
   }
   state.SetLabel(std::string(bt::qualityLevel(engine.quality().level).name));
