@@ -12,7 +12,7 @@ const char* const kUsage =
     "usage: blocktoe [--headless | --window] [--fullscreen] [--size WxH] [--script FILE|-]\n"
     "                [--seed N] [--prefs FILE] [--probe-url URL] [--scene NAME] [--quality N]\n"
     "                [--fps N] [--no-ad-fill] [--screenshot FILE] [--frames N] [--help]\n"
-    "                [--version] [--safe-area T,R,B,L]\n";
+    "                [--version] [--safe-area T,R,B,L] [--announce]\n";
 
 namespace {
 
@@ -137,12 +137,11 @@ const std::map<std::string, ValueOption, std::less<>>& valueOptions() {
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   Options& o = parsed.options;
-  const std::map<std::string_view, bool Options::*> flags{{"--headless", &Options::headless},
-                                                          {"--window", &Options::window},
-                                                          {"--fullscreen", &Options::fullscreen},
-                                                          {"--no-ad-fill", &Options::noAdFill},
-                                                          {"--help", &Options::help},
-                                                          {"--version", &Options::version}};
+  const std::map<std::string_view, bool Options::*> flags{
+      {"--headless", &Options::headless},     {"--window", &Options::window},
+      {"--fullscreen", &Options::fullscreen}, {"--no-ad-fill", &Options::noAdFill},
+      {"--announce", &Options::announce},     {"--help", &Options::help},
+      {"--version", &Options::version}};
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
     if (auto f = flags.find(arg); f != flags.end()) {

@@ -25,6 +25,7 @@ struct Options {
   std::optional<int> quality;
   std::optional<int> fps;  // a window runs in real time unless given
   bool noAdFill = false;
+  bool announce = false;  // the screen reader's lines on standard error
   std::optional<std::string> screenshot;
   std::optional<std::int64_t> frames;
   bool help = false;

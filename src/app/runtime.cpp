@@ -56,6 +56,12 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
   engine_.setScreenSize(platform_->screenSize());
   engine_.setSafeInsets(options_.safeArea.value_or(platform_->safeInsets()));
   engine_.setPresenter(platform_->presenter());
+  if (auto voice = platform_->voice()) {
+    engine_.announcer().setVoice(std::move(voice));
+  } else if (options.announce) {
+    engine_.announcer().setVoice(
+        [&err](std::string_view line) { err << "blocktoe: says: " << line << std::endl; });
+  }
   state_.probeUrl = resolveProbeUrl(options, std::getenv("BLOCKTOE_PROBE_URL"));
   engine_.setSceneList(makeSceneList(state_));
 }

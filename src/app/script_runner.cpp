@@ -171,6 +171,25 @@ std::string drag(const Call& c) {
   return {};
 }
 
+// A key goes in as the keyboard's would, pressed in one frame and let go in the next, as a tap
+// is; "Shift+Tab" holds Shift.
+std::string key(const Call& c) {
+  std::string_view name = c.args[0];
+  constexpr std::string_view kShift = "Shift+";
+  const bool shift = name.starts_with(kShift);
+  if (shift) name.remove_prefix(kShift.size());
+  const auto k = keyNamed(name);
+  if (!k)
+    return "key: no key named '" + c.args[0] +
+           "' (Tab Enter Space Escape Backspace Up Down Left Right W A S D 1-9 Keypad1-9, "
+           "Shift+ before one)";
+  Runtime& runtime = c.runtime;
+  runtime.platform().injectKey(*k, shift);
+  runtime.pacedStep();
+  runtime.pacedStep();
+  return {};
+}
+
 std::string click(const Call& c) {
   const std::string& name = c.args[0];
   Engine& e = c.engine();
@@ -345,6 +364,7 @@ constexpr Command kCommands[] = {
     {"point", 2, 2, "point X Y", point},
     {"drag", 5, 5, "drag X1 Y1 X2 Y2 SECONDS", drag},
     {"click", 1, 1, "click NAME", click},
+    {"key", 1, 1, "key NAME", key},
     {"call", 2, 2, "call NAME OPERATION", call},
     {"load", 1, 1, "load NAME", load},
     {"sync", 0, 0, "sync", sync},

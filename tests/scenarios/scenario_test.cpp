@@ -111,6 +111,8 @@ const BadRun kBadRuns[] = {
      {},
      "load Level_01\ntap 4 1\n",
      "script line 2: tap needs a row and a column from 1 to 3"},
+    {"UnknownKey", {}, "key F1\n", "script line 1: key: no key named 'F1'"},
+    {"KeyWithoutAName", {}, "key\n", "script line 1: expected 'key NAME'"},
     {"TapOutsideAnArena", {}, "tap 1 1\n", "script line 1: tap 1 1: no cell a11 in scene Menu"},
     {"NegativeFrames", {}, "frames -1\n", "script line 1: bad number in 'frames N'"},
     {"EndlessWait", {}, "wait inf\n", "script line 1: bad number in 'wait SECONDS'"},

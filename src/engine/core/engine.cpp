@@ -13,6 +13,7 @@
 #include "engine/services/audio.h"
 #include "engine/services/haptics.h"
 #include "engine/services/web.h"
+#include "engine/ui/focus_ring.h"
 #include "engine/ui/ui_input.h"
 
 namespace bt {
@@ -28,13 +29,20 @@ Engine::Engine(EngineConfig config)
       random_(config.seed ? config.seed : std::random_device{}()),
       prefs_(std::make_unique<Preferences>()),
       uiInput_(std::make_unique<UiInput>()),
+      focus_(std::make_unique<FocusRing>()),
       tweens_(std::make_unique<Tweens>()),
       shake_(std::make_unique<CameraShake>()),
       particles_(std::make_unique<Particles>()),
       bodies_(std::make_unique<Bodies>()),
-      systems_{uiInput_.get(), tweens_.get(), shake_.get(), particles_.get(), bodies_.get()},
+      // The focus ring after the passes that move things, so it is drawn where they ended.
+      systems_{uiInput_.get(),   tweens_.get(), shake_.get(),
+               particles_.get(), bodies_.get(), focus_.get()},
       kept_(std::make_unique<Scene>(*this, "(kept)", -1)),
-      scene_(std::make_unique<Scene>(*this, "(none)", -1)) {}
+      scene_(std::make_unique<Scene>(*this, "(none)", -1)) {
+  focus_->onFocus([this](Object& control) {
+    if (focus_->shown()) announcer_.say(FocusRing::spokenLabel(control));
+  });
+}
 
 Engine::~Engine() {
   for (FrameSystem* s : systems_) s->sceneUnloaded();

@@ -20,6 +20,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/screen_frame.h"
 #include "engine/core/time.h"
+#include "engine/services/announcer.h"
 
 namespace bt {
 
@@ -29,6 +30,7 @@ class CameraShake;
 class Particles;
 class Bodies;
 class UiInput;
+class FocusRing;
 class AudioService;
 class HapticService;
 class AdService;
@@ -59,6 +61,10 @@ class Engine {
   QualitySettings& quality() { return quality_; }
   Tweens& tweens() { return *tweens_; }
   CameraShake& cameraShake() { return *shake_; }
+  // The keyboard's and gamepad's focus over the screen's controls.
+  FocusRing& focus() { return *focus_; }
+  // What a screen reader says; the focus ring tells it where the shown focus goes.
+  Announcer& announcer() { return announcer_; }
   Particles& particles() { return *particles_; }
   Bodies& bodies() { return *bodies_; }
   Preferences& prefs() { return *prefs_; }
@@ -203,6 +209,7 @@ class Engine {
   Log log_;
   Random random_;
   Input input_;
+  Announcer announcer_;
   QualitySettings quality_;
   std::unique_ptr<Preferences> prefs_;
   std::unique_ptr<AudioService> audio_;
@@ -213,6 +220,7 @@ class Engine {
   std::string controlClick_;
   // Held by pointer so that a change to one of these passes rebuilds only its users.
   std::unique_ptr<UiInput> uiInput_;
+  std::unique_ptr<FocusRing> focus_;
   std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<CameraShake> shake_;
   std::unique_ptr<Particles> particles_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/keys.h"
 #include "engine/core/math.h"
 
 namespace bt {
@@ -26,7 +27,15 @@ class Input {
   bool pointerUp() const { return up_; }
   Vec2 pointerPosition() const { return position_; }
   const std::vector<Touch>& touches() const { return touches_; }
-  bool backPressed() const { return back_; }
+  // The phone's back key, Escape or Backspace.
+  bool backPressed() const {
+    for (const KeyPress& k : keys_)
+      if (k.key == Key::Escape || k.key == Key::Backspace) return true;
+    return back_;
+  }
+  // This frame's key presses, in the order they came.
+  std::vector<KeyPress>& keys() { return keys_; }
+  const std::vector<KeyPress>& keys() const { return keys_; }
 
   // Platform side.
   void pointerPress(Vec2 p) {
@@ -42,9 +51,11 @@ class Input {
   void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
   std::vector<Touch>& touchList() { return touches_; }
   void pressBack() { back_ = true; }
+  void pressKey(Key key, bool shift = false) { keys_.push_back({key, shift}); }
   // Clears this frame's edges once the frame has used them.
   void endFrame() {
     down_ = up_ = back_ = taken_ = false;
+    keys_.clear();
     std::erase_if(touches_, [](const Touch& t) {
       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -58,6 +69,7 @@ class Input {
   bool down_ = false, held_ = false, up_ = false, back_ = false, taken_ = false;
   Vec2 position_;
   std::vector<Touch> touches_;
+  std::vector<KeyPress> keys_;
 };
 
 }  // namespace bt

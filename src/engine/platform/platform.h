@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/keys.h"
 #include "engine/core/math.h"
 #include "engine/core/screen_frame.h"
+#include "engine/services/announcer.h"
 #include "engine/services/audio.h"
 #include "engine/services/haptics.h"
 
@@ -35,6 +37,7 @@ class Platform {
   virtual SafeInsets safeInsets() const { return {}; }
   // Scripted input enters the same way as the player's, at the next pollEvents.
   virtual void injectPointer(PointerPhase phase, Vec2 pixel) = 0;
+  virtual void injectKey(Key key, bool shift) = 0;
   virtual Presenter* presenter() { return nullptr; }
   // Writes the last presented frame as PNG; false when this backend draws nothing.
   virtual bool screenshot(const std::filesystem::path&) { return false; }
@@ -45,6 +48,9 @@ class Platform {
   // The graphics level a first run starts at when this backend needs another than the game's
   // own default (a phone's browser draws many more pixels with less power).
   virtual std::optional<int> preferredQuality() const { return std::nullopt; }
+  // Where a screen reader's lines go on this backend (a browser's live region); null where the
+  // system's own reader cannot be reached.
+  virtual Announcer::Voice voice() { return nullptr; }
 };
 
 }  // namespace bt

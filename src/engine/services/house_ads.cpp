@@ -87,7 +87,7 @@ void HouseAds::open(Kind kind) {
   overlay_ = &overlayCanvas("AdOverlay", kSortOrder);
   // The dim layer is a control of its own, so a press anywhere off the advert's controls is
   // swallowed instead of reaching the screen underneath.
-  ui::background(*overlay_, "AdBlocker", kDim).add<Button>();
+  ui::background(*overlay_, "AdBlocker", kDim).add<Button>().takesFocus = false;
   Object& card = ui::panel(*overlay_, "AdCard", {{0, 40}, {900, 1200}}, kCard);
   ui::text(card, "AdTitle", {{0, 420}, {820, 140}}, std::string(wording_.title), 84, kTitleInk);
   ui::text(card, "AdLine1", {{0, 230}, {820, 100}}, std::string(wording_.line1), 56, kInk);
@@ -98,6 +98,8 @@ void HouseAds::open(Kind kind) {
         ui::button(*overlay_, "AdCloseButton", {{-110, -110}, {150, 150}, {1, 1}}, "X", kControl);
     closer.onClick([this] { close(Kind::Interstitial); });
     closer.backControl = true;  // back closes the advert, not the screen under it
+    closer.mainControl = true;
+    closer.spokenName = "Close";
     return;
   }
   countdown_ = &ui::text(card, "AdCountdown", {{0, -455}, {820, 100}},
@@ -111,6 +113,7 @@ void HouseAds::open(Kind kind) {
       ui::button(*overlay_, "AdSkipButton", {{0, 140}, {420, 140}, {0, -1}}, "SKIP", kControl);
   skip.onClick([this] { endRewarded(Event::Skipped); });
   skip.backControl = true;
+  skip.mainControl = true;
 }
 
 void HouseAds::close(Kind kind) {

@@ -121,6 +121,12 @@ class Button final : public Component {
   bool backControl = false;
   // Answers a press with the engine's control click; false for a silent control.
   bool clicks = true;
+  // Where the keyboard's focus starts on its screen, or on the panel it belongs to.
+  bool mainControl = false;
+  // What a screen reader says for the control instead of its label (an icon, a letter).
+  std::string spokenName;
+  // False for a control that is only there to swallow presses (a screen-wide blocker).
+  bool takesFocus = true;
   static constexpr float kClickVolume = 0.6f;
 
   // Binds the named operation of a behaviour; an unknown name is a fault of the scene and

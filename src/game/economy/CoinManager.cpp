@@ -20,6 +20,7 @@ std::span<const Operation> CoinManager::operations() const {
 }
 
 void addCoins(Engine& engine, GameState& state, float amount) {
+  if (amount > 0) engine.announcer().say(generalNumber(amount) + " coins gained");
   state.wallet.coin += amount;
   engine.prefs().setFloat(keys::kCoins, state.wallet.coin);
 }

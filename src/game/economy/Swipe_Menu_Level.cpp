@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
+#include "engine/ui/focus_ring.h"
 #include "engine/ui/scroll_strip.h"
 #include "engine/ui/widgets.h"
 #include "game/arenas/catalogue.h"
@@ -59,6 +60,7 @@ void Swipe_Menu_Level::glideAndSize() {
   const auto cards = object().children();
   pos = snapPoints(cards.size());
   if (!scrollbar) return;
+  followFocus();
   if (engine().input().pointerHeld()) {
     scroll_pos = scrollbar->value();
   } else if (const auto i = cardOwning(scroll_pos, pos)) {
@@ -77,6 +79,17 @@ void Swipe_Menu_Level::glideAndSize() {
     const float to = kSideCardScale;
     t.setLocalScale({s.x + (to - s.x) * kGlide, s.y + (to - s.y) * kGlide, 0});
   }
+}
+
+// A card the keyboard's focus moves to glides to the middle, as a swipe to it would.
+void Swipe_Menu_Level::followFocus() {
+  const Object* focus = engine().focus().focused();
+  if (focus == lastFocus_) return;
+  lastFocus_ = focus;
+  const auto cards = object().children();
+  for (std::size_t i = 0; i < cards.size() && i < pos.size(); ++i)
+    for (const Object* o = focus; o; o = o->parent())
+      if (o == cards[i].get()) scroll_pos = pos[i];
 }
 
 void Swipe_Menu_Level::showLocks() {

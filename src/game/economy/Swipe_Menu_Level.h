@@ -62,6 +62,7 @@ class Swipe_Menu_Level : public Behaviour {
   static constexpr int kLocked = 0;
   static constexpr int kUnlocked = 1;
   void glideAndSize();
+  void followFocus();
   void showLocks();
   void select(int arena);
   void choose(int arena);
@@ -74,6 +75,7 @@ class Swipe_Menu_Level : public Behaviour {
   GameState& state_;
   float scroll_pos = 0;
   std::vector<float> pos;
+  const Object* lastFocus_ = nullptr;  // only compared, to see the focus move
 };
 
 }  // namespace bt

@@ -6,6 +6,7 @@
 #include "engine/physics/raycast.h"
 #include "engine/ui/widgets.h"
 #include "game/match/cells.h"
+#include "game/match/match_speech.h"
 #include "game/presentation/buzz.h"
 
 namespace bt {
@@ -66,6 +67,7 @@ void GameLogics::start() {
       if (textTurn) textTurn->text = "Your Turn";
       board_.startcpufirst = false;
       EnaInput();
+      sayTurn();
       break;
     default:
       break;  // no mode chosen: the board stays untouchable
@@ -76,9 +78,12 @@ void GameLogics::update() {
   Engine& e = engine();
   if (!e.input().pointerDown()) return;
   const auto hit = raycastFromScreen(e, e.input().pointerPosition());
-  if (!hit) return;
-  colpito = hit->object;
-  e.log().line("cliccato " + colpito->textForm() + "tag " + colpito->tag());
+  if (hit) tapped(*hit->object);
+}
+
+void GameLogics::tapped(Object& object) {
+  colpito = &object;
+  engine().log().line("cliccato " + colpito->textForm() + "tag " + colpito->tag());
   TestOnMouseDown();
 }
 
@@ -137,6 +142,11 @@ void GameLogics::placeMark(int cell, Side side) {
     if (auto* r = shown->get<Renderer>()) r->setEnabled(true);
   flags(side)[k] = true;
   buzz(engine(), Buzz::Mark);
+  engine().announcer().say(match_speech::mark(cross, cell));
+}
+
+void GameLogics::sayTurn() {
+  engine().announcer().say(match_speech::turn(board_.i % 2 == 0, state_.settings.gameMode != 2));
 }
 
 void GameLogics::TestOnMouseDown() {

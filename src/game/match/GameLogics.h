@@ -29,6 +29,8 @@ class GameLogics : public Behaviour {
   void DisInput();
   void EnaInput();
   void TestOnMouseDown();
+  // What a tap that hit `object` does; the keyboard's cell cursor comes the same way.
+  void tapped(Object& object);
   // Win check and the end of a match.
   void Vittoria();
   void ScoreUI();
@@ -81,6 +83,8 @@ class GameLogics : public Behaviour {
   void logScores();
   int tappedCell() const;  // the cell whose tag colpito carries, or -1
   bool cellFree(int cell) const;
+  // Says whose turn it is now, for a screen reader.
+  void sayTurn();
 
   GameState& state_;
   const ArenaRules& arena_;

@@ -5,6 +5,7 @@
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"
 #include "game/match/lines_through.h"
+#include "game/match/match_speech.h"
 #include "game/presentation/buzz.h"
 
 namespace bt {
@@ -23,6 +24,7 @@ void GameLogics::takeCellForCpu(int cell) {
     if (auto* r = w_[k]->get<Renderer>()) r->setEnabled(true);
   board_.xpc[k] = true;
   buzz(engine(), Buzz::Mark);
+  engine().announcer().say(match_speech::mark(false, cell));
 }
 
 void GameLogics::PcTurn() {
@@ -147,9 +149,11 @@ Sequence GameLogics::WhoStartFirst() {
     log.line("Valore di i: " + std::to_string(board_.i));
     board_.startcpufirst = false;
     EnaInput();
+    sayTurn();
     co_return;
   }
   if (textTurn) textTurn->text = "A.I. Turn";
+  engine().announcer().say(match_speech::turn(false, true));
   co_await wait(3.2f);
   EnaInput();
   log.line("Input Enabled");

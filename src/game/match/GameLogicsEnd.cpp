@@ -5,6 +5,7 @@
 #include "engine/ui/widgets.h"
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"
+#include "game/match/match_speech.h"
 #include "game/presentation/buzz.h"
 #include "game/settings/pref_keys.h"
 
@@ -76,6 +77,7 @@ void GameLogics::Vittoria() {
   log.line("Caso new");
   log.line("startcpufirst " + std::string(boolText(board_.startcpufirst)));
   log.line("Valore di i: " + std::to_string(board_.i));
+  sayTurn();
 }
 
 void GameLogics::ScoreUI() {
@@ -84,6 +86,7 @@ void GameLogics::ScoreUI() {
     if (auto* button = back->get<Button>()) button->interactable = false;
   engine().prefs().setText(keys::kCurrentWinner, winner);
   engine().log().line(winner);
+  engine().announcer().say(match_speech::outcome(winner));
   CameraOnWall();
 }
 

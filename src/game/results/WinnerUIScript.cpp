@@ -7,6 +7,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/services/ads.h"
 #include "engine/ui/widgets.h"
+#include "game/match/match_speech.h"
 #include "game/settings/pref_keys.h"
 
 namespace bt {
@@ -53,6 +54,10 @@ void WinnerUIScript::MatchDone() {
   setText("TextWinner", ResultWinner);
   setText("WinX", "Score X: " + std::to_string(board.scoreX));
   setText("WinO", "Score O: " + std::to_string(board.scoreO));
+  Announcer& voice = engine().announcer();
+  voice.say(match_speech::outcome(ResultWinner));
+  voice.say("Score X: " + std::to_string(board.scoreX) +
+            ", score O: " + std::to_string(board.scoreO));
   if (!screen_.countsScoreSaved || ResultWinner != "Cross Winner") return;
   // A count at the top of its range (a hand-edited save) stays there rather than overflow.
   if (scoreSaved < std::numeric_limits<int>::max()) ++scoreSaved;

@@ -4,8 +4,10 @@
 #include "engine/core/drawing.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/focus_ring.h"
 #include "game/arenas/arena_layout.h"
 #include "game/arenas/catalogue.h"
+#include "game/match/CellCursor.h"
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"
 #include "game/presentation/ScoreBadge.h"
@@ -89,6 +91,20 @@ void buildBoard(Scene& scene, const Arena& arena) {
   }
 }
 
+// The keyboard's cursor over the cells, and the board's stop in the focus ring, where the focus
+// starts; the ring is drawn around the cursor's cell.
+void buildCellCursor(Scene& scene, GameLogics& logic) {
+  Object* board = scene.engine().find("Board", true);
+  if (!board) return;
+  auto& area = board->add<FocusArea>();
+  area.centre = ArenaLayout::cellLocal(4);
+  area.mainStop = true;
+  area.spokenName = "Board";
+  auto& cursor = board->add<CellCursor>();
+  cursor.logic = &logic;
+  cursor.area = &area;
+}
+
 // Top right, facing the back button: the mark of each side in its arena colour around the score.
 void buildScoreBadge(Object& canvas, const Arena& arena, const BoardRecord& board) {
   constexpr Vec2 kCorner{1, 1};
@@ -151,6 +167,7 @@ void buildArena(Scene& scene, GameState& state, int arenaNumber) {
   logic.cameraHolder = &holder;
   logic.timeManager = &timeManager;
   buildArenaPresentation(scene, logic, arena);
+  buildCellCursor(scene, logic);
 }
 
 }  // namespace bt

@@ -9,6 +9,7 @@ Button& buildBackButton(Object& canvas) {
   Button& back = ui::button(canvas, "BackButton", {{110, -110}, {kSide, kSide}, {-1, 1}}, "",
                             style::kBackButton, "back");
   back.backControl = true;
+  back.spokenName = "Back";
   return back;
 }
 

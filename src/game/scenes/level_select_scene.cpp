@@ -36,10 +36,12 @@ void buildPurchasePanel(Object& canvas, Swipe_Menu_Level& chooser) {
   chooser.purchaseText->wrap = true;
   chooser.purchaseText->capitals = true;
   ui::button(panel, "PurchaseYes", {{-200, -160}, {320, 140}}, "BUY").bind(chooser, "PurchaseMaps");
+  // The focus starts on the answer that spends nothing.
   Button& no =
       ui::button(panel, "PurchaseNo", {{200, -160}, {320, 140}}, "NO", style::kQuietButton);
   no.bind(chooser, "NoPurchase");
   no.backControl = true;  // back declines, over the screen's own back
+  no.mainControl = true;
   chooser.purchasePanel = &panel;
   panel.setActive(false);
 }
@@ -94,7 +96,9 @@ void buildLevelSelect(Scene& scene, GameState& state) {
       &ui::text(canvas, "SelectedArena", {{120, -480}, {120, 90}}, "", 70, style::kTitle);
 
   auto& loader = scene.create("LevelLoader").add<LevelLoader>(state);
-  ui::button(canvas, "PlayButton", {{0, -640}, {560, 160}}, "PLAY").bind(loader, "LoadLevel");
+  Button& play = ui::button(canvas, "PlayButton", {{0, -640}, {560, 160}}, "PLAY");
+  play.bind(loader, "LoadLevel");
+  play.mainControl = true;
   Button& backButton = buildBackButton(canvas);
   backButton.bind(chooser, "GoToMenuAfterMapChooser");
   buildWalletDisplay(canvas, state);

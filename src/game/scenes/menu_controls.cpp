@@ -49,6 +49,7 @@ struct MenuControl {
   // A control the entry does not fly in shows up here, once the flying buttons have come down
   // past its row and bounced clear of it; 0 stands from the start.
   float entersAt = 0;
+  bool main = false;  // where the keyboard's focus starts
 };
 
 constexpr MenuControl kControls[] = {
@@ -65,7 +66,8 @@ constexpr MenuControl kControls[] = {
      .bindings = {{Calls::Settings, "GameMode_CPU"},
                   {Calls::Animation, "RotateVsCPU"},
                   {Calls::Menu, "PlayGameAfterSpin"}},
-     .slot = &AnimMainMenu::vscpu},
+     .slot = &AnimMainMenu::vscpu,
+     .main = true},
     {.name = "NewGameButton",
      .place = {{-175, -130}, {340, 110}},
      .label = "NEW",
@@ -123,6 +125,7 @@ void buildMenuControls(Object& canvas, const MenuTargets& targets, const GameSta
   for (auto it = std::rbegin(kControls); it != std::rend(kControls); ++it) {
     const MenuControl& c = *it;
     Button& button = buildControl(canvas, c, chosen);
+    button.mainControl = c.main;
     for (const Binding& b : c.bindings)
       if (!b.operation.empty()) button.bind(targets[b.target], b.operation);
     if (c.slot) targets.animation.*c.slot = &button.object();

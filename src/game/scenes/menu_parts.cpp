@@ -42,6 +42,7 @@ AdsPanel adsPanel(Object& canvas) {
   buttons.add<UiRect>(Vec2{820, 200});
   buttons.transform().setLocalPosition({0, -200, 0});
   Button& watch = ui::button(buttons, "WatchAdButton", {{-200, 0}, {360, 140}}, "WATCH");
+  watch.mainControl = true;
   Button& close =
       ui::button(buttons, "CloseAdsButton", {{200, 0}, {360, 140}}, "CLOSE", style::kQuietButton);
   close.backControl = true;

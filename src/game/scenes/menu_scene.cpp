@@ -89,6 +89,7 @@ Object& buildRulesPanel(Object& canvas, Button*& close) {
   close =
       &ui::button(*box, "CloseRulesButton", {{0, -470}, {460, 140}}, "CLOSE", style::kQuietButton);
   close->backControl = true;
+  close->mainControl = true;
   return *panel;
 }
 
@@ -136,6 +137,7 @@ Object& buildCreditsPanel(Object& canvas, MainMenu& menu, CreditsPanel& credits)
       ui::button(*box, "CloseCreditsButton", {{0, -660}, {460, 140}}, "CLOSE", style::kQuietButton);
   close.bind(credits, "CloseCredits");
   close.backControl = true;
+  close.mainControl = true;
   credits.panel = panel;
   return *panel;
 }

@@ -50,6 +50,8 @@ void buildGraphicsOptions(Object& box, GraphicsOptions& options) {
                    std::string(level.label), style::kChoiceButton);
     button.bind(options, level.operation);
     options.levelButtons[static_cast<std::size_t>(k)] = &button;
+    // The focus starts on the level in use.
+    button.mainControl = k == box.engine().quality().level;
   }
   float y = 140;
   for (Handle<Text> GraphicsOptions::*line : kLines) {
@@ -144,6 +146,7 @@ void buildNoConnections(Scene& scene, GameState&) {
   Button& menu = ui::button(canvas, "MenuButton", {{0, -300}, {520, 160}}, "MENU");
   menu.bind(connection, "GoToMainMenu");
   menu.backControl = true;
+  menu.mainControl = true;
 }
 
 }  // namespace bt

@@ -126,6 +126,7 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
   }
 
   Button& again = ui::button(canvas, "BackButton", {{-220, -500}, {380, 150}}, "AGAIN");
+  again.mainControl = true;
   again.bind(script, "RemoveBannerAds");
   again.bind(script, "StartNewGame");
   Button& exit =

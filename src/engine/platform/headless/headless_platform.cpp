@@ -8,6 +8,8 @@ namespace bt {
 bool HeadlessPlatform::pollEvents(Engine& engine) {
   for (const Event& e : queued_) pointer_.mouse(e.phase, e.pixel, engine.input());
   queued_.clear();
+  for (const KeyPress& k : keys_) engine.input().pressKey(k.key, k.shift);
+  keys_.clear();
   return !engine.quitRequested();
 }
 

@@ -16,6 +16,7 @@ class HeadlessPlatform : public Platform {
   double frameSeconds(Engine&) override { return 1.0 / fps_; }
   Vec2 screenSize() const override { return screen_; }
   void injectPointer(PointerPhase phase, Vec2 pixel) override { queued_.push_back({phase, pixel}); }
+  void injectKey(Key key, bool shift) override { keys_.push_back({key, shift}); }
 
  private:
   struct Event {
@@ -25,6 +26,7 @@ class HeadlessPlatform : public Platform {
   Vec2 screen_;
   int fps_;
   std::vector<Event> queued_;
+  std::vector<KeyPress> keys_;
   PointerTracker pointer_;
 };
 

@@ -10,14 +10,23 @@
 #include "engine/core/engine.h"
 #include "engine/platform/sdl/loaded_libraries.h"
 #include "engine/platform/sdl/png_file.h"
+#include "engine/platform/sdl/sdl_keys.h"
 #include "engine/services/openal/openal_audio.h"
 
 namespace bt {
 
 namespace {
 
-// Game controllers and haptics are left out on purpose: their start-up can take seconds.
+// Game controllers start once the first frames are shown (see SdlGamepads) and haptics are left
+// out: their start-up can take seconds.
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+// The frame whose events start the game controllers: the menu is on the screen by then.
+constexpr long kGamepadsFromPoll = 3;
+
+// Held down, the arrows and Tab walk on; a held Enter or Escape presses once.
+bool repeats(Key k) {
+  return k == Key::Tab || k == Key::Up || k == Key::Down || k == Key::Left || k == Key::Right;
+}
 
 Vec2 at(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
@@ -96,7 +105,8 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
   p->audio_ = std::move(opened.audio);
   p->audioError_ = std::move(opened.whyNot);
   p->renderer_->keepShownFrames(settings.keepsShownFrames);
-  p->renderer_->setFinishAfterShow(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen");
+  p->offscreen_ = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+  p->renderer_->setFinishAfterShow(p->offscreen_);
   p->measureSurface();
   p->fixedFps_ = settings.fixedFps;
   p->lastFrame_ = SDL_GetPerformanceCounter();
@@ -104,6 +114,7 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() {
+  gamepads_.stop();
   renderer_.reset();  // its GL objects go while the context still exists
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
@@ -145,8 +156,8 @@ void SdlWindowPlatform::handle(const SDL_Event& e, Input& input, bool& open) {
       break;
     }
     case SDL_KEYDOWN:
-      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-        input.pressBack();
+      if (const auto key = keyOfSdl(e.key.keysym.sym); key && (!e.key.repeat || repeats(*key)))
+        input.pressKey(*key, (e.key.keysym.mod & KMOD_SHIFT) != 0);
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measureSurface();
@@ -154,12 +165,16 @@ void SdlWindowPlatform::handle(const SDL_Event& e, Input& input, bool& open) {
       if (losesPicture(e.window.event)) renderer_->repaint();
       break;
     default:
+      gamepads_.handle(e, input);
       break;
   }
 }
 
 bool SdlWindowPlatform::pollEvents(Engine& engine) {
   engine_ = &engine;
+  // The off-screen driver records scripted runs: no one is there to hold a gamepad.
+  if (++polls_ == kGamepadsFromPoll && !offscreen_ && !gamepads_.start())
+    std::cerr << "blocktoe: no game controllers: " << SDL_GetError() << std::endl;
   bool open = true;
   for (SDL_Event e; SDL_PollEvent(&e);) handle(e, engine.input(), open);
   return open && !engine.quitRequested();
@@ -215,6 +230,18 @@ void SdlWindowPlatform::injectPointer(PointerPhase phase, Vec2 pixel) {
     e.button.x = x;
     e.button.y = y;
   }
+  SDL_PushEvent(&e);
+}
+
+void SdlWindowPlatform::injectKey(Key key, bool shift) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.timestamp = SDL_GetTicks();
+  e.key.windowID = SDL_GetWindowID(window_);
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = sdlKeyOf(key);
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+  e.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
   SDL_PushEvent(&e);
 }
 

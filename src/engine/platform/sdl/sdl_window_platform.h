@@ -6,6 +6,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/platform/pointer_tracker.h"
+#include "engine/platform/sdl/sdl_gamepads.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/render/gl_renderer.h"
 
@@ -25,6 +26,7 @@ class SdlWindowPlatform : public Platform {
   void awaitNextFrame(Engine& engine) override;
   Vec2 screenSize() const override { return screen_; }
   void injectPointer(PointerPhase phase, Vec2 pixel) override;
+  void injectKey(Key key, bool shift) override;
   Presenter* presenter() override { return renderer_.get(); }
   bool screenshot(const std::filesystem::path& file) override;
   std::unique_ptr<AudioService> makeAudio() override;
@@ -42,12 +44,15 @@ class SdlWindowPlatform : public Platform {
   std::unique_ptr<AudioService> audio_;  // opened with the window, until the engine takes it
   std::string audioError_;
   PointerTracker pointer_;
+  SdlGamepads gamepads_;
+  long polls_ = 0;
   Engine* engine_ = nullptr;  // the engine of the last frame, to draw it again for a screenshot
   Vec2 screen_{540, 960};
   Uint64 lastFrame_ = 0;
   int swapInterval_ = -1;
   int fixedFps_ = 0;
   bool subsystems_ = false;
+  bool offscreen_ = false;
 };
 
 }  // namespace bt

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstring>
 #include <iostream>
+#include <iterator>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -40,6 +43,65 @@ EM_JS(double, safeAreaInset, (int side), {
   return parseFloat(style[name]) || 0;
 });
 
+// Gamepads through the browser's Gamepad API, standard layout: the D-pad (buttons 12 to 15) and
+// the left stick are the arrows, A (0) is Enter, B (1) is Escape. Returns the presses new since
+// the last call, one bit each in the order of kPadKeys; a stick must come back near its middle
+// before it presses again.
+EM_JS(int, gamepadPresses, (), {
+  if (!navigator.getGamepads) return 0;
+  const held = Module.blocktoePadsHeld || (Module.blocktoePadsHeld = {});
+  let presses = 0;
+  for (const pad of navigator.getGamepads()) {
+    if (!pad || !pad.connected) continue;
+    const was = held[pad.index] || 0;
+    const down = (i) => pad.buttons[i] && pad.buttons[i].pressed;
+    const x = pad.axes[0] || 0, y = pad.axes[1] || 0;
+    const stick = (v, bit, sign) => sign * v >= 0.5 ? bit : (sign * v > 0.3 ? was & bit : 0);
+    const now = (down(12) || 0) * 1 | (down(13) || 0) * 2 | (down(14) || 0) * 4 |
+                (down(15) || 0) * 8 | (down(0) || 0) * 16 | (down(1) || 0) * 32 |
+                stick(y, 64, -1) | stick(y, 128, 1) | stick(x, 256, -1) | stick(x, 512, 1);
+    presses |= now & ~was;
+    held[pad.index] = now;
+  }
+  return presses;
+});
+
+// The canvas is a game a screen reader can name, and what it says goes to a live region beside
+// it, out of sight, which the reader speaks as it changes. Lines of one frame are spoken as one.
+EM_JS(void, labelCanvasForReaders, (const char* selector), {
+  const canvas = document.querySelector(UTF8ToString(selector));
+  if (!canvas) return;
+  canvas.setAttribute("role", "application");
+  canvas.setAttribute("aria-label", "Blocktoe, a 3D tic-tac-toe game");
+  canvas.setAttribute("aria-roledescription", "game");
+  canvas.tabIndex = 0;
+  if (!canvas.textContent)
+    canvas.textContent = "Blocktoe is played on a WebGL 2 canvas, which this browser cannot show.";
+  let live = document.getElementById("blocktoe-live");
+  if (!live) {
+    live = document.createElement("div");
+    live.id = "blocktoe-live";
+    live.setAttribute("role", "status");
+    live.setAttribute("aria-live", "polite");
+    live.setAttribute("aria-atomic", "true");
+    live.style.cssText = "position:absolute;width:1px;height:1px;overflow:hidden;" +
+                         "clip:rect(0 0 0 0);white-space:nowrap;";
+    canvas.after(live);
+  }
+});
+
+EM_JS(void, sayToReaders, (const char* text), {
+  const live = document.getElementById("blocktoe-live");
+  if (!live) return;
+  const pending = Module.blocktoeSaid || (Module.blocktoeSaid = []);
+  pending.push(UTF8ToString(text));
+  if (pending.length > 1) return;
+  queueMicrotask(() => {
+    live.textContent = Module.blocktoeSaid.join(". ");
+    Module.blocktoeSaid = [];
+  });
+});
+
 // The page may ask for another scale of the 3D world (?worldscale=), 0 when it does not.
 EM_JS(double, pageWorldScale, (), {
   const asked = Module.blocktoeWorldScale;
@@ -56,6 +118,29 @@ constexpr double kMaxPixelRatio = 2.0;
 // one, filling pixels is most of a frame, and the world's soft shapes hide the stretch where the
 // UI's text, drawn at full size, would not.
 constexpr float kWorldScale = 0.75f;
+
+// The browser's names of the keys the game answers (KeyboardEvent.code: where the key sits, so
+// W, A, S and D stay under the left hand on every layout).
+struct PageKey {
+  const char* code;
+  Key key;
+};
+constexpr PageKey kPageKeys[] = {
+    {"Tab", Key::Tab},          {"Enter", Key::Enter},     {"NumpadEnter", Key::Enter},
+    {"Space", Key::Space},      {"Escape", Key::Escape},   {"Backspace", Key::Backspace},
+    {"ArrowUp", Key::Up},       {"ArrowDown", Key::Down},  {"ArrowLeft", Key::Left},
+    {"ArrowRight", Key::Right}, {"KeyW", Key::W},          {"KeyA", Key::A},
+    {"KeyS", Key::S},           {"KeyD", Key::D},          {"Digit1", Key::Digit1},
+    {"Digit2", Key::Digit2},    {"Digit3", Key::Digit3},   {"Digit4", Key::Digit4},
+    {"Digit5", Key::Digit5},    {"Digit6", Key::Digit6},   {"Digit7", Key::Digit7},
+    {"Digit8", Key::Digit8},    {"Digit9", Key::Digit9},   {"Numpad1", Key::Keypad1},
+    {"Numpad2", Key::Keypad2},  {"Numpad3", Key::Keypad3}, {"Numpad4", Key::Keypad4},
+    {"Numpad5", Key::Keypad5},  {"Numpad6", Key::Keypad6}, {"Numpad7", Key::Keypad7},
+    {"Numpad8", Key::Keypad8},  {"Numpad9", Key::Keypad9},
+};
+// The gamepad's presses, bit by bit as gamepadPresses gives them.
+constexpr Key kPadKeys[] = {Key::Up,     Key::Down, Key::Left, Key::Right, Key::Enter,
+                            Key::Escape, Key::Up,   Key::Down, Key::Left,  Key::Right};
 
 // What making the sound's clips may take of a frame.
 constexpr double kSoundSecondsPerFrame = 0.004;
@@ -95,10 +180,14 @@ class WebPlatform : public Platform {
   void injectPointer(PointerPhase phase, Vec2 pixel) override {
     queued_.push_back({Source::Script, 0, phase, pixel});
   }
+  void injectKey(Key key, bool shift) override { keys_.push_back({key, shift}); }
   Presenter* presenter() override { return renderer_.get(); }
   std::unique_ptr<AudioService> makeAudio() override;
   std::unique_ptr<HapticService> makeHaptics() override { return phone_page::makeHaptics(); }
   std::optional<int> preferredQuality() const override { return quality_; }
+  Announcer::Voice voice() override {
+    return [](std::string_view line) { sayToReaders(std::string(line).c_str()); };
+  }
 
  private:
   enum class Source { Mouse, Finger, Script };
@@ -132,6 +221,7 @@ class WebPlatform : public Platform {
   std::unique_ptr<GlRenderer> renderer_;
   PointerTracker pointer_;
   std::vector<Event> queued_;
+  std::vector<KeyPress> keys_;  // the keyboard's and the scripts' since the last frame
   Vec2 screen_{390, 844};
   SafeInsets safe_;
   double lastFrame_ = 0;
@@ -198,6 +288,7 @@ bool WebPlatform::open(std::string& whyNot) {
   emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
   emscripten_set_webglcontextlost_callback(canvas_, this, EM_TRUE, onContextLost);
   emscripten_set_webglcontextrestored_callback(canvas_, this, EM_TRUE, onContextRestored);
+  labelCanvasForReaders(canvas_);
   lastFrame_ = emscripten_get_now();
   return true;
 }
@@ -253,11 +344,20 @@ EM_BOOL WebPlatform::onMouse(int type, const EmscriptenMouseEvent* e, void* self
 EM_BOOL WebPlatform::onKey(int, const EmscriptenKeyboardEvent* e, void* self) {
   auto& p = *static_cast<WebPlatform*>(self);
   p.startSound();
-  const bool back = std::strcmp(e->key, "Escape") == 0 || std::strcmp(e->key, "GoBack") == 0 ||
-                    std::strcmp(e->key, "BrowserBack") == 0;
-  if (!back || e->repeat) return EM_FALSE;
-  ++p.backs_;
-  return EM_TRUE;
+  if (std::strcmp(e->key, "GoBack") == 0 || std::strcmp(e->key, "BrowserBack") == 0) {
+    if (!e->repeat) ++p.backs_;
+    return EM_TRUE;
+  }
+  for (const PageKey& k : kPageKeys) {
+    if (std::strcmp(e->code, k.code) != 0) continue;
+    // Held down, the arrows and Tab walk on; a held Enter or Escape presses once.
+    const bool walks = k.key == Key::Tab || k.key == Key::Up || k.key == Key::Down ||
+                       k.key == Key::Left || k.key == Key::Right;
+    if (!e->repeat || walks) p.keys_.push_back({k.key, e->shiftKey != 0});
+    // Kept from the browser: Tab would leave the game, Backspace or Space go back or scroll.
+    return EM_TRUE;
+  }
+  return EM_FALSE;
 }
 
 EM_BOOL WebPlatform::onResize(int, const EmscriptenUiEvent*, void* self) {
@@ -350,6 +450,11 @@ bool WebPlatform::pollEvents(Engine& engine) {
   backs_ = 0;
   // As the last frame left the screen: the gesture's next press is the game's or the browser's.
   phone_page::wantBack(engine.answersBack());
+  for (const KeyPress& k : keys_) input.pressKey(k.key, k.shift);
+  keys_.clear();
+  const int pad = gamepadPresses();
+  for (std::size_t bit = 0; bit < std::size(kPadKeys); ++bit)
+    if (pad & (1 << bit)) input.pressKey(kPadKeys[bit]);
   return !engine.quitRequested();
 }
 
