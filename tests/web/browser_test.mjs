@@ -5,64 +5,22 @@
 // went wrong; prints "N passed, N failed". Skips with the reason where Chromium or the web build
 // are missing, except on CI, where that is a failure.
 import {PNG} from './png.mjs';
-import {launch, missing, phonePage, serve} from './chromium.mjs';
+import {check, finish, skipUnlessReady} from './checks.mjs';
+import {launch, phonePage, serve} from './chromium.mjs';
+import {command, firstFrame, printed, scene, sleep, tapControl, until} from './game_page.mjs';
 
-const why = missing();
-if (why) {
-  console.log(`browser test skipped: ${why}`);
-  process.exit(process.env.CI ? 1 : 0);
-}
+skipUnlessReady('browser test');
 
-const results = [];
-const check = (name, ok, detail = '') => {
-  results.push(ok);
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-};
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const {server, address} = await serve();
 const browser = await launch();
 const consoleLines = [];
 const errors = [];
 
-// Runs script commands in the page and returns what they printed.
-const command = (page, line) =>
-  page.evaluate((l) => Module.ccall('blocktoe_command', 'string', ['string'], [l]), line);
-const printed = async (page, what) => {
-  const out = await command(page, `print ${what}`);
-  const m = /^# \w+ (.*)$/m.exec(out);
-  if (!m) throw new Error(`print ${what}: ${out.trim()}`);
-  return JSON.parse(m[1]);
-};
 // The same, or null once the object has gone: the match may end, and its scene with its cells,
 // between one look and the next.
 const printedIfThere = (page, what) => printed(page, what).catch(() => null);
-const scene = async (page) => (await printed(page, 'scene')).name;
-const until = async (what, test, seconds = 20) => {
-  for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(100))
-    if (await test()) return true;
-  throw new Error(`waited ${seconds} s for ${what}`);
-};
 
-// Taps a control with a real touch at the middle of its rectangle on the screen, once it has
-// come to rest: screens open with a fade and controls slide into place, as a player would wait.
-const tapControl = async (page, name) => {
-  let o;
-  let last = '';
-  await until(`${name} at rest on the screen`, async () => {
-    await sleep(400);
-    o = await printed(page, `object ${name}`);
-    const here = JSON.stringify(o.screen);
-    const still = o.active && o.screen && here === last;
-    last = here;
-    return still;
-  });
-  await sleep(800);
-  const [x, y, w = 0, h = 0] = o.screen;
-  await page.touchscreen.tap(x + w / 2, y + h / 2);
-};
-
-const firstFrame = () => performance.getEntriesByName('blocktoe-first-frame').length > 0;
 const open = async ({playing = true} = {}) => {
   const page = await phonePage(browser);
   // Every audio context the page makes, so the test can see whether sound runs.
@@ -243,6 +201,4 @@ try {
   server.kill();
 }
 
-const failed = results.filter((r) => !r).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();

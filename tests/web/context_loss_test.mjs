@@ -5,20 +5,12 @@
 // "N passed, N failed". Skips with the reason where Chromium or the web build are missing, except
 // on CI, where that is a failure.
 import {PNG} from './png.mjs';
-import {launch, missing, phonePage, serve} from './chromium.mjs';
+import {check, finish, skipUnlessReady} from './checks.mjs';
+import {launch, phonePage, serve} from './chromium.mjs';
+import {command, sleep} from './game_page.mjs';
 
-const why = missing();
-if (why) {
-  console.log(`context loss test skipped: ${why}`);
-  process.exit(process.env.CI ? 1 : 0);
-}
+skipUnlessReady('context loss test');
 
-const results = [];
-const check = (name, ok, detail = '') => {
-  results.push(ok);
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-};
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Scenes at rest, each opened by script commands on a page at the quality level named; between
 // them they draw every pass the page has: the UI's programs and glyph atlas, the arena's meshes,
@@ -76,8 +68,6 @@ const atRest = async (page) => {
 
 const {server, address} = await serve();
 const browser = await launch();
-const command = (page, line) =>
-  page.evaluate((l) => Module.ccall('blocktoe_command', 'string', ['string'], [l]), line);
 
 try {
   for (const c of kCases) {
@@ -135,6 +125,4 @@ try {
   server.kill();
 }
 
-const failed = results.filter((r) => !r).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();

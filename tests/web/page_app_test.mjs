@@ -9,22 +9,14 @@ import {appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync} from 'node:fs
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {brotliDecompressSync, gunzipSync} from 'node:zlib';
-import {launch, missing, pageFolder, phonePage, repo, serve} from './chromium.mjs';
+import {check, finish, skipUnlessReady} from './checks.mjs';
+import {launch, pageFolder, phonePage, repo, serve} from './chromium.mjs';
 import {firstFrame, scene, sleep, tapControl, until, waitForFirstFrame} from './game_page.mjs';
 
-const why = missing();
-if (why) {
-  console.log(`page app test skipped: ${why}`);
-  process.exit(process.env.CI ? 1 : 0);
-}
+skipUnlessReady('page app test');
 
 // Every browser and server of the cases below cleans up at exit.
 process.setMaxListeners(40);
-const results = [];
-const check = (name, ok, detail = '') => {
-  results.push(ok);
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-};
 // One case: a failure inside it is its own, and the next case runs.
 const inCase = async (name, body) => {
   try {
@@ -287,6 +279,4 @@ try {
   server.kill();
 }
 
-const failed = results.filter((r) => !r).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();

@@ -6,20 +6,12 @@
 // page (the web build catches no exceptions, so no such path may throw). Each case runs in a browser context of its own, so one's storage never meets
 // another's. Prints "N passed, N failed"; skips where Chromium or the web build are missing,
 // except on CI.
-import {launch, missing, phone, serve} from './chromium.mjs';
+import {check, finish, skipUnlessReady} from './checks.mjs';
+import {launch, phone, serve} from './chromium.mjs';
+import {command, firstFrame, sleep} from './game_page.mjs';
 
-const why = missing();
-if (why) {
-  console.log(`saves test skipped: ${why}`);
-  process.exit(process.env.CI ? 1 : 0);
-}
+skipUnlessReady('saves test');
 
-const results = [];
-const check = (name, ok, detail = '') => {
-  results.push(ok);
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-};
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const {server, address} = await serve();
 const browser = await launch();
@@ -27,9 +19,6 @@ const prefix = 'blocktoe-saved/';
 const record = prefix + 'prefs.json';
 const savedFile = (values) => JSON.stringify({format: 'blocktoe-prefs', version: 1, values});
 
-const firstFrame = () => performance.getEntriesByName('blocktoe-first-frame').length > 0;
-const command = (tab, line) =>
-  tab.evaluate((l) => Module.ccall('blocktoe_command', 'string', ['string'], [l]), line);
 const coins = async (tab) => {
   const out = await command(tab, 'print prefs');
   const m = /^# prefs (.*)$/m.exec(out);
@@ -295,6 +284,4 @@ try {
   server.kill();
 }
 
-const failed = results.filter((r) => !r).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();
