@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_strip.h"
 #include "engine/ui/widgets.h"
 #include "game/arenas/catalogue.h"
+#include "game/economy/coin_shortfall.h"
 #include "game/economy/general_number.h"
 #include "game/economy/snap_points.h"
 #include "game/presentation/ArenaCard.h"
@@ -123,7 +124,8 @@ void Swipe_Menu_Level::refuse(int arena) {
   engine().log().line(offerFor(arena).refusal);
   if (Button* b = button(arena)) b->colors.normal = b->colors.pressed = kRefusedTint;
   if (error) error->play();
-  if (ArenaCard* c = card(arena)) c->refuse();
+  if (ArenaCard* c = card(arena))
+    c->refuse(coinsMissing(state_.wallet.coin, offerFor(arena).price));
 }
 
 void Swipe_Menu_Level::select(int arena) {

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/widgets.h"
+#include "game/economy/coin_shortfall.h"
 
 namespace bt {
 
@@ -51,6 +52,7 @@ void ArenaCard::update() {
   const float dt = engine().time().unscaledDeltaTime();
   showButton();
   shake(dt);
+  showShortfall(dt);
   party(dt);
 }
 
@@ -63,7 +65,18 @@ void ArenaCard::showButton() {
   if (buttonLabel) buttonLabel->text = std::string(look.label);
 }
 
-void ArenaCard::refuse() { shake_ = kShakeSeconds; }
+void ArenaCard::refuse(long long coinsMissing) {
+  shake_ = kShakeSeconds;
+  shortfall_ = kShortfallSeconds;
+  if (shortfallLabel) shortfallLabel->text = shortfallText(coinsMissing);
+  if (shortfall) shortfall->setActive(true);
+}
+
+void ArenaCard::showShortfall(float dt) {
+  if (!shortfall || shortfall_ <= 0) return;
+  shortfall_ = std::max(0.0f, shortfall_ - dt);
+  if (shortfall_ == 0) shortfall->setActive(false);
+}
 
 void ArenaCard::shake(float dt) {
   if (!face || shake_ <= 0) return;

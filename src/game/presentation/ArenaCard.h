@@ -21,11 +21,12 @@ class ArenaCard : public Behaviour {
   static constexpr float kShakeSeconds = 0.45f;
   static constexpr float kShakeReach = 26;  // reference pixels, at the start of the shake
   static constexpr float kCelebrationSeconds = 1.6f;
+  static constexpr float kShortfallSeconds = 2.5f;  // how long a refusal says what is missing
 
   ArenaCard(GameState& state, int arena) : state_(state), arena_(arena) {}
   void update() override;
 
-  void refuse();
+  void refuse(long long coinsMissing);
   void celebrate();
   bool shaking() const { return shake_ > 0; }
   bool celebrating() const { return party_ != nullptr; }
@@ -34,7 +35,9 @@ class ArenaCard : public Behaviour {
   Handle<Object> face;    // what shakes: everything the card shows
   Handle<Button> button;  // its Image takes the colour of what a press will do
   Handle<Text> buttonLabel;
-  Handle<Text> price;    // sold arenas only
+  Handle<Text> price;        // sold arenas only
+  Handle<Object> shortfall;  // sold arenas only: the plate that says how many coins are missing
+  Handle<Text> shortfallLabel;
   Vec2 pictureCentre{};  // on the face, where the celebration bursts from
   Color priceInk{1, 1, 1, 1};
 
@@ -46,13 +49,15 @@ class ArenaCard : public Behaviour {
   };
   void showButton();
   void shake(float dt);
+  void showShortfall(float dt);
   void party(float dt);
   void throwPieces(std::string_view sprite, int count, Vec2 from, Vec2 size, float speed,
                    float gravity);
 
   GameState& state_;
   int arena_;
-  float shake_ = 0;  // seconds left
+  float shake_ = 0;      // seconds left
+  float shortfall_ = 0;  // seconds left
   Handle<Object> party_;
   float partyTime_ = 0;
   Handle<Object> openLock_;

@@ -26,6 +26,7 @@ constexpr Color kPictureRim{0, 0, 0, 0.22f};
 constexpr Color kCoinGold{1, 0.8f, 0.2f, 1};
 constexpr Color kVeil{0.03f, 0.03f, 0.08f, 0.22f};
 constexpr Color kPlate{0.03f, 0.03f, 0.08f, 0.62f};
+constexpr Color kShortPlate{0.78f, 0.12f, 0.1f, 0.92f};
 constexpr Vec2 kLockBadge{150, 118};  // on the picture, inside its rounded corner
 constexpr TextOutline kButtonInk{3, {0.05f, 0.07f, 0.16f, 0.55f}};
 constexpr TextOutline kPriceRim{6, {0.05f, 0.07f, 0.16f, 0.9f}};
@@ -56,6 +57,13 @@ Object& buildLock(Object& face, const Arena& arena, ArenaCard& reaction) {
   price.align = TextAlign::Left;
   price.outline = kPriceRim;
   reaction.price = &price;
+  // Hidden until a refusal: how many coins the balance lacks, across the middle of the picture.
+  Object& shortfall = decoration(lock, "Shortfall", {{0, 0}, {440, 96}}, kShortPlate);
+  Text& missing = ui::text(shortfall, "ShortfallText", {{0, 0}, {420, 90}}, "", 58, {1, 1, 1, 1});
+  missing.outline = kPriceRim;
+  shortfall.setActive(false);
+  reaction.shortfall = &shortfall;
+  reaction.shortfallLabel = &missing;
   return lock;
 }
 

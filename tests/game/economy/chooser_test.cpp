@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_strip.h"
 #include "game/arenas/arena_count.h"
 #include "game/economy/Swipe_Menu_Level.h"
+#include "game/economy/coin_shortfall.h"
 #include "game/economy/snap_points.h"
 #include "game/presentation/ArenaCard.h"
 #include "support/case_names.h"
@@ -132,6 +133,47 @@ TEST_F(Chooser, ARefusedPressShakesTheCardAndThenLetsItRest) {
   game.seconds(ArenaCard::kShakeSeconds);
   EXPECT_EQ(face.transform().localPosition().x, 0);
   EXPECT_EQ(game.object("Card3/Face").transform().localPosition().x, 0) << "only the one pressed";
+}
+
+// A refusal says how far the balance is from the price, on the refused card only, for a while.
+struct ShortfallCase {
+  float coins;
+  const char* map;
+  const char* card;
+  const char* says;
+};
+constexpr ShortfallCase kShortfalls[] = {
+    {1499, "Map2Button", "Card2", "1 MORE COIN"},
+    {0, "Map2Button", "Card2", "1500 MORE COINS"},
+    {1499.5f, "Map2Button", "Card2", "1 MORE COIN"},
+    {-10, "Map2Button", "Card2", "1510 MORE COINS"},
+    {2999, "Map3Button", "Card3", "1 MORE COIN"},
+    {120, "Map4Button", "Card4", "5880 MORE COINS"},
+    {std::numeric_limits<float>::quiet_NaN(), "Map3Button", "Card3", "3000 MORE COINS"},
+};
+
+TEST_F(Chooser, ARefusalSaysHowManyCoinsAreMissing) {
+  for (const ShortfallCase& c : kShortfalls) {
+    SCOPED_TRACE(testing::Message() << c.coins << " coins, " << c.map);
+    Game fresh;
+    fresh.prefs().setFloat("Coins", c.coins);
+    fresh.open("LevelSelect");
+    fresh.frames(2);
+    const std::string plate = std::string(c.card) + "/Face/Lock" + (c.card + 4) + "/Shortfall";
+    EXPECT_FALSE(fresh.active(plate));
+    fresh.click(c.map);
+    fresh.frames(1);
+    EXPECT_TRUE(fresh.active(plate));
+    EXPECT_EQ(fresh.text(plate + "/ShortfallText"), c.says);
+    fresh.seconds(ArenaCard::kShortfallSeconds + 0.1f);
+    EXPECT_FALSE(fresh.active(plate)) << "the note leaves once read";
+  }
+}
+
+TEST(CoinsMissing, NothingIsMissingFromAnAmpleBalance) {
+  EXPECT_EQ(coinsMissing(1500, 1500), 0);
+  EXPECT_EQ(coinsMissing(9000, 1500), 0);
+  EXPECT_EQ(coinsMissing(1499.9f, 1500), 1);
 }
 
 TEST_F(Chooser, APurchaseCelebratesOnTheCardAndTidiesUpAfter) {
