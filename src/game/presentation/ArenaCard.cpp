@@ -51,6 +51,7 @@ void setOpacity(Object& o, float opacity) {
 void ArenaCard::update() {
   const float dt = engine().time().unscaledDeltaTime();
   showButton();
+  showWords();
   shake(dt);
   showShortfall(dt);
   party(dt);
@@ -63,6 +64,14 @@ void ArenaCard::showButton() {
   const ButtonLook& look = locked ? kLocked : chosen ? kChosen : kOpen;
   if (auto* image = button->object().get<Image>()) image->color = look.colour;
   if (buttonLabel) buttonLabel->text = std::string(look.label);
+}
+
+// A side card stands half off the screen, where its words would read cut ("SIC", "UT"): they
+// show only once the card has grown most of the way to the middle card's size.
+void ArenaCard::showWords() {
+  const bool middle = object().transform().localScale().x > kWordsFromScale;
+  if (title) title->setActive(middle);
+  if (buttonLabel) buttonLabel->object().setActive(middle);
 }
 
 void ArenaCard::refuse(long long coinsMissing) {

@@ -21,6 +21,7 @@ class ArenaCard : public Behaviour {
   static constexpr float kShakeSeconds = 0.45f;
   static constexpr float kShakeReach = 26;  // reference pixels, at the start of the shake
   static constexpr float kCelebrationSeconds = 1.6f;
+  static constexpr float kWordsFromScale = 0.9f;    // side cards stand at 0.8, the middle at 1
   static constexpr float kShortfallSeconds = 2.5f;  // how long a refusal says what is missing
 
   ArenaCard(GameState& state, int arena) : state_(state), arena_(arena) {}
@@ -35,6 +36,7 @@ class ArenaCard : public Behaviour {
   Handle<Object> face;    // what shakes: everything the card shows
   Handle<Button> button;  // its Image takes the colour of what a press will do
   Handle<Text> buttonLabel;
+  Handle<Object> title;
   Handle<Text> price;        // sold arenas only
   Handle<Object> shortfall;  // sold arenas only: the plate that says how many coins are missing
   Handle<Text> shortfallLabel;
@@ -48,6 +50,7 @@ class ArenaCard : public Behaviour {
     float gravity, spin, fadeFrom;
   };
   void showButton();
+  void showWords();
   void shake(float dt);
   void showShortfall(float dt);
   void party(float dt);

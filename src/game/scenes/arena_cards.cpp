@@ -80,7 +80,8 @@ void buildArenaCards(Scene& scene, Object& content, Swipe_Menu_Level& chooser, G
     card.add<UiRect>(kCardSize);
     auto& reaction = card.add<ArenaCard>(state, n);
     Object& face = ui::panel(card, "Face", {{0, 0}, kCardSize}, look.card);
-    ui::text(face, "Title", kTitle, std::string(look.title), 76, look.ink);
+    reaction.title =
+        &ui::text(face, "Title", kTitle, std::string(look.title), 76, look.ink).object();
     decoration(face, "PictureRim", {kPictureCentre, kPictureSize + Vec2{16, 16}}, kPictureRim);
     // The arena's own colours until the game has drawn its picture, and in a run that draws none.
     decoration(face, "Picture", {kPictureCentre, kPictureSize}, arena.theme.skyBottom,

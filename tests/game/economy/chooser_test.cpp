@@ -176,6 +176,21 @@ TEST(CoinsMissing, NothingIsMissingFromAnAmpleBalance) {
   EXPECT_EQ(coinsMissing(1499.9f, 1500), 1);
 }
 
+// The side cards stand half off the screen: their words would read cut, so only the middle
+// card's title and button say anything.
+TEST_F(Chooser, OnlyTheMiddleCardShowsItsWords) {
+  openWith(0);
+  game.seconds(1);
+  int speaking = 0;
+  for (int n = 1; n <= static_cast<int>(kArenaCount); ++n) {
+    const std::string card = "Card" + std::to_string(n);
+    const bool title = game.active(card + "/Face/Title");
+    EXPECT_EQ(title, game.active(card + "/Face/Map" + std::to_string(n) + "Button/Label")) << card;
+    speaking += title;
+  }
+  EXPECT_EQ(speaking, 1);
+}
+
 TEST_F(Chooser, APurchaseCelebratesOnTheCardAndTidiesUpAfter) {
   openWith(1500);
   game.click("Map2Button");
