@@ -68,6 +68,58 @@ BENCHMARK(BM_StartAndExit)
     ->Iterations(15)
     ->UseManualTime();
 
+// Arena 1 drawn once and left, at each level, against the window that draws one triangle: the
+// least any program that draws pays the driver. Each pair is started back to back and the
+// figures are the medians of the pairs' ratios (and differences), so a busy moment of the machine
+// moves both sides of a pair. A start at the level goes first and apart, so the shader caches are
+// a player's usual start's.
+struct ArenaStartTarget {
+  double wall = 1.15;  // the game's start and exit over the triangle's, at most
+  double cpu = 1.5;    // its CPU, all threads, over the triangle's, at most
+  double extraMb = 8;  // its peak memory above the triangle's, at most
+};
+constexpr ArenaStartTarget kArenaStart;
+
+void BM_ArenaStart(benchmark::State& state) {
+  offscreen();
+  const int quality = static_cast<int>(state.range(0));
+  const ProcessCost warm = gameStart("Level_01", quality);
+  std::vector<double> wall, cpu, extra, gameMs, triangleMs;
+  for (auto _ : state) {
+    const ProcessCost t = oneTriangle();
+    const ProcessCost g = gameStart("Level_01", quality);
+    if (const char* why = failure(g.ok && warm.ok, t)) {
+      state.SkipWithError(why);
+      return;
+    }
+    wall.push_back(g.seconds / t.seconds);
+    cpu.push_back(g.cpuSeconds / t.cpuSeconds);
+    extra.push_back(g.peakMb - t.peakMb);
+    gameMs.push_back(g.seconds * 1000);
+    triangleMs.push_back(t.seconds * 1000);
+    state.SetIterationTime(g.seconds);
+  }
+  state.counters["game_ms"] = median(gameMs);
+  state.counters["triangle_ms"] = median(triangleMs);
+  // The medians are the figures; the lowest and highest pair show how busy the machine was.
+  const auto spread = [&](const char* name, const std::vector<double>& v) {
+    state.counters[name] = median(v);
+    state.counters[std::string(name) + "_min"] = *std::min_element(v.begin(), v.end());
+    state.counters[std::string(name) + "_max"] = *std::max_element(v.begin(), v.end());
+  };
+  spread("wall_ratio", wall);
+  spread("cpu_ratio", cpu);
+  spread("extra_MB", extra);
+  state.counters["target_wall"] = kArenaStart.wall;
+  state.counters["target_cpu"] = kArenaStart.cpu;
+  state.counters["target_extra_MB"] = kArenaStart.extraMb;
+}
+BENCHMARK(BM_ArenaStart)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15)
+    ->UseManualTime();
+
 constexpr double kExtraPeakMb = 25;
 
 // A few seconds of arena 1 on a save of its own: the intro, the idle board and whatever the
