@@ -14,6 +14,7 @@
 #include "game/scenes/arena_cards.h"
 #include "game/scenes/back_button.h"
 #include "game/scenes/board_picture.h"
+#include "game/scenes/menu_parts.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
 #include "game/scenes/wallet_display.h"
@@ -29,21 +30,18 @@ constexpr Color kDim{0, 0, 0, 0.75f};
 constexpr Color kBar{0.2f, 0.22f, 0.3f, 1};
 
 void buildPurchasePanel(Object& canvas, Swipe_Menu_Level& chooser) {
-  Object& panel = ui::background(canvas, "PurchasePanel", kDim);
-  ui::panel(panel, "PurchaseBox", {{0, 0}, {900, 600}}, style::kMenuBackground);
-  chooser.purchaseText = &ui::text(panel, "PurchaseText", {{0, 120}, {840, 240}}, "", 50);
+  const auto [panel, box] = menu_parts::modal(canvas, "PurchasePanel", {{0, 0}, {900, 600}});
+  chooser.purchaseText = &ui::text(*box, "PurchaseText", {{0, 120}, {840, 240}}, "", 50);
   chooser.purchaseText->face = TextFace::Body;
   chooser.purchaseText->wrap = true;
   chooser.purchaseText->capitals = true;
-  ui::button(panel, "PurchaseYes", {{-200, -160}, {320, 140}}, "BUY").bind(chooser, "PurchaseMaps");
+  ui::button(*box, "PurchaseYes", {{-200, -160}, {320, 140}}, "BUY").bind(chooser, "PurchaseMaps");
   // The focus starts on the answer that spends nothing.
-  Button& no =
-      ui::button(panel, "PurchaseNo", {{200, -160}, {320, 140}}, "NO", style::kQuietButton);
+  Button& no = ui::button(*box, "PurchaseNo", {{200, -160}, {320, 140}}, "NO", style::kQuietButton);
   no.bind(chooser, "NoPurchase");
   no.backControl = true;  // back declines, over the screen's own back
   no.mainControl = true;
-  chooser.purchasePanel = &panel;
-  panel.setActive(false);
+  chooser.purchasePanel = panel;
 }
 
 void buildLoadingScreen(Object& canvas, LevelLoader& loader) {
@@ -101,8 +99,8 @@ void buildLevelSelect(Scene& scene, GameState& state) {
   play.mainControl = true;
   Button& backButton = buildBackButton(canvas);
   backButton.bind(chooser, "GoToMenuAfterMapChooser");
-  buildWalletDisplay(canvas, state);
   buildPurchasePanel(canvas, chooser);
+  buildWalletDisplay(canvas, state);
 
   Object& transition = ui::background(canvas, "Transition", kDim);
   transition.setActive(false);

@@ -15,7 +15,6 @@ Template impactSound() {
 }
 
 namespace {
-constexpr Color kShade{0, 0, 0, 0.6f};
 // Larger than any screen the canvas is fitted to, and still covering it while the panel
 // slides in from the right.
 constexpr Vec2 kShadeSize{4000, 4000};
@@ -24,7 +23,7 @@ constexpr Vec2 kShadeSize{4000, 4000};
 Modal modal(Object& canvas, std::string name, ui::ElementSpec box) {
   Object& panel = canvas.createChild(std::move(name));
   panel.add<UiRect>(Canvas::kReference);
-  ui::panel(panel, "Shade", {{0, 0}, kShadeSize}, kShade).get<Image>()->sprite = "flat";
+  ui::panel(panel, "Shade", {{0, 0}, kShadeSize}, style::kDimmer).get<Image>()->sprite = "flat";
   // Opaque: the title and controls behind would show through the panel's text.
   constexpr Color kBox{style::kPanel.r, style::kPanel.g, style::kPanel.b, 1};
   Object& content = ui::panel(panel, "Box", box, kBox);

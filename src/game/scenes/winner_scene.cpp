@@ -48,8 +48,6 @@ Object& shade(Object& canvas, const char* name, Color color) {
 }
 
 // The three moods, all built and all hidden; the screen's ResultMood shows the one of the outcome.
-// The confetti is built with the win's glow but falls in front of the card, so it has a parent of
-// its own, shown with the win.
 void buildMoods(Object& canvas, ResultMood& mood) {
   mood.loss = &shade(canvas, "LossMood", kLossShade);
   Object& draw = shade(canvas, "DrawMood", kDrawShade);
@@ -91,6 +89,12 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
   buildResultBackdrop(canvas, row);
   auto& mood = holder.add<ResultMood>(state, arena);
   buildMoods(canvas, mood);
+  // The confetti falls round the card, behind it: the card and its texts stay clear to read.
+  Object& confetti = canvas.createChild("Confetti");
+  confetti.add<UiRect>(Canvas::kReference);
+  confetti.add<ConfettiRain>();
+  confetti.setActive(false);
+  mood.confetti = &confetti;
   Object& card = ui::panel(canvas, "WinBox", {{0, 80}, {900, 700}}, screen.card);
   mood.card = card.get<Image>();
   // The trophy stands on the card and drops in with it.
@@ -98,12 +102,6 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
   trophy.get<Image>()->sprite = "star";
   trophy.get<Image>()->catchesPointer = false;
   mood.trophy = &trophy;
-  // The confetti falls over the card and behind every text on it.
-  Object& confetti = canvas.createChild("Confetti");
-  confetti.add<UiRect>(Canvas::kReference);
-  confetti.add<ConfettiRain>();
-  confetti.setActive(false);
-  mood.confetti = &confetti;
 
   Object& texts = canvas.createChild(std::string(screen.prefix));
   // "Circle Winner", the longest outcome, on one line under the headline, which drops in with it.

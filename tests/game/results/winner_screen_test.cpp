@@ -162,6 +162,34 @@ TEST(WinnerScreenMood, EachOutcomeShowsItsOwnMoodAndNoOther) {
     }
 }
 
+// The overlay draws in tree order: whatever comes after the confetti lies over it. The card, every
+// label and every control of a win must, on every arena, so no piece ever falls across them.
+TEST(WinnerScreenMood, TheConfettiFallsBehindTheCardAndEveryLabelAndControl) {
+  for (const Arena& row : kArenas) {
+    Game game;
+    game.prefs().setText("currentWinner", "Cross Winner");
+    game.open(std::string(row.rules.winnerScene));
+    game.seconds(4.5);
+    const Object* canvas = game.object("Confetti").parent();
+    bool confettiDrawn = false;
+    game.engine.forEachObject([&](Object& o) {
+      if (!o.activeInHierarchy()) return;
+      const Object* up = o.parent();
+      while (up && up != canvas) up = up->parent();
+      if (!up) return;  // another overlay, such as the banner advert, with its own order
+      if (o.name() == "Confetti") confettiDrawn = true;
+      const Text* text = o.get<Text>();
+      const bool mustLieOver =
+          (text && !text->text.empty()) || o.get<Button>() || o.name() == "WinBox";
+      if (mustLieOver) {
+        EXPECT_TRUE(confettiDrawn)
+            << o.name() << " lies under the confetti on arena " << row.rules.number;
+      }
+    });
+    EXPECT_TRUE(confettiDrawn) << "a win rains confetti";
+  }
+}
+
 // Each arena's result screen takes its sky, its card and its scenery from its own row.
 TEST(WinnerScreenTheme, NoTwoArenasShareASkyACardOrABackdrop) {
   std::vector<std::tuple<Color, Color, Backdrop>> looks;
