@@ -1,5 +1,6 @@
 #include "game/scenes/menu_parts.h"
 
+#include "engine/anim/tweens.h"
 #include "engine/core/audio_source.h"
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
@@ -12,6 +13,31 @@ Template impactSound() {
     o.add<AudioSource>(SoundSettings{.clip = "impact"});
     o.engine().destroy(o, 1.0f);
   };
+}
+
+namespace {
+struct DecorMark {
+  const char* glyph;
+  Vec2 at;
+  float size;
+  float tilt;
+};
+constexpr DecorMark kDecor[] = {
+    {"X", {-380, 700}, 260, -12}, {"O", {390, 330}, 300, 8},   {"X", {-420, -420}, 220, 15},
+    {"O", {-300, 60}, 180, -6},   {"X", {400, -250}, 240, 10}, {"O", {330, -780}, 260, -14},
+};
+}  // namespace
+
+Object& decor(Engine& engine, Object& canvas) {
+  Object& decor = canvas.createChild("MenuDecor");
+  decor.add<UiRect>(Canvas::kReference).spreadRows = true;
+  for (const DecorMark& m : kDecor) {
+    Text& t =
+        ui::text(decor, m.glyph, {m.at, {m.size, m.size}}, m.glyph, m.size, style::kDecoration);
+    t.object().transform().setLocalEuler({0, 0, m.tilt});
+    engine.tweens().rotateZ(t.object(), -m.tilt, 6).ease(Ease::InOutSine).pingPong();
+  }
+  return decor;
 }
 
 namespace {

@@ -10,6 +10,9 @@ namespace bt::menu_parts {
 // The thud of a menu element landing: a sound object that plays once and clears itself away.
 Template impactSound();
 
+// Big faint marks drifting behind a menu screen, under "MenuDecor".
+Object& decor(Engine& engine, Object& canvas);
+
 // A panel over the whole screen: a shade that dims the screen and keeps the pointer from
 // everything behind it, and in front of it the box that holds the panel's content.
 struct Modal {

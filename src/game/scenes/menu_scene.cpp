@@ -22,30 +22,6 @@ namespace bt {
 
 namespace {
 
-// Big faint marks drifting behind the menu; the lowest quality level does without them.
-struct DecorMark {
-  const char* glyph;
-  Vec2 at;
-  float size;
-  float tilt;
-};
-constexpr DecorMark kDecor[] = {
-    {"X", {-380, 700}, 260, -12}, {"O", {390, 330}, 300, 8},   {"X", {-420, -420}, 220, 15},
-    {"O", {-300, 60}, 180, -6},   {"X", {400, -250}, 240, 10}, {"O", {330, -780}, 260, -14},
-};
-
-Object& buildDecor(Engine& engine, Object& canvas) {
-  Object& decor = canvas.createChild("MenuDecor");
-  decor.add<UiRect>(Canvas::kReference).spreadRows = true;
-  for (const DecorMark& m : kDecor) {
-    Text& t =
-        ui::text(decor, m.glyph, {m.at, {m.size, m.size}}, m.glyph, m.size, style::kDecoration);
-    t.object().transform().setLocalEuler({0, 0, m.tilt});
-    engine.tweens().rotateZ(t.object(), -m.tilt, 6).ease(Ease::InOutSine).pingPong();
-  }
-  return decor;
-}
-
 // The title springs up from below the buttons inside a frame that shrinks its travel: at the
 // entry's own distances its overshoot would throw it off the top of the screen and over the
 // wallet. Inside the frame every size is in the frame's units.
@@ -163,7 +139,7 @@ void buildMenu(Scene& scene, GameState& state) {
 
   Object& canvas = ui::spreadCanvas(scene);
   ui::background(canvas, "Background", style::kMenuBackground);
-  controller.add<DestroyIfLowQuality>().anim = &buildDecor(engine, canvas);
+  controller.add<DestroyIfLowQuality>().anim = &menu_parts::decor(engine, canvas);
 
   // Drawn in this order: the buttons, the title over them as it springs up through them, the
   // wallet's corner over both.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/anim/tweens.h"
 #include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 #include "game/economy/AdsPanelController.h"
@@ -60,12 +61,36 @@ void buildGraphicsOptions(Object& box, GraphicsOptions& options) {
   }
 }
 
+constexpr Color kShelf{0.07f, 0.085f, 0.16f, 1};
+constexpr Vec2 kShelfDrop{0, -16};
+constexpr float kShelfFrom = 0.9f;
+constexpr float kShelfFromOpacity = 0.35f;
+// Open by the time the box begins to fall.
+constexpr float kShelfSeconds = 0.45f;
+
 // The page holds three sections: graphics, sound and the saved game, each under its heading.
 void heading(Object& box, const char* name, float y, const char* label) {
   ui::text(box, name, {{0, y}, {860, 70}}, label, 52, style::kHeading);
 }
 void rule(Object& box, float y) {
   ui::panel(box, "Rule", {{0, y}, {860, 4}}, style::kRule).get<Image>()->catchesPointer = false;
+}
+
+constexpr ui::ElementSpec kDialogBox{{0, -60}, {980, 1240}};
+
+// What the screen shows before its drops begin, from its first frame: the menus' drifting marks,
+// and the place where the box will land darkening and opening out, so the box falls onto its own
+// shadow.
+void buildBackdrop(Engine& engine, Object& canvas) {
+  menu_parts::decor(engine, canvas);
+  Object& shelf =
+      ui::panel(canvas, "DialogShelf", {kDialogBox.position + kShelfDrop, kDialogBox.size}, kShelf);
+  shelf.get<Image>()->catchesPointer = false;
+  shelf.get<UiRect>()->growsWithRows = true;
+  shelf.get<UiRect>()->opacity = kShelfFromOpacity;
+  shelf.transform().setLocalScale({kShelfFrom, kShelfFrom, 1});
+  engine.tweens().fade(shelf, 1, kShelfSeconds).ease(Ease::OutQuad);
+  engine.tweens().scale(shelf, {1, 1, 1}, kShelfSeconds).ease(Ease::OutCubic);
 }
 
 }  // namespace
@@ -88,6 +113,7 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
 
   Object& canvas = ui::spreadCanvas(scene);
   ui::background(canvas, "Background", style::kMenuBackground);
+  buildBackdrop(scene.engine(), canvas);
   Button& backButton = buildBackButton(canvas);
   backButton.bind(back, "GoToMainMenu");
   anim.backBtn = &backButton.object();
@@ -97,7 +123,7 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   anim.graphicsTitle =
       &ui::text(canvas, "GraphicsTitle", {{0, 680}, {1000, 160}}, "SETTINGS", 120, style::kTitle)
            .object();
-  Object& box = ui::panel(canvas, "DialogBox", {{0, -60}, {980, 1240}}, style::kDialogBox);
+  Object& box = ui::panel(canvas, "DialogBox", kDialogBox, style::kDialogBox);
   box.get<Image>()->catchesPointer = false;
   box.get<UiRect>()->spreadRows = box.get<UiRect>()->growsWithRows = true;
   anim.dialogBox = &box;

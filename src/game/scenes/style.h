@@ -16,7 +16,8 @@ inline constexpr Color kPanel{0.08f, 0.1f, 0.2f, 0.97f};
 // Every panel dims the screen behind it the same way: one shade, the wallet alone left lit over
 // it so the coins a panel is about stay in sight.
 inline constexpr Color kDimmer{0.01f, 0.02f, 0.06f, 0.68f};
-inline constexpr Color kDialogBox{1, 1, 1, 0.08f};
+// Opaque, so nothing drifting behind the settings shows through their words.
+inline constexpr Color kDialogBox{0.2f, 0.23f, 0.34f, 1};
 inline constexpr Color kAdsButton{0.3f, 0.75f, 0.4f, 1};
 inline constexpr Color kChoiceButton{0.45f, 0.55f, 0.95f, 1};
 inline constexpr Color kDangerButton{0.85f, 0.35f, 0.3f, 1};
