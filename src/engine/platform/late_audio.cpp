@@ -15,6 +15,7 @@ void LateAudio::open() {
 }
 
 VoiceId LateAudio::play(std::string_view clip, float volume, bool loop) {
+  if (!loop && earlyOneShot_ == EarlyOneShot::kOpensTheSound) open();
   if (opened()) return real_ ? real_->play(clip, volume, loop) : 0;
   const VoiceId id = nextEarly_--;
   if (loop) early_.emplace(id, Loop{std::string(clip), volume});

@@ -9,14 +9,18 @@
 
 namespace bt {
 
-// Sound whose device is opened some frames into the run instead of before its first frame. A
-// browser's audio context costs a start hundreds of milliseconds and stays silent until the
-// player's first touch anyway, so what asks for sound before it opens is kept as far as it can
-// still be heard: a loop goes on from where the real sound opens, a one-shot is over at once.
+// Sound whose device is opened some frames into the run instead of before its first frame: the
+// device and its clips cost a start time and memory that the first frame does not need. What asks
+// for sound before it opens is kept as far as it can still be heard: a loop goes on from where
+// the real sound opens; a one-shot is over at once where nobody could hear it yet (a browser's
+// sound stays silent until the player's first touch), or opens the sound first and plays where
+// the device answers at once (a desktop's).
 class LateAudio : public AudioService {
  public:
   using Opener = std::function<std::unique_ptr<AudioService>()>;
-  explicit LateAudio(Opener opener) : opener_(std::move(opener)) {}
+  enum class EarlyOneShot { kOver, kOpensTheSound };
+  explicit LateAudio(Opener opener, EarlyOneShot early = EarlyOneShot::kOver)
+      : opener_(std::move(opener)), earlyOneShot_(early) {}
 
   // Opens the real sound (once) and hands it the loops that play and the pause; a sound that
   // cannot be opened leaves the run silent, as a missing device does.
@@ -37,6 +41,7 @@ class LateAudio : public AudioService {
   };
 
   Opener opener_;  // empty once used
+  EarlyOneShot earlyOneShot_;
   std::unique_ptr<AudioService> real_;
   // The loops asked for before the real sound opened, under the (negative) ids handed out then;
   // voices started later are the real sound's own.

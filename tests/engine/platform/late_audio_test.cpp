@@ -42,6 +42,34 @@ TEST_F(Late, LoopsFromBeforeTheOpeningPlayOnAndOneShotsAreOver) {
   EXPECT_FALSE(real->paused());
 }
 
+// Where the device answers at once, a one-shot asked for before the opening opens the sound and
+// is heard, the loop asked for before it with it.
+TEST(LateAudio, AnEarlyOneShotThatOpensTheSoundIsHeard) {
+  RecordingAudio* real = nullptr;
+  int opened = 0;
+  LateAudio audio(
+      [&] {
+        ++opened;
+        auto r = std::make_unique<RecordingAudio>();
+        real = r.get();
+        return r;
+      },
+      LateAudio::EarlyOneShot::kOpensTheSound);
+  const VoiceId music = audio.play("menu-music", 0.5f, true);
+  EXPECT_FALSE(audio.opened()) << "a loop alone waits for the opening";
+  audio.play("click", 1, false);
+  ASSERT_TRUE(audio.opened());
+  ASSERT_NE(real, nullptr);
+  ASSERT_EQ(real->played().size(), 2u);
+  EXPECT_EQ(real->played()[0].clip, "menu-music");
+  EXPECT_EQ(real->played()[1].clip, "click");
+  EXPECT_TRUE(audio.playing(music));
+  audio.play("coin", 1, false);
+  audio.open();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(real->timesPlayed("coin"), 1);
+}
+
 TEST(LateAudio, OpensOnceAndAFailedOpeningIsSilence) {
   int opened = 0;
   LateAudio audio([&opened]() -> std::unique_ptr<AudioService> {

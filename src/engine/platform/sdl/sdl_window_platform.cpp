@@ -11,7 +11,6 @@
 #include "engine/platform/sdl/loaded_libraries.h"
 #include "engine/platform/sdl/png_file.h"
 #include "engine/platform/sdl/sdl_keys.h"
-#include "engine/services/openal/openal_audio.h"
 
 namespace bt {
 
@@ -20,6 +19,9 @@ namespace {
 // Game controllers start once the first frames are shown (see SdlGamepads) and haptics are left
 // out: their start-up can take seconds.
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+// The frame whose events start the sound: the first frame is on the screen by then, and no scene
+// plays a one-shot sooner (a loop asked for earlier plays on from the opening).
+constexpr long kSoundFromPoll = 2;
 // The frame whose events start the game controllers: the menu is on the screen by then.
 constexpr long kGamepadsFromPoll = 3;
 
@@ -54,9 +56,7 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-  // Sound first: it opens, and then synthesizes its clips, while the window and the context are
-  // made.
-  auto sound = OpenAlAudio::openInBackground(settings.sounds);
+  p->sounds_ = settings.sounds;
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     whyNot = std::string("SDL video: ") + SDL_GetError();
     return nullptr;
@@ -101,9 +101,6 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
     whyNot = "renderer: " + whyNot;
     return nullptr;
   }
-  OpenAlAudio::Opened opened = sound.get();
-  p->audio_ = std::move(opened.audio);
-  p->audioError_ = std::move(opened.whyNot);
   p->renderer_->keepShownFrames(settings.keepsShownFrames);
   p->offscreen_ = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
   p->renderer_->setFinishAfterShow(p->offscreen_);
@@ -173,7 +170,10 @@ void SdlWindowPlatform::handle(const SDL_Event& e, Input& input, bool& open) {
 bool SdlWindowPlatform::pollEvents(Engine& engine) {
   engine_ = &engine;
   // The off-screen driver records scripted runs: no one is there to hold a gamepad.
-  if (++polls_ == kGamepadsFromPoll && !offscreen_ && !gamepads_.start())
+  if (++polls_ == kSoundFromPoll && audio_ && !opening_.valid())
+    opening_ = OpenAlAudio::openInBackground(sounds_);
+  takeSoundWhenOpen();
+  if (polls_ == kGamepadsFromPoll && !offscreen_ && !gamepads_.start())
     std::cerr << "blocktoe: no game controllers: " << SDL_GetError() << std::endl;
   bool open = true;
   for (SDL_Event e; SDL_PollEvent(&e);) handle(e, engine.input(), open);
@@ -255,10 +255,25 @@ bool SdlWindowPlatform::screenshot(const std::filesystem::path& file) {
 }
 
 std::unique_ptr<AudioService> SdlWindowPlatform::makeAudio() {
-  if (!audio_ && !audioError_.empty())
-    std::cerr << "blocktoe: no sound, playing silently: " << audioError_ << std::endl;
-  audioError_.clear();
-  return std::move(audio_);
+  auto late = std::make_unique<LateAudio>([this] { return openSound(); },
+                                          LateAudio::EarlyOneShot::kOpensTheSound);
+  audio_ = late.get();
+  return late;
+}
+
+// Waits for the worker, or opens the device here when a sound comes before the worker started.
+std::unique_ptr<AudioService> SdlWindowPlatform::openSound() {
+  if (!opening_.valid()) opening_ = OpenAlAudio::openInBackground(sounds_);
+  OpenAlAudio::Opened opened = opening_.get();
+  if (!opened.audio)
+    std::cerr << "blocktoe: no sound, playing silently: " << opened.whyNot << std::endl;
+  return std::move(opened.audio);
+}
+
+void SdlWindowPlatform::takeSoundWhenOpen() {
+  if (audio_ && !audio_->opened() && opening_.valid() &&
+      opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    audio_->open();
 }
 
 }  // namespace bt

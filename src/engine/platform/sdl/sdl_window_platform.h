@@ -1,14 +1,17 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <future>
 #include <memory>
 #include <string>
 
+#include "engine/platform/late_audio.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/pointer_tracker.h"
 #include "engine/platform/sdl/sdl_gamepads.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/services/openal/openal_audio.h"
 
 namespace bt {
 
@@ -41,8 +44,13 @@ class SdlWindowPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<GlRenderer> renderer_;
-  std::unique_ptr<AudioService> audio_;  // opened with the window, until the engine takes it
-  std::string audioError_;
+  // The sound opens on a worker once the first frame is shown; the engine holds it from the
+  // start as a late sound, which takes it when the worker is done.
+  std::unique_ptr<AudioService> openSound();
+  void takeSoundWhenOpen();
+  SoundBook sounds_;
+  std::future<OpenAlAudio::Opened> opening_;
+  LateAudio* audio_ = nullptr;  // the engine's
   PointerTracker pointer_;
   SdlGamepads gamepads_;
   long polls_ = 0;
