@@ -5,6 +5,7 @@
 #include <map>
 
 #include "game/settings/quality_levels.h"
+#include "game/words/language.h"
 
 namespace bt {
 
@@ -12,7 +13,7 @@ const char* const kUsage =
     "usage: blocktoe [--headless | --window] [--fullscreen] [--size WxH] [--script FILE|-]\n"
     "                [--seed N] [--prefs FILE] [--probe-url URL] [--scene NAME] [--quality N]\n"
     "                [--fps N] [--no-ad-fill] [--screenshot FILE] [--frames N] [--help]\n"
-    "                [--version] [--safe-area T,R,B,L] [--announce]\n";
+    "                [--version] [--safe-area T,R,B,L] [--announce] [--lang CODE]\n";
 
 namespace {
 
@@ -108,6 +109,12 @@ const std::map<std::string, ValueOption, std::less<>>& valueOptions() {
         [](Options& o, const std::string& v) {
           o.quality = number<int>(v, 0, kQualityLevelCount - 1);
           return o.quality ? "" : "bad";
+        }}},
+      {"--lang",
+       {"a language code: " + languageCodes(),
+        [](Options& o, const std::string& v) {
+          o.lang = languageOfCode(v);
+          return o.lang ? "" : "bad";
         }}},
       {"--fps",
        {"frames per second from 1 to 1000",

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/screen_frame.h"
+#include "game/words/language.h"
 
 namespace bt {
 
@@ -23,7 +24,8 @@ struct Options {
   std::optional<std::string> probeUrl;
   std::optional<std::string> scene;
   std::optional<int> quality;
-  std::optional<int> fps;  // a window runs in real time unless given
+  std::optional<Language> lang;  // the labels' language for this run; absent: the saved one
+  std::optional<int> fps;        // a window runs in real time unless given
   bool noAdFill = false;
   bool announce = false;  // the screen reader's lines on standard error
   std::optional<std::string> screenshot;

@@ -17,6 +17,7 @@
 #include "game/scenes/scene_list.h"
 #include "game/settings/pref_keys.h"
 #include "game/settings/quality_levels.h"
+#include "game/words/language_choice.h"
 
 namespace bt {
 
@@ -49,6 +50,8 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
   if (const auto level = platform_->preferredQuality();
       level && !engine_.prefs().has(keys::kDefQual))
     engine_.prefs().setInt(keys::kDefQual, *level);
+  chooseFirstLanguage();
+  speakLanguage(engine_, state_, options.lang.value_or(savedLanguage(engine_)));
   offerGameContent(engine_);
   engine_.quality().setLevel(
       options.quality.value_or(engine_.prefs().getInt(keys::kDefQual, kDefaultQualityLevel)));
@@ -64,6 +67,14 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
   }
   state_.probeUrl = resolveProbeUrl(options, std::getenv("BLOCKTOE_PROBE_URL"));
   engine_.setSceneList(makeSceneList(state_));
+}
+
+// A first run takes the system's language where the labels are drawn in it, as if the player had
+// chosen it, so the settings show it too.
+void Runtime::chooseFirstLanguage() {
+  if (engine_.prefs().has(keys::kLanguage)) return;
+  if (const auto language = firstOfOurs(platform_->preferredLanguages()))
+    engine_.prefs().setText(keys::kLanguage, std::string(infoOf(*language).code));
 }
 
 // The platform's sound when it has a device, else the silent one; its vibration where it has

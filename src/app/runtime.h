@@ -38,6 +38,7 @@ class Runtime {
 
  private:
   void provideServices();
+  void chooseFirstLanguage();
 
   Options options_;
   std::ostream& err_;

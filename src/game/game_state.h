@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/arenas/arena_count.h"
+#include "game/words/language.h"
 
 namespace bt {
 
@@ -63,7 +64,8 @@ struct GameState {
   Wallet wallet;
   AdCounters ads;
   Unlocks unlocks;
-  std::string probeUrl;  // the connectivity check's address; empty: no check
+  std::string probeUrl;                   // the connectivity check's address; empty: no check
+  Language language = Language::English;  // the labels' language in this run
 
   BoardRecord& board(int arena) { return boards[arenaIndex(arena)]; }
 };

@@ -20,6 +20,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/screen_frame.h"
 #include "engine/core/time.h"
+#include "engine/core/wording.h"
 #include "engine/services/announcer.h"
 
 namespace bt {
@@ -65,6 +66,9 @@ class Engine {
   FocusRing& focus() { return *focus_; }
   // What a screen reader says; the focus ring tells it where the shown focus goes.
   Announcer& announcer() { return announcer_; }
+  // The language the labels are drawn in.
+  Wording& wording() { return wording_; }
+  const Wording& wording() const { return wording_; }
   Particles& particles() { return *particles_; }
   Bodies& bodies() { return *bodies_; }
   Preferences& prefs() { return *prefs_; }
@@ -210,6 +214,7 @@ class Engine {
   Random random_;
   Input input_;
   Announcer announcer_;
+  Wording wording_;
   QualitySettings quality_;
   std::unique_ptr<Preferences> prefs_;
   std::unique_ptr<AudioService> audio_;

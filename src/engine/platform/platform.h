@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/keys.h"
 #include "engine/core/math.h"
@@ -48,6 +50,9 @@ class Platform {
   // The graphics level a first run starts at when this backend needs another than the game's
   // own default (a phone's browser draws many more pixels with less power).
   virtual std::optional<int> preferredQuality() const { return std::nullopt; }
+  // The languages the player's system or browser asks for, most wanted first, as it names them
+  // ("it_IT.UTF-8", "pt-BR"); none where there is no player's system to ask (headless runs).
+  virtual std::vector<std::string> preferredLanguages() const { return {}; }
   // Where a screen reader's lines go on this backend (a browser's live region); null where the
   // system's own reader cannot be reached.
   virtual Announcer::Voice voice() { return nullptr; }

@@ -119,6 +119,10 @@ int FontFace::glyphFor(std::uint32_t codepoint) const {
   return glyph ? glyph : stbtt_FindGlyphIndex(&info_->font, '?');
 }
 
+bool FontFace::hasGlyph(std::uint32_t codepoint) const {
+  return stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codepoint)) != 0;
+}
+
 float FontFace::advance(int glyph) const {
   int advance = 0, bearing = 0;
   stbtt_GetGlyphHMetrics(&info_->font, glyph, &advance, &bearing);

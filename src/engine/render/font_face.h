@@ -32,6 +32,8 @@ class FontFace {
   bool open(std::span<const unsigned char> bytes, std::string& whyNot);
   // The glyph a code point is drawn with; a missing one falls back to "?".
   int glyphFor(std::uint32_t codepoint) const;
+  // Whether the face draws the code point itself rather than the "?" of a missing one.
+  bool hasGlyph(std::uint32_t codepoint) const;
   float advance(int glyph) const;             // ems
   float kerning(int left, int right) const;   // ems, added between the two
   float ascent() const { return ascent_; }    // ems above the baseline

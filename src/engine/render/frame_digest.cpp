@@ -101,6 +101,7 @@ std::uint64_t FrameDigest::of(const FrameScene& scene, const QualityRow& quality
   d.add(Vec2{screen.safe.top, screen.safe.right});
   d.add(Vec2{screen.safe.bottom, screen.safe.left});
   d.add(pixels);
+  d.add(&scene.wording, sizeof scene.wording);
   d.add(quality.shadowMapFraction);
   d.add(quality.msaaSamples);
   d.add(quality.postProcessing);

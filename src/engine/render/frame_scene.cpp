@@ -67,6 +67,7 @@ void collectFrameScene(const Engine& engine, FrameScene& out) {
     }
     visit(o, identity, out);
   });
+  out.wording = engine.wording().serial();
   out.camera = engine.mainCamera();
   if (out.camera) out.cameraWorld = out.camera->object().transform().worldMatrix();
 }

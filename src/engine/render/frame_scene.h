@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/camera.h"
@@ -26,6 +27,7 @@ struct FrameScene {
   const Light* light = nullptr;
   const Sky* sky = nullptr;
   bool postProcessVolume = false;  // an enabled PostProcessVolume on an active object
+  std::uint64_t wording = 0;       // the serial of the words the labels are said in
   std::vector<DrawItem> opaque;
   std::vector<DrawItem> transparent;
   std::vector<const ParticleEmitter*> emitters;

@@ -120,6 +120,7 @@ bool GlRenderer::worldReady() {
 void GlRenderer::present(Engine& engine) {
   if (!gpuReady()) return;
   collectFrameScene(engine, scene_);
+  text_.follow(&engine.wording());
   const QualityRow& quality = engine.quality().row();
   safe_ = engine.safeInsets();
   const std::uint64_t digest = FrameDigest::of(scene_, quality, {screen_, safe_}, pixels_);
@@ -248,6 +249,7 @@ void GlRenderer::drawWorld(const QualityRow& quality, const PictureGrade& grade)
 void GlRenderer::draw(Engine& engine) {
   if (!gpuReady()) return;
   collectFrameScene(engine, scene_);
+  text_.follow(&engine.wording());
   drawCollected(engine.quality().row());
 }
 

@@ -5,16 +5,17 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/wording.h"
 #include "engine/render/font_face.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/text_layout.h"
 
 namespace bt {
 
-// The game's faces, their shared glyph atlas and every text set lately. A text is set again only
-// when its string, face, size, box or alignment changes; one that has not been drawn for a while
-// is forgotten, so a counting label does not pile up layouts. No GL here: the atlas' pixels are
-// the renderer's to upload.
+// The game's faces, their shared glyph atlas and every text set lately, in the player's words. A
+// text is set again only when its string, face, size, box or alignment changes, or the words do;
+// one that has not been drawn for a while is forgotten, so a counting label does not pile up
+// layouts. No GL here: the atlas' pixels are the renderer's to upload.
 class TextCache {
  public:
   // Opens the faces; again once they are open, does nothing.
@@ -22,6 +23,9 @@ class TextCache {
   // Once open: bakes the display face's capitals, digits and signs on a worker while the caller
   // goes on.
   void bakeAhead();
+  // The words texts are said in from now on (null: as written); what was set in others is set
+  // again. The wording must outlive the cache's use of it.
+  void follow(const Wording* wording);
   const LaidOutText& get(const TextRequest& request);
   // Call once a frame: forgets what has not been drawn lately.
   void endFrame();
@@ -36,8 +40,11 @@ class TextCache {
     Vec2 box;
     bool wrap;
     TextAlign align;
+    bool capitals;
   };
-  static TextRequest view(const Key& k) { return {k.text, k.face, k.size, k.box, k.wrap, k.align}; }
+  static TextRequest view(const Key& k) {
+    return {k.text, k.face, k.size, k.box, k.wrap, k.align, k.capitals};
+  }
   static const TextRequest& view(const TextRequest& r) { return r; }
   struct Hash {
     using is_transparent = void;
@@ -51,7 +58,7 @@ class TextCache {
       const TextRequest& x = view(a);
       const TextRequest& y = view(b);
       return x.text == y.text && x.face == y.face && x.size == y.size && x.box == y.box &&
-             x.wrap == y.wrap && x.align == y.align;
+             x.wrap == y.wrap && x.align == y.align && x.capitals == y.capitals;
     }
   };
   struct Entry {
@@ -64,6 +71,8 @@ class TextCache {
   TextSetter setter_;
   std::unordered_map<Key, Entry, Hash, Equal> entries_;
   std::uint64_t frame_ = 0;
+  const Wording* wording_ = nullptr;
+  std::uint64_t wordingSerial_ = 0;
   bool open_ = false;
 };
 

@@ -2,26 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/utf8.h"
+
 namespace bt {
 
 namespace {
-
-constexpr std::uint32_t kReplacement = 0xFFFD;
-
-// The next code point of UTF-8 text; a broken sequence reads as one replacement character.
-std::uint32_t nextCodepoint(std::string_view text, std::size_t& at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at++);
-  if (lead < 0x80) return lead;
-  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-  if (extra < 0 || at + std::size_t(extra) > text.size()) return kReplacement;
-  std::uint32_t cp = lead & (0x3Fu >> extra);
-  for (int k = 0; k < extra; ++k) {
-    if ((byte(at) & 0xC0) != 0x80) return kReplacement;
-    cp = (cp << 6) | (byte(at++) & 0x3Fu);
-  }
-  return cp;
-}
 
 bool isSpace(std::uint32_t cp) { return cp == ' ' || cp == '\t'; }
 
@@ -34,7 +19,7 @@ constexpr float kShrinkStep = 0.93f;
 void TextSetter::readGlyphs(std::string_view text, const FontFace& face) {
   glyphs_.clear();
   for (std::size_t at = 0; at < text.size();) {
-    const std::uint32_t cp = nextCodepoint(text, at);
+    const std::uint32_t cp = utf8::next(text, at);
     if (cp == '\r') continue;
     const int index = cp == '\n' ? 0 : face.glyphFor(cp);
     glyphs_.push_back({index, cp, cp == '\n' ? 0 : face.advance(index)});

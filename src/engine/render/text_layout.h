@@ -11,13 +11,18 @@ namespace bt {
 
 // What a label asks for, in reference pixels.
 struct TextRequest {
-  std::string_view text;
+  std::string_view text;  // as the game wrote it; drawn in the player's words
   TextFace face = TextFace::Display;
   float size = 48;  // per em
   Vec2 box;         // width and height it must fit in; 0 leaves that side free
   bool wrap = false;
   TextAlign align = TextAlign::Center;
+  bool capitals = false;
 };
+
+inline TextRequest textRequestOf(const Text& t, Vec2 box) {
+  return {t.text, t.face, t.fontSize, box, t.wrap, t.align, t.capitals};
+}
 
 // Corners of the glyph quads: reference pixels about the box's centre with y down, and atlas
 // coordinates. Six a glyph, two triangles.

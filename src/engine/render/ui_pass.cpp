@@ -293,8 +293,7 @@ const LaidOutText* UiPass::laidOutTextOf(const Object& o) {
   if (!text || !text->enabled() || text->text.empty()) return nullptr;
   const auto* rect = o.get<UiRect>();
   const Vec2 box = rect && !rect->stretch ? rect->size : Vec2{};
-  return &text_.get(
-      {text->shown(capitals_), text->face, text->fontSize, box, text->wrap, text->align});
+  return &text_.get(textRequestOf(*text, box));
 }
 
 void UiPass::drawText(const Text& text, const LaidOutText& laid, const ScreenPlacement& placement,

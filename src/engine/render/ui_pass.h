@@ -101,7 +101,6 @@ class UiPass {
   GLuint shapeVao_ = 0, shapeVbo_ = 0, blank_ = 0, bound_ = 0;
   GLuint textVao_ = 0, textVbo_ = 0, atlas_ = 0;
   GLsizeiptr textCapacity_ = 0, textUsed_ = 0, textWanted_ = 0;  // bytes
-  std::string capitals_;                                         // kept for its capacity
   ScreenFrame screen_;
   Vec2 pixels_;
   float pixelRatio_ = 1;

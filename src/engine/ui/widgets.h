@@ -82,10 +82,10 @@ class Text final : public Component {
   // A rounded backing fitted around the letters (clear: none), so a label over busy scenery
   // reads as a label; an empty text shows none.
   Color plate{0, 0, 0, 0};
-
-  // The letters as drawn: the text, or its capitals in `buffer`.
-  std::string_view shown(std::string& buffer) const;
 };
+
+// The text in capitals, accented letters and ligatures of the languages the labels use included.
+std::string capitalsOf(std::string_view text);
 
 class Image final : public Component {
  public:

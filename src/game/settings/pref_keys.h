@@ -18,5 +18,7 @@ inline constexpr std::string_view kGold = "Goldss";           // float
 inline constexpr std::string_view kWinCount = "Win Count";    // float
 inline constexpr std::string_view kLoseCount = "Lose Count";  // float
 inline constexpr std::string_view kDrawCount = "Draw Count";  // float
+// Ours, beside the others: the language the labels are drawn in, as its code ("en"). Text.
+inline constexpr std::string_view kLanguage = "Language";
 
 }  // namespace bt::keys

@@ -88,6 +88,10 @@ const Change kChanges[] = {
     {"LabelRim", [](Arena& a) { a.text->outline.width = 3; }},
     {"LabelHidden", [](Arena& a) { a.label->setActive(false); }},
     {"LabelCapitals", [](Arena& a) { a.text->capitals = true; }},
+    {"LabelsInAnotherLanguage",
+     [](Arena& a) {
+       a.engine.wording().use([](std::string_view) { return std::string("Gioca"); });
+     }},
     {"LabelPlate", [](Arena& a) { a.text->plate.a = 0.5f; }},
     {"ButtonFades", [](Arena& a) { a.button->get<UiRect>()->opacity = 0.5f; }},
 };

@@ -1,6 +1,6 @@
 // Every label of the game's screens, with the longest values the game can show, set inside its
-// box: on one line unless it is meant to break, within the box's width and height, and in the
-// same place on windows of every shape.
+// box in every language: on one line unless it is meant to break, within the box's width and
+// height, and in the same place on windows of every shape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "engine/render/text_cache.h"
 #include "engine/render/ui_pass.h"
 #include "engine/ui/layout.h"
+#include "game/words/language_choice.h"
 #include "support/game_fixture.h"
 
 namespace bt {
@@ -70,7 +71,7 @@ int meantLines(const Text& t) {
   return 1 + static_cast<int>(std::count(t.text.begin(), t.text.end(), '\n'));
 }
 
-class TextFit : public ::testing::TestWithParam<ScreenCase> {
+class TextFit : public ::testing::TestWithParam<std::tuple<ScreenCase, LanguageInfo>> {
  protected:
   void SetUp() override {
     std::string whyNot;
@@ -80,8 +81,10 @@ class TextFit : public ::testing::TestWithParam<ScreenCase> {
 };
 
 TEST_P(TextFit, EveryLabelStaysInsideItsBoxOnEveryWindow) {
-  const ScreenCase& c = GetParam();
+  const auto& [c, language] = GetParam();
   test::Game game;
+  speakLanguage(game.engine, game.state, language.language);
+  texts.follow(&game.engine.wording());
   c.setUp(game);
   if (game.engine.scene().name() != c.scene) game.open(c.scene);
   game.seconds(4);
@@ -93,10 +96,8 @@ TEST_P(TextFit, EveryLabelStaysInsideItsBoxOnEveryWindow) {
     if (t && rect && !t->text.empty()) {
       ++checked;
       const Vec2 box = rect->size;
-      std::string capitals;
-      const LaidOutText& laid =
-          texts.get({t->shown(capitals), t->face, t->fontSize, box, t->wrap, t->align});
-      const std::string what = o.name() + " \"" + t->text + "\"";
+      const LaidOutText& laid = texts.get(textRequestOf(*t, box));
+      const std::string what = o.name() + " \"" + game.engine.wording().say(t->text) + "\"";
       if (!t->wrap) {
         EXPECT_EQ(laid.lines, meantLines(*t)) << what;
       }
@@ -121,8 +122,13 @@ TEST_P(TextFit, EveryLabelStaysInsideItsBoxOnEveryWindow) {
   EXPECT_GT(checked, 2) << "no labels found on " << c.scene;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TextFit, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, TextFit,
+                         ::testing::Combine(::testing::ValuesIn(kScreens),
+                                            ::testing::ValuesIn(kLanguages)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::string(std::get<1>(info.param).code);
+                         });
 
 // The balance that used to break onto two lines, and up to five figures, keep their full size.
 TEST(WalletText, BalancesUpToFiveFiguresKeepTheirSizeOnOneLine) {
@@ -191,6 +197,27 @@ TEST(TextSetting, ALabelIsSetOnceAndForgottenWhenNoLongerDrawn) {
     texts.endFrame();
   }
   EXPECT_EQ(texts.size(), 1u);
+}
+
+// A label is drawn in the words the game hands in, in capitals where it asks for them, and set
+// again in the new words the moment they change, whatever was set before.
+TEST(TextSetting, ALabelIsSetInTheWordsInUseAndAgainWhenTheyChange) {
+  TextCache texts;
+  std::string whyNot;
+  ASSERT_TRUE(texts.open(whyNot)) << whyNot;
+  Wording wording;
+  texts.follow(&wording);
+  const TextRequest play{"PLAY", TextFace::Display, 64, {}, false, TextAlign::Center};
+  EXPECT_EQ(texts.get(play).vertices.size(), 4u * 6u);
+  wording.use([](std::string_view text) { return text == "PLAY" ? "spielen" : std::string(text); });
+  texts.follow(&wording);
+  EXPECT_EQ(texts.get(play).vertices.size(), 7u * 6u);
+  TextRequest shouted = play;
+  shouted.capitals = true;
+  const float small = texts.get(play).extent.x;
+  EXPECT_GT(texts.get(shouted).extent.x, small) << "SPIELEN is wider than spielen";
+  texts.follow(nullptr);
+  EXPECT_EQ(texts.get(play).vertices.size(), 4u * 6u);
 }
 
 // Broken UTF-8 costs a replacement glyph, never a crash or a read past the end.

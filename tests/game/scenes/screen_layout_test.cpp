@@ -3,9 +3,11 @@
 // inside the window and out of the bands, a press anywhere on it reaches it, each label is set in
 // its box at a readable size and stays on its button and on the screen, and the board fits the
 // width with room to spare; no two controls overlap, and the turn label clears the score. A
-// screen laid out for one shape shows its faults only on the others.
+// screen laid out for one shape shows its faults only on the others, and one language's words
+// only in that language; and no label is left out of the table of words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/ui/scroll_strip.h"
 #include "engine/ui/ui_input.h"
 #include "game/match/cells.h"
+#include "game/words/words.h"
 #include "support/game_run.h"
 
 namespace bt {
@@ -124,7 +127,17 @@ bool asideInItsStrip(const Object& o, const ScreenRect& rect, const ScreenFrame&
   return false;
 }
 
-class ScreenLayout : public ::testing::TestWithParam<Shape> {
+// What the table of words has no row for, and rightly: numbers, signs, and the languages'
+// names, each written in itself.
+bool needsNoWords(std::string_view text) {
+  for (const LanguageInfo& l : kLanguages)
+    if (text == l.name) return true;
+  return std::none_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80);
+  });
+}
+
+class ScreenLayout : public ::testing::TestWithParam<std::tuple<Shape, LanguageInfo>> {
  protected:
   void SetUp() override {
     std::string whyNot;
@@ -213,10 +226,10 @@ class ScreenLayout : public ::testing::TestWithParam<Shape> {
     const auto* rect = o.get<UiRect>();
     const auto placement = screenPlacementOf(o, frame);
     if (!rect || !placement || asideInItsStrip(o, placement->rect, frame)) return;
-    const std::string what = o.name() + " \"" + t.text + "\" on " + where;
-    std::string capitals;
-    const LaidOutText& laid =
-        texts.get({t.shown(capitals), t.face, t.fontSize, rect->size, t.wrap, t.align});
+    const std::string what = o.name() + " \"" + words->say(t.text) + "\" on " + where;
+    EXPECT_TRUE(hasWords(t.text) || needsNoWords(t.text))
+        << "the table of words has no row for " << what;
+    const LaidOutText& laid = texts.get(textRequestOf(t, rect->size));
     EXPECT_GE(laid.size, t.fontSize * kSmallestSqueeze) << what << " is squeezed into its box";
     EXPECT_TRUE(inside(placement->rect, safe))
         << what << " " << describe(placement->rect) << " leaves the safe area " << describe(safe);
@@ -258,14 +271,17 @@ class ScreenLayout : public ::testing::TestWithParam<Shape> {
   }
 
   TextCache texts;
+  const Wording* words = nullptr;
   ScreenRect safe;
 };
 
 TEST_P(ScreenLayout, EveryScreenKeepsItsControlsAndLabelsWhereTheyCanBeSeenAndPressed) {
-  const Shape& shape = GetParam();
-  std::vector<std::string> args;
-  if (*shape.safeArea) args = {"--safe-area", shape.safeArea};
+  const auto& [shape, language] = GetParam();
+  std::vector<std::string> args{"--lang", std::string(language.code)};
+  if (*shape.safeArea) args.insert(args.end(), {"--safe-area", shape.safeArea});
   test::GameRun run(args, 60, shape.size);
+  words = &run.engine().wording();
+  texts.follow(words);
   run.engine().prefs().setFloat("Coins", 5000);
   run.engine().prefs().setText("currentWinner", "Circle Winner");
   for (const Screen& screen : kScreens) {
@@ -275,8 +291,13 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsControlsAndLabelsWhereTheyCanBeSeenAndPr
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout, ::testing::ValuesIn(kShapes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout,
+                         ::testing::Combine(::testing::ValuesIn(kShapes),
+                                            ::testing::ValuesIn(kLanguages)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::string(std::get<1>(info.param).code);
+                         });
 
 }  // namespace
 }  // namespace bt

@@ -10,6 +10,7 @@
 #include "engine/platform/pointer_tracker.h"
 #include "engine/platform/sdl/sdl_gamepads.h"
 #include "engine/platform/sdl/sdl_platform.h"
+#include "engine/platform/sdl/system_locales.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/services/openal/openal_audio.h"
 
@@ -33,6 +34,7 @@ class SdlWindowPlatform : public Platform {
   Presenter* presenter() override { return renderer_.get(); }
   bool screenshot(const std::filesystem::path& file) override;
   std::unique_ptr<AudioService> makeAudio() override;
+  std::vector<std::string> preferredLanguages() const override { return systemLocales(); }
 
  private:
   SdlWindowPlatform() = default;

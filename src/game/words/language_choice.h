@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+
+#include "game/game_state.h"
+#include "game/words/language.h"
+
+namespace bt {
+
+class Engine;
+
+// Draws every label in `language` from now on, for this run only.
+void speakLanguage(Engine& engine, GameState& state, Language language);
+// The player's choice in the settings: saved, and spoken from now on.
+void chooseLanguage(Engine& engine, GameState& state, Language language);
+// The saved choice; English where there is none, or where it names none of the languages (which
+// is said on standard error).
+Language savedLanguage(Engine& engine);
+// The first of a system's locales, most wanted first, that is one of the labels' languages.
+std::optional<Language> firstOfOurs(std::span<const std::string> locales);
+
+}  // namespace bt
