@@ -16,6 +16,7 @@
 #include "game/settings/DisableMusic.h"
 #include "game/settings/GraphicsOptions.h"
 #include "game/settings/IsNewGame.h"
+#include "game/settings/QualityCard.h"
 #include "game/settings/TargetFrameRate.h"
 #include "game/settings/quality_levels.h"
 
@@ -43,6 +44,22 @@ constexpr Handle<Text> GraphicsOptions::*kLines[] = {&GraphicsOptions::q1, &Grap
                                                      &GraphicsOptions::q3, &GraphicsOptions::q4,
                                                      &GraphicsOptions::q5};
 
+// The quality lines' card, between the level buttons and the sound section.
+constexpr ui::ElementSpec kQualityCard{{0, 24}, {860, 330}};
+constexpr Color kCard{0.13f, 0.15f, 0.25f, 1};
+constexpr Color kRowRule{1, 1, 1, 0.06f};
+constexpr float kQualityRowCount = static_cast<float>(std::size(kLines));
+static_assert(std::size(kLines) == kQualityLineCount);
+constexpr float kQualityRowStep = 60;
+constexpr float kMarkX = -370;
+constexpr float kMarkSize = 26;
+constexpr float kLineX = 30;  // the lines start a little right of the marks
+constexpr float kLineWidth = 740;
+
+void rowRule(Object& card, float y) {
+  ui::panel(card, "RowRule", {{0, y}, {800, 2}}, kRowRule).get<Image>()->catchesPointer = false;
+}
+
 void buildGraphicsOptions(Object& box, GraphicsOptions& options) {
   for (int k = 0; k < kQualityLevelCount; ++k) {
     const QualityLevel& level = kQualityLevels[static_cast<std::size_t>(k)];
@@ -54,10 +71,23 @@ void buildGraphicsOptions(Object& box, GraphicsOptions& options) {
     // The focus starts on the level in use.
     button.mainControl = k == box.engine().quality().level;
   }
-  float y = 140;
-  for (Handle<Text> GraphicsOptions::*line : kLines) {
-    options.*line = &ui::text(box, "QualityLine", {{0, y}, {900, 58}}, "", 40, style::kSoftText);
-    y -= 56;
+  // The five lines as a card of rows, each led by its mark.
+  Object& card = ui::panel(box, "QualityCard", kQualityCard, kCard);
+  card.get<Image>()->catchesPointer = false;
+  auto& marks = card.add<QualityCard>();
+  marks.options = &options;
+  const float top = (kQualityRowCount - 1) * kQualityRowStep / 2;
+  for (std::size_t k = 0; k < std::size(kLines); ++k) {
+    const float y = top - static_cast<float>(k) * kQualityRowStep;
+    if (k > 0) rowRule(card, y + kQualityRowStep / 2);
+    Object& mark = ui::panel(card, "QualityMark", {{kMarkX, y}, {kMarkSize, kMarkSize}}, {});
+    mark.get<Image>()->sprite = "circle";
+    mark.get<Image>()->catchesPointer = false;
+    marks.marks[k] = mark.get<Image>();
+    Text& line =
+        ui::text(card, "QualityLine", {{kLineX, y}, {kLineWidth, 54}}, "", 38, style::kSoftText);
+    line.align = TextAlign::Left;
+    options.*kLines[k] = &line;
   }
 }
 

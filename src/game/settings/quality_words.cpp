@@ -18,7 +18,24 @@ std::string antiAliasing(int samples) {
   return std::to_string(samples) + "x Multi Sampling";
 }
 
+QualityGrade gradeOf(float share) {
+  if (share <= 0) return QualityGrade::Off;
+  return share >= 1 ? QualityGrade::Full : QualityGrade::Part;
+}
+
+// The most the levels give of a number, the top level's.
+const QualityLevel& top() { return kQualityLevels[kQualityLevelCount - 1]; }
+
 }  // namespace
+
+QualityGrades qualityGrades(const QualityLevel& level) {
+  const auto share = [](auto part, auto whole) {
+    return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
+  };
+  return {gradeOf(level.render.postProcessing ? 1 : 0), gradeOf(level.effects ? 1 : 0),
+          gradeOf(share(level.frameCap, top().frameCap)), gradeOf(level.render.shadowMapFraction),
+          gradeOf(share(level.render.msaaSamples, top().render.msaaSamples))};
+}
 
 QualityWords qualityWords(const QualityLevel& level) {
   return {"POST PROCESSING EFFECTS: " + onOff(level.render.postProcessing),

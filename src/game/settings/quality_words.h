@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "game/settings/quality_levels.h"
@@ -12,5 +14,11 @@ struct QualityWords {
 };
 
 QualityWords qualityWords(const QualityLevel& level);
+
+// How much of each of the five a level gives, for the mark beside its line, in the lines' order.
+enum class QualityGrade { Off, Part, Full };
+inline constexpr std::size_t kQualityLineCount = 5;
+using QualityGrades = std::array<QualityGrade, kQualityLineCount>;
+QualityGrades qualityGrades(const QualityLevel& level);
 
 }  // namespace bt

@@ -234,10 +234,13 @@ class ScreenLayout : public ::testing::TestWithParam<std::tuple<Shape, LanguageI
     EXPECT_TRUE(inside(placement->rect, safe))
         << what << " " << describe(placement->rect) << " leaves the safe area " << describe(safe);
     const Object* parent = o.parent();
-    if (parent && parent->get<Button>()) {
+    // On a button, or on a card of lines such as the settings' quality lines.
+    const bool held = parent && (parent->get<Button>() ||
+                                 (parent->get<Image>() && parent->name().ends_with("Card")));
+    if (held) {
       const auto holder = screenRectOf(*parent, frame);
       EXPECT_TRUE(holder && inside(placement->rect, *holder))
-          << what << " spills off its button " << parent->name();
+          << what << " spills off its " << parent->name();
     }
   }
 

@@ -59,5 +59,19 @@ TEST(QualityCatalogue, EachLevelHasItsOwnButtonAndOperation) {
   EXPECT_EQ(&qualityLevel(kQualityLevelCount), &kQualityLevels[kQualityLevelCount - 1]);
 }
 
+// The mark beside each line: none of it, some, or all the top level gives.
+TEST(QualityGrades, EachLevelsMarksFollowWhatItGives) {
+  using enum QualityGrade;
+  constexpr QualityGrades kExpected[] = {
+      {Off, Off, Part, Off, Off},       // very low: 25 fps, nothing else
+      {Off, Full, Part, Part, Off},     // low: explosions, 30 fps, 30 % shadow
+      {Full, Full, Full, Part, Off},    // medium
+      {Full, Full, Full, Full, Part},   // high: 2 of 4 samples
+      {Full, Full, Full, Full, Full}};  // ultra
+  static_assert(std::size(kExpected) == kQualityLevelCount);
+  for (int k = 0; k < kQualityLevelCount; ++k)
+    EXPECT_EQ(qualityGrades(kQualityLevels[k]), kExpected[k]) << kQualityLevels[k].name;
+}
+
 }  // namespace
 }  // namespace bt
