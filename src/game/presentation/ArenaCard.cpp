@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/services/ads.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/widgets.h"
+#include "game/arenas/catalogue.h"
 #include "game/economy/coin_shortfall.h"
 
 namespace bt {
@@ -76,14 +78,24 @@ void ArenaCard::showWords() {
 
 void ArenaCard::refuse(long long coinsMissing) {
   shake_ = kShakeSeconds;
-  shortfall_ = kShortfallSeconds;
+  const bool offer = shortfallOffer && engine().ads().rewardedReady();
+  shortfall_ = offer ? kOfferSeconds : kShortfallSeconds;
   if (shortfallLabel) shortfallLabel->text = shortfallText(coinsMissing);
   if (shortfall) shortfall->setActive(true);
+  if (shortfallOffer) shortfallOffer->setActive(offer);
 }
 
 void ArenaCard::showShortfall(float dt) {
   if (!shortfall || shortfall_ <= 0) return;
   shortfall_ = std::max(0.0f, shortfall_ - dt);
+  // The offer goes once its advert has started; coins the advert paid shorten the count, and
+  // once enough have come in the note has nothing more to say.
+  if (shortfallOffer && !engine().ads().rewardedReady()) shortfallOffer->setActive(false);
+  const long long missing = coinsMissing(state_.wallet.coin, arenaRow(arena_).offer.price);
+  if (missing <= 0)
+    shortfall_ = 0;
+  else if (shortfallLabel)
+    shortfallLabel->text = shortfallText(missing);
   if (shortfall_ == 0) shortfall->setActive(false);
 }
 

@@ -14,7 +14,8 @@ class Text;
 
 // How one arena's card in the chooser answers the player: its button says what a press will do
 // (unlock, select, or that the arena is the chosen one) in a colour that reads on any card; a
-// refused press shakes the card and flushes its price red; a purchase springs the lock open and
+// refused press shakes the card, flushes its price red and says how many coins are missing, with
+// a rewarded advert to earn them when one is ready; a purchase springs the lock open and
 // throws coins and confetti round the arena's picture.
 class ArenaCard : public Behaviour {
  public:
@@ -23,6 +24,8 @@ class ArenaCard : public Behaviour {
   static constexpr float kCelebrationSeconds = 1.6f;
   static constexpr float kWordsFromScale = 0.9f;    // side cards stand at 0.8, the middle at 1
   static constexpr float kShortfallSeconds = 2.5f;  // how long a refusal says what is missing
+  // With a rewarded advert on offer, long enough to read the plate and take it.
+  static constexpr float kOfferSeconds = 6;
 
   ArenaCard(GameState& state, int arena) : state_(state), arena_(arena) {}
   void update() override;
@@ -40,7 +43,8 @@ class ArenaCard : public Behaviour {
   Handle<Text> price;        // sold arenas only
   Handle<Object> shortfall;  // sold arenas only: the plate that says how many coins are missing
   Handle<Text> shortfallLabel;
-  Vec2 pictureCentre{};  // on the face, where the celebration bursts from
+  Handle<Object> shortfallOffer;  // on the plate: watch an advert for coins, while one is ready
+  Vec2 pictureCentre{};           // on the face, where the celebration bursts from
   Color priceInk{1, 1, 1, 1};
 
  private:

@@ -5,11 +5,13 @@
 #include "engine/core/snapshot.h"
 #include "engine/ui/builders.h"
 #include "game/arenas/catalogue.h"
+#include "game/economy/AdsManager.h"
 #include "game/economy/Swipe_Menu_Level.h"
 #include "game/economy/general_number.h"
 #include "game/presentation/ArenaCard.h"
 #include "game/presentation/ArenaPictures.h"
 #include "game/scenes/arena_picture.h"
+#include "game/scenes/style.h"
 
 namespace bt {
 
@@ -42,7 +44,7 @@ Object& decoration(Object& parent, std::string name, ui::ElementSpec at, Color c
 // Over the picture of a sold arena, leaving the board clear to see: a light veil, a padlock on a
 // badge in the top corner and the price beside a coin on a plate along the bottom. It leaves,
 // all of it, once the arena is bought.
-Object& buildLock(Object& face, const Arena& arena, ArenaCard& reaction) {
+Object& buildLock(Object& face, const Arena& arena, ArenaCard& reaction, AdsManager& adverts) {
   const int n = arena.rules.number;
   Object& lock = face.createChild("Lock" + std::to_string(n));
   lock.transform().setLocalPosition({kPictureCentre.x, kPictureCentre.y, 0});
@@ -57,19 +59,28 @@ Object& buildLock(Object& face, const Arena& arena, ArenaCard& reaction) {
   price.align = TextAlign::Left;
   price.outline = kPriceRim;
   reaction.price = &price;
-  // Hidden until a refusal: how many coins the balance lacks, across the middle of the picture.
-  Object& shortfall = decoration(lock, "Shortfall", {{0, 0}, {440, 96}}, kShortPlate);
-  Text& missing = ui::text(shortfall, "ShortfallText", {{0, 0}, {420, 90}}, "", 58, {1, 1, 1, 1});
+  // Hidden until a refusal: how many coins the balance lacks, across the middle of the picture,
+  // and under it, while one is ready, the rewarded advert that earns some; both clear of the
+  // padlock's badge above and the price below.
+  Object& shortfall = decoration(lock, "Shortfall", {{0, 20}, {440, 76}}, kShortPlate);
+  Text& missing = ui::text(shortfall, "ShortfallText", {{0, 0}, {420, 70}}, "", 52, {1, 1, 1, 1});
   missing.outline = kPriceRim;
+  Button& watch =
+      ui::button(shortfall, "WatchForCoinsButton", {{0, -84}, {440, 80}},
+                 "WATCH AD +" + generalNumber(AdsManager::kRewardCoins), style::kAdsButton);
+  watch.bind(adverts, "ShowRewardedlAds");
+  watch.object().setActive(false);
   shortfall.setActive(false);
   reaction.shortfall = &shortfall;
   reaction.shortfallLabel = &missing;
+  reaction.shortfallOffer = &watch.object();
   return lock;
 }
 
 }  // namespace
 
-void buildArenaCards(Scene& scene, Object& content, Swipe_Menu_Level& chooser, GameState& state) {
+void buildArenaCards(Scene& scene, Object& content, Swipe_Menu_Level& chooser, GameState& state,
+                     AdsManager& adverts) {
   scene.create("ArenaPictures").add<ArenaPictures>([&scene](int arena) -> Object& {
     return buildArenaPicture(scene, arena, kPictureSize);
   });
@@ -102,7 +113,7 @@ void buildArenaCards(Scene& scene, Object& content, Swipe_Menu_Level& chooser, G
       continue;
     }
     chooser.LevelBtn[arenaIndex(n)] = &pick;
-    chooser.LevelTxt[arenaIndex(n)] = &buildLock(face, arena, reaction);
+    chooser.LevelTxt[arenaIndex(n)] = &buildLock(face, arena, reaction, adverts);
   }
 }
 

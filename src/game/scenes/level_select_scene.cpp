@@ -9,8 +9,10 @@
 #include "engine/ui/scroll_strip.h"
 #include "game/arenas/catalogue.h"
 #include "game/economy/Swipe_Menu_Level.h"
+#include "game/economy/UnlockProgress.h"
 #include "game/economy/general_number.h"
 #include "game/match/WhoStartFirstRandomScript.h"
+#include "game/scenes/ads_front.h"
 #include "game/scenes/arena_cards.h"
 #include "game/scenes/back_button.h"
 #include "game/scenes/board_picture.h"
@@ -57,6 +59,32 @@ void buildLoadingScreen(Object& canvas, LevelLoader& loader) {
   panel.setActive(false);
 }
 
+// Under the play button: how far the coins go towards the next arena for sale, and beside it,
+// once one is ready, a rewarded advert that earns more.
+void buildEarnRow(Object& canvas, AdsManager& adverts, GameState& state) {
+  constexpr float kRowY = -845;
+  Button& watch =
+      ui::button(canvas, "EarnCoinsButton", {{255, kRowY}, {420, 120}},
+                 "WATCH AD +" + generalNumber(AdsManager::kRewardCoins), style::kAdsButton);
+  watch.bind(adverts, "ShowRewardedlAds");
+  adverts.adsbutton = &watch.object();
+  watch.object().setActive(false);
+
+  Object& row = canvas.createChild("UnlockProgress");
+  row.transform().setLocalPosition({0, kRowY, 0});
+  row.add<UiRect>(Vec2{460, 130});
+  auto& progress = row.add<UnlockProgress>(state);
+  progress.beside = &watch.object();
+  progress.label = &ui::text(row, "NextArena", {{0, 34}, {460, 56}}, "", 42, style::kSoftText);
+  Object& bar = ui::panel(row, "ProgressBar", {{0, -26}, {440, 44}}, kBar);
+  bar.get<Image>()->catchesPointer = false;
+  Object& fill = ui::panel(bar, "ProgressFill", {{0, 0}, {440, 44}}, style::kTitle);
+  fill.get<Image>()->catchesPointer = false;
+  progress.fill = fill.get<Image>();
+  progress.amount = &ui::text(bar, "ProgressAmount", {{0, 0}, {420, 40}}, "", 32);
+  progress.amount->outline = {4, {0.05f, 0.07f, 0.16f, 0.85f}};
+}
+
 }  // namespace
 
 void buildLevelSelect(Scene& scene, GameState& state) {
@@ -78,7 +106,8 @@ void buildLevelSelect(Scene& scene, GameState& state) {
       SoundSettings{.clip = "success", .playOnEnable = false});
   chooser.error = &sounds.createChild("Error").add<AudioSource>(
       SoundSettings{.clip = "error", .playOnEnable = false});
-  buildArenaCards(scene, content, chooser, state);
+  AdsManager& adverts = buildRewardedFront(scene, state, canvas);
+  buildArenaCards(scene, content, chooser, state, adverts);
 
   Object& bar = ui::panel(canvas, "ArenaScrollbar", {{0, -380}, {800, 36}}, kBar);
   auto& scrollbar = bar.add<Scrollbar>();
@@ -99,6 +128,7 @@ void buildLevelSelect(Scene& scene, GameState& state) {
   play.mainControl = true;
   Button& backButton = buildBackButton(canvas);
   backButton.bind(chooser, "GoToMenuAfterMapChooser");
+  buildEarnRow(canvas, adverts, state);
   buildPurchasePanel(canvas, chooser);
   buildWalletDisplay(canvas, state);
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 
+#include "engine/services/house_ads.h"
 #include "engine/ui/scroll_strip.h"
 #include "game/arenas/arena_count.h"
 #include "game/economy/Swipe_Menu_Level.h"
@@ -167,6 +168,92 @@ TEST_F(Chooser, ARefusalSaysHowManyCoinsAreMissing) {
     EXPECT_EQ(fresh.text(plate + "/ShortfallText"), c.says);
     fresh.seconds(ArenaCard::kShortfallSeconds + 0.1f);
     EXPECT_FALSE(fresh.active(plate)) << "the note leaves once read";
+  }
+}
+
+// A refusal offers the rewarded advert that earns coins, when one is ready, through the same
+// front end as the menu's: its log lines, its 150 coins, the coins flying into the wallet. The
+// note then counts what is still missing. Without an advert the note only says what is missing.
+struct OfferCase {
+  const char* what;
+  bool fill;
+  float coins;
+  const char* after;  // the note once the advert has paid; nullptr: gone
+};
+constexpr OfferCase kOffers[] = {
+    {"StillShort", true, 1000, "350 MORE COINS"},
+    {"NowEnough", true, 1400, nullptr},
+    {"NoAdvert", false, 1000, nullptr},
+};
+
+class ChooserOffer : public ::testing::TestWithParam<OfferCase> {};
+
+TEST_P(ChooserOffer, ARefusalOffersTheRewardedAdvertWhileOneIsReady) {
+  const OfferCase& c = GetParam();
+  Game game;
+  if (!c.fill) game.withoutAdvertFill();
+  game.prefs().setFloat("Coins", c.coins);
+  game.open("LevelSelect");
+  game.seconds(1.5);  // the service fills a second after it starts
+  EXPECT_EQ(game.active("EarnCoinsButton"), c.fill) << "the row under the cards offers it too";
+  const std::string plate = "Card2/Face/Lock2/Shortfall";
+  game.click("Map2Button");
+  game.frames(1);
+  ASSERT_TRUE(game.active(plate));
+  ASSERT_EQ(game.active(plate + "/WatchForCoinsButton"), c.fill);
+  if (!c.fill) {
+    game.seconds(ArenaCard::kShortfallSeconds + 0.1f);
+    EXPECT_FALSE(game.active(plate));
+    return;
+  }
+  game.click(plate + "/WatchForCoinsButton");
+  game.frames(1);
+  EXPECT_FALSE(game.active(plate + "/WatchForCoinsButton")) << "its advert is on";
+  game.seconds(HouseAds::kRewardedSeconds + 0.2);
+  EXPECT_EQ(game.countLogged("Rewarded ad has completed. The user should be rewarded now."), 1);
+  EXPECT_EQ(game.coins(), c.coins + 150);
+  EXPECT_NE(game.find("RewardFlight"), nullptr) << "the coins fly to the wallet";
+  EXPECT_EQ(game.active(plate), c.after != nullptr);
+  if (c.after) {
+    EXPECT_EQ(game.text(plate + "/ShortfallText"), c.after);
+  }
+  game.seconds(ArenaCard::kOfferSeconds);
+  EXPECT_FALSE(game.active(plate)) << "the note leaves in the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Adverts, ChooserOffer, ::testing::ValuesIn(kOffers),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Under the cards, the next arena for sale and how far the balance goes towards its price.
+struct ProgressCase {
+  float coins;
+  int unlockedUpTo;  // arenas 2 … this one bought
+  const char* label;
+  const char* amount;
+  float fill;
+};
+constexpr ProgressCase kProgress[] = {
+    {0, 1, "NEXT: SKULL", "0 / 1500", 0},
+    {750, 1, "NEXT: SKULL", "750 / 1500", 0.5f},
+    {2000, 1, "NEXT: SKULL", "1500 / 1500", 1},
+    {2000, 2, "NEXT: WESTERN", "2000 / 3000", 2 / 3.0f},
+    {-10, 3, "NEXT: WINTER", "0 / 6000", 0},
+    {std::numeric_limits<float>::quiet_NaN(), 1, "NEXT: SKULL", "0 / 1500", 0},
+    {50, 5, "ALL ARENAS UNLOCKED", "", 1},
+};
+
+TEST(ChooserProgress, ShowsHowFarTheCoinsGoTowardsTheNextArena) {
+  for (const ProgressCase& c : kProgress) {
+    SCOPED_TRACE(testing::Message() << c.coins << " coins, bought up to " << c.unlockedUpTo);
+    Game game;
+    game.prefs().setFloat("Coins", c.coins);
+    for (int n = 2; n <= c.unlockedUpTo; ++n)
+      game.prefs().setInt("unlockMap" + std::to_string(n), 1);
+    game.open("LevelSelect");
+    game.frames(2);
+    EXPECT_EQ(game.text("NextArena"), c.label);
+    EXPECT_EQ(game.text("ProgressAmount"), c.amount);
+    EXPECT_NEAR(game.component<Image>("ProgressFill").fillAmount, c.fill, 1e-4f);
   }
 }
 

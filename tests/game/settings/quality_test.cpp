@@ -45,7 +45,7 @@ class GraphicsOptionsScreen : public GraphicsOptionsTest {
  protected:
   std::vector<std::string> lines() {
     std::vector<std::string> out;
-    for (const auto& c : object("DialogBox").children())
+    for (const auto& c : object("QualityCard").children())
       if (c->name() == "QualityLine") out.push_back(c->get<Text>()->text);
     return out;
   }
