@@ -28,7 +28,8 @@ void UnlockProgress::update() {
   object().transform().setLocalPosition(at);
   const Arena* next = nextForSale(state_);
   if (!next) {
-    if (label) label->text = "ALL ARENAS UNLOCKED";
+    if (heading) heading->text = "ALL ARENAS UNLOCKED";
+    if (name) name->text.clear();
     if (amount) amount->text.clear();
     if (fill) fill->fillAmount = 1;
     return;
@@ -37,7 +38,8 @@ void UnlockProgress::update() {
   // A damaged save's balance that is no number goes no way towards it.
   const float balance = std::isnan(state_.wallet.coin) ? 0 : state_.wallet.coin;
   const float coins = std::clamp(balance, 0.0f, price);
-  if (label) label->text = "NEXT: " + std::string(next->card.title);
+  if (heading) heading->text = "NEXT ARENA";
+  if (name) name->text = std::string(next->card.title);
   if (amount) amount->text = generalNumber(coins) + " / " + generalNumber(price);
   if (fill) fill->fillAmount = coins / price;
 }

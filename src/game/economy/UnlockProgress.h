@@ -18,7 +18,8 @@ class UnlockProgress : public Behaviour {
   void update() override;
 
   // Scene content.
-  Handle<Text> label;
+  Handle<Text> heading;
+  Handle<Text> name;  // of the next arena, on the bar's left
   Handle<Text> amount;
   Handle<Image> fill;
   Handle<Object> beside;  // the earning control; while it shows, the progress keeps to the left

@@ -75,14 +75,19 @@ void buildEarnRow(Object& canvas, AdsManager& adverts, GameState& state) {
   row.add<UiRect>(Vec2{460, 130});
   auto& progress = row.add<UnlockProgress>(state);
   progress.beside = &watch.object();
-  progress.label = &ui::text(row, "NextArena", {{0, 34}, {460, 56}}, "", 42, style::kSoftText);
-  Object& bar = ui::panel(row, "ProgressBar", {{0, -26}, {440, 44}}, kBar);
+  progress.heading = &ui::text(row, "NextArena", {{0, 34}, {460, 50}}, "", 36, style::kHeading);
+  Object& bar = ui::panel(row, "ProgressBar", {{0, -26}, {460, 52}}, kBar);
   bar.get<Image>()->catchesPointer = false;
-  Object& fill = ui::panel(bar, "ProgressFill", {{0, 0}, {440, 44}}, style::kTitle);
+  Object& fill = ui::panel(bar, "ProgressFill", {{0, 0}, {460, 52}}, style::kMainButton);
   fill.get<Image>()->catchesPointer = false;
   progress.fill = fill.get<Image>();
-  progress.amount = &ui::text(bar, "ProgressAmount", {{0, 0}, {420, 40}}, "", 32);
-  progress.amount->outline = {4, {0.05f, 0.07f, 0.16f, 0.85f}};
+  constexpr TextOutline kInk{4, {0.05f, 0.07f, 0.16f, 0.85f}};
+  progress.name = &ui::text(bar, "NextArenaName", {{-105, 0}, {220, 44}}, "", 34);
+  progress.name->align = TextAlign::Left;
+  progress.name->outline = kInk;
+  progress.amount = &ui::text(bar, "ProgressAmount", {{105, 0}, {220, 44}}, "", 30);
+  progress.amount->align = TextAlign::Right;
+  progress.amount->outline = kInk;
 }
 
 }  // namespace

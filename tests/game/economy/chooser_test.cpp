@@ -228,18 +228,18 @@ INSTANTIATE_TEST_SUITE_P(Adverts, ChooserOffer, ::testing::ValuesIn(kOffers),
 struct ProgressCase {
   float coins;
   int unlockedUpTo;  // arenas 2 … this one bought
-  const char* label;
+  const char* arena;
   const char* amount;
   float fill;
 };
 constexpr ProgressCase kProgress[] = {
-    {0, 1, "NEXT: SKULL", "0 / 1500", 0},
-    {750, 1, "NEXT: SKULL", "750 / 1500", 0.5f},
-    {2000, 1, "NEXT: SKULL", "1500 / 1500", 1},
-    {2000, 2, "NEXT: WESTERN", "2000 / 3000", 2 / 3.0f},
-    {-10, 3, "NEXT: WINTER", "0 / 6000", 0},
-    {std::numeric_limits<float>::quiet_NaN(), 1, "NEXT: SKULL", "0 / 1500", 0},
-    {50, 5, "ALL ARENAS UNLOCKED", "", 1},
+    {0, 1, "SKULL", "0 / 1500", 0},
+    {750, 1, "SKULL", "750 / 1500", 0.5f},
+    {2000, 1, "SKULL", "1500 / 1500", 1},
+    {2000, 2, "WESTERN", "2000 / 3000", 2 / 3.0f},
+    {-10, 3, "WINTER", "0 / 6000", 0},
+    {std::numeric_limits<float>::quiet_NaN(), 1, "SKULL", "0 / 1500", 0},
+    {50, 5, "", "", 1},
 };
 
 TEST(ChooserProgress, ShowsHowFarTheCoinsGoTowardsTheNextArena) {
@@ -251,7 +251,8 @@ TEST(ChooserProgress, ShowsHowFarTheCoinsGoTowardsTheNextArena) {
       game.prefs().setInt("unlockMap" + std::to_string(n), 1);
     game.open("LevelSelect");
     game.frames(2);
-    EXPECT_EQ(game.text("NextArena"), c.label);
+    EXPECT_EQ(game.text("NextArena"), *c.arena ? "NEXT ARENA" : "ALL ARENAS UNLOCKED");
+    EXPECT_EQ(game.text("NextArenaName"), c.arena);
     EXPECT_EQ(game.text("ProgressAmount"), c.amount);
     EXPECT_NEAR(game.component<Image>("ProgressFill").fillAmount, c.fill, 1e-4f);
   }
