@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace bt {
 
@@ -26,53 +28,94 @@ int wrap(int v, int period) {
   return v >= period ? v - period : v;
 }
 
-// Smooth value noise with `px` × `py` lattice cells across the picture, so it tiles.
-float valueNoise(float u, float v, int px, int py, int salt) {
-  const float x = u * static_cast<float>(px), y = v * static_cast<float>(py);
+// The lattice of one noise, `px` × `py` points across the picture, hashed once: the picture looks
+// each point up for every texel near it, tens of times, and hashing it each time cost most of
+// the painting.
+class Lattice {
+ public:
+  Lattice(int px, int py, int salt)
+      : px_(px), py_(py), values_(static_cast<std::size_t>(px) * static_cast<std::size_t>(py)) {
+    for (int y = 0; y < py; ++y)
+      for (int x = 0; x < px; ++x) values_[index(x, y)] = lattice(x, y, salt);
+  }
+  int px() const { return px_; }
+  int py() const { return py_; }
+  // A point at most one period outside the lattice, wrapped into it.
+  float at(int x, int y) const { return values_[index(wrap(x, px_), wrap(y, py_))]; }
+
+ private:
+  std::size_t index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(px_) +
+           static_cast<std::size_t>(x);
+  }
+  int px_, py_;
+  std::vector<float> values_;
+};
+
+// Smooth value noise with one lattice cell per point across the picture, so it tiles.
+float valueNoise(float u, float v, const Lattice& points) {
+  const float x = u * static_cast<float>(points.px()), y = v * static_cast<float>(points.py());
   const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
   const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
   const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-  const auto at = [&](int dx, int dy) {
-    return lattice(wrap(x0 + dx, px), wrap(y0 + dy, py), salt);
-  };
+  const auto at = [&](int dx, int dy) { return points.at(x0 + dx, y0 + dy); };
   const float top = at(0, 0) + (at(1, 0) - at(0, 0)) * sx;
   const float bottom = at(0, 1) + (at(1, 1) - at(0, 1)) * sx;
   return top + (bottom - top) * sy;
 }
 
-float octaves(float u, float v, int period, int count, int salt) {
-  float sum = 0, weight = 0, amplitude = 1;
-  for (int o = 0; o < count; ++o) {
-    sum += valueNoise(u, v, period << o, period << o, salt + o) * amplitude;
-    weight += amplitude;
-    amplitude *= 0.5f;
+// Octaves of value noise, each twice as fine and half as strong as the one before.
+class Octaves {
+ public:
+  Octaves(int period, int count, int salt) {
+    for (int o = 0; o < count; ++o) lattices_.emplace_back(period << o, period << o, salt + o);
   }
-  return sum / weight;
-}
+  float at(float u, float v) const {
+    float sum = 0, weight = 0, amplitude = 1;
+    for (const Lattice& points : lattices_) {
+      sum += valueNoise(u, v, points) * amplitude;
+      weight += amplitude;
+      amplitude *= 0.5f;
+    }
+    return sum / weight;
+  }
+
+ private:
+  std::vector<Lattice> lattices_;
+};
 
 // Distance to the nearest of one random point per cell, `period` cells across, turned into a
 // brightness that is 1 at a point and falls to 0 half a cell away.
-float cells(float u, float v, int period, int salt) {
-  const float x = u * static_cast<float>(period), y = v * static_cast<float>(period);
-  const int cx = static_cast<int>(std::floor(x)), cy = static_cast<int>(std::floor(y));
-  // Squared distances compared, one root taken: a root for each of the nine points cost the
-  // whole picture several milliseconds of every start.
-  float nearest = 4;
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int gx = cx + dx, gy = cy + dy;
-      const int wx = wrap(gx, period), wy = wrap(gy, period);
-      const float ox = static_cast<float>(gx) + lattice(wx, wy, salt) - x;
-      const float oy = static_cast<float>(gy) + lattice(wx, wy, salt + 1) - y;
-      nearest = std::min(nearest, ox * ox + oy * oy);
-    }
-  return std::clamp(1 - std::sqrt(nearest) * 1.4f, 0.0f, 1.0f);
-}
+class Cells {
+ public:
+  Cells(int period, int salt)
+      : period_(period), dx_(period, period, salt), dy_(period, period, salt + 1) {}
+  float at(float u, float v) const {
+    const float x = u * static_cast<float>(period_), y = v * static_cast<float>(period_);
+    const int cx = static_cast<int>(std::floor(x)), cy = static_cast<int>(std::floor(y));
+    // Squared distances compared, one root taken: a root for each of the nine points cost the
+    // whole picture several milliseconds of every start.
+    float nearest = 4;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int gx = cx + dx, gy = cy + dy;
+        const float ox = static_cast<float>(gx) + dx_.at(gx, gy) - x;
+        const float oy = static_cast<float>(gy) + dy_.at(gx, gy) - y;
+        nearest = std::min(nearest, ox * ox + oy * oy);
+      }
+    return std::clamp(1 - std::sqrt(nearest) * 1.4f, 0.0f, 1.0f);
+  }
 
-// Spreads a noise that gathers around ½ over most of 0 … 1.
+ private:
+  int period_;
+  Lattice dx_, dy_;
+};
+
+// Spreads a noise that gathers around ½ over most of 0 … 1. Rounded half up in double, which
+// for a value of 0 … 255 is what the library's rounding gives, at a fraction of its cost.
 unsigned char byte(float v, float contrast) {
   const float spread = std::clamp((v - 0.5f) * contrast + 0.5f, 0.0f, 1.0f);
-  return static_cast<unsigned char>(std::lround(spread * 255));
+  return static_cast<unsigned char>(static_cast<double>(spread * 255) + 0.5);
 }
 
 }  // namespace
@@ -80,15 +123,18 @@ unsigned char byte(float v, float contrast) {
 SurfacePicture makeSurfacePicture() {
   SurfacePicture p;
   p.rgba.resize(static_cast<std::size_t>(kSize * kSize * 4));
+  const Octaves blotches(4, 3, 11), speckle(32, 2, 23);
+  const Lattice fibres(3, 48, 37), fineFibres(6, 96, 41);
+  const Cells stones(8, 53);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
       unsigned char* texel = &p.rgba[static_cast<std::size_t>((y * kSize + x) * 4)];
-      texel[0] = byte(octaves(u, v, 4, 3, 11), 1.8f);
-      texel[1] = byte(octaves(u, v, 32, 2, 23), 2.2f);
-      const float fibre = valueNoise(u, v, 3, 48, 37) * 0.7f + valueNoise(u, v, 6, 96, 41) * 0.3f;
+      texel[0] = byte(blotches.at(u, v), 1.8f);
+      texel[1] = byte(speckle.at(u, v), 2.2f);
+      const float fibre = valueNoise(u, v, fibres) * 0.7f + valueNoise(u, v, fineFibres) * 0.3f;
       texel[2] = byte(fibre, 2.0f);
-      texel[3] = byte(cells(u, v, 8, 53), 1.0f);
+      texel[3] = byte(stones.at(u, v), 1.0f);
     }
   return p;
 }
