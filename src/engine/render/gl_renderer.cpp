@@ -65,11 +65,7 @@ GlRenderer::GlRenderer(std::function<void()> show, std::filesystem::path program
       // frame of an arena only hands it to the GL; kept for any context made after.
       grain_(std::async(kWorkAhead, makeSurfacePicture).share()) {}
 
-bool GlRenderer::prepare(std::string& whyNot) {
-  if (!text_.open(whyNot)) return false;
-  text_.bakeAhead();
-  return true;
-}
+bool GlRenderer::prepare(std::string& whyNot) { return text_.open(whyNot); }
 
 bool GlRenderer::init(std::string& whyNot) {
   gpu_ = makeGpuResources(text_, programFolder_, whyNot);

@@ -30,8 +30,8 @@ class GlRenderer : public Presenter {
   // `programFolder` between runs; an empty path compiles them at every start.
   GlRenderer(std::function<void()> show, std::filesystem::path programFolder);
 
-  // Before the GL context exists, while the driver starts: the work that needs no GL, begun on
-  // a worker. Optional; false with the reason when a font fails.
+  // Before the GL context exists, while the driver starts: the work that needs no GL (the fonts
+  // are opened). Optional; false with the reason when a font fails.
   bool prepare(std::string& whyNot);
   // Needs the GL context current; false with the reason when a program or the font fails.
   bool init(std::string& whyNot);

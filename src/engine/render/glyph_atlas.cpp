@@ -27,8 +27,7 @@ const AtlasGlyph* GlyphAtlas::glyph(const FontFace& face, int faceIndex, int gly
   const std::uint64_t key =
       (std::uint64_t(std::uint32_t(faceIndex)) << 32) | std::uint32_t(glyphIndex);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
-  std::optional<GlyphField> ahead = ahead_.take(faceIndex, glyphIndex);
-  const GlyphField field = ahead ? std::move(*ahead) : face.bake(glyphIndex);
+  const GlyphField field = face.bake(glyphIndex);
   AtlasGlyph g;
   if (!field.values.empty()) {
     int x = 0, y = 0;

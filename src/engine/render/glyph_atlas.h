@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/render/font_face.h"
-#include "engine/render/glyph_bakery.h"
 
 namespace bt {
 
@@ -18,15 +17,14 @@ struct AtlasGlyph {
 
 // One single-channel picture holding the distance fields of every glyph used so far, of all
 // faces. A glyph is baked the first time a text needs it and never again; rows filled since the
-// last upload are reported so the GPU copy is brought up to date in one go. The common glyphs may
-// be baked ahead, on a worker; they are placed all the same when a text first needs them.
+// last upload are reported so the GPU copy is brought up to date in one go. Only the glyphs the
+// texts shown so far use are ever baked: a screen's texts need a few dozen of the hundreds a face
+// has, and the arena's first frame fewer than ten.
 class GlyphAtlas {
  public:
   // Sides kept off powers of two: a software GL builds one shader variant per kind of texture.
   static constexpr int kWidth = 1000, kHeight = 1000;
 
-  // Starts baking the common glyphs of one face on a worker.
-  void bakeAhead(const FontFace& face, int faceIndex) { ahead_.start(face, faceIndex); }
   // Null when the atlas is full (the glyph is then left out of the text).
   const AtlasGlyph* glyph(const FontFace& face, int faceIndex, int glyphIndex);
 
@@ -49,7 +47,6 @@ class GlyphAtlas {
   std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   Rows changed_{kHeight, 0};
-  GlyphBakery ahead_;
 };
 
 }  // namespace bt

@@ -31,11 +31,6 @@ bool TextCache::open(std::string& whyNot) {
   return true;
 }
 
-void TextCache::bakeAhead() {
-  const std::size_t display = faceIndex(TextFace::Display);
-  if (open_) atlas_.bakeAhead(faces_[display], static_cast<int>(display));
-}
-
 void TextCache::follow(const Wording* wording) {
   const std::uint64_t serial = wording ? wording->serial() : 0;
   if (wording == wording_ && serial == wordingSerial_) return;

@@ -20,9 +20,6 @@ class TextCache {
  public:
   // Opens the faces; again once they are open, does nothing.
   bool open(std::string& whyNot);
-  // Once open: bakes the display face's capitals, digits and signs on a worker while the caller
-  // goes on.
-  void bakeAhead();
   // The words texts are said in from now on (null: as written); what was set in others is set
   // again. The wording must outlive the cache's use of it.
   void follow(const Wording* wording);

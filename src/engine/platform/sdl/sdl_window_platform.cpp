@@ -63,7 +63,7 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
   }
   p->subsystems_ = true;
   // Made before the window and the context: loading the GL driver keeps this thread busy for tens
-  // of milliseconds, while a worker of the renderer bakes the glyphs the first screen's texts need.
+  // of milliseconds, while a worker of the renderer paints the surfaces' grain.
   SdlWindowPlatform* self = p.get();
   p->renderer_ = std::make_unique<GlRenderer>([self] { SDL_GL_SwapWindow(self->window_); },
                                               settings.programCache);
