@@ -10,6 +10,7 @@
 #include "game/presentation/AnimLvWin.h"
 #include "game/results/AdsLogic.h"
 #include "game/results/BannerOfTheScreen.h"
+#include "game/results/CoinHarvest.h"
 #include "game/results/ConfettiRain.h"
 #include "game/results/EarnMoneyButton.h"
 #include "game/results/ResultMood.h"
@@ -141,7 +142,14 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
   earn.earnButton = &watch.object();
   earn.earnButton->setActive(false);
 
-  buildWalletDisplay(canvas, state);
+  CoinManager& wallet = buildWalletDisplay(canvas, state);
+  auto& harvest = holder.add<CoinHarvest>(state);
+  harvest.canvas = &canvas;
+  harvest.walletText = wallet.coinTXT;
+  harvest.from = {0, 480};  // the trophy's place over the card
+  const WalletCoinPlace coin = walletCoinPlace(WalletCorner::TopRight);
+  harvest.walletAnchor = coin.anchor;
+  harvest.walletCoin = coin.at;
 }
 
 }  // namespace bt

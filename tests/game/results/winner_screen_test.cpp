@@ -190,6 +190,61 @@ TEST(WinnerScreenMood, TheConfettiFallsBehindTheCardAndEveryLabelAndControl) {
   }
 }
 
+// What a result pays is saved at once, as the rewards say; the wallet's digits the player reads
+// count up to it as the coins fly in from the card, and a result that pays nothing flies none.
+struct HarvestCase {
+  const char* what;
+  int gameMode;
+  const char* outcome;
+  float loseCount;  // before the match
+  float paid;
+};
+constexpr HarvestCase kHarvests[] = {
+    {"WinAgainstTheCpu", 1, "Cross Winner", 0, 10},
+    {"EighthLoss", 1, "Ai Winner", 7, 25},
+    {"PlainLoss", 1, "Ai Winner", 0, 0},
+    {"TwoPlayers", 2, "Cross Winner", 0, 0},
+};
+
+class WinnerCoins : public ::testing::TestWithParam<HarvestCase> {};
+
+TEST_P(WinnerCoins, TheWalletCountsUpAsThePaidCoinsLand) {
+  const HarvestCase& c = GetParam();
+  constexpr float kBefore = 120;
+  Game game;
+  game.withoutAdvertFill();
+  game.state.settings.gameMode = c.gameMode;
+  game.prefs().setFloat("Coins", kBefore);
+  game.prefs().setFloat("Lose Count", c.loseCount);
+  game.prefs().setText("currentWinner", c.outcome);
+  game.open("Lv2_Winner");
+  game.frames(2);
+  EXPECT_EQ(game.coins(), kBefore + c.paid) << "saved when the rewards pay";
+  EXPECT_EQ(game.text("CoinValue"), std::to_string(int(kBefore + c.paid)));
+  float shown = kBefore;
+  bool flew = false;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    game.frames(1);
+    flew = flew || game.find("HarvestCoin");
+    const bool counting = game.active("CoinTally");
+    EXPECT_EQ(opacityOf(game.object("CoinValue")), counting ? 0 : 1) << "one number at a time";
+    const float now = counting ? std::stof(game.text("CoinTally")) : game.coins();
+    EXPECT_GE(now, shown) << "the count never goes back, frame " << frame;
+    EXPECT_LE(now, kBefore + c.paid);
+    if (counting) {
+      EXPECT_LT(now, kBefore + c.paid) << "a finished count gives the wallet back";
+    }
+    shown = now;
+  }
+  EXPECT_EQ(flew, c.paid > 0);
+  EXPECT_FALSE(game.active("CoinTally"));
+  EXPECT_EQ(opacityOf(game.object("CoinValue")), 1);
+  EXPECT_EQ(game.find("HarvestCoin"), nullptr) << "every coin has landed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, WinnerCoins, ::testing::ValuesIn(kHarvests),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // Each arena's result screen takes its sky, its card and its scenery from its own row.
 TEST(WinnerScreenTheme, NoTwoArenasShareASkyACardOrABackdrop) {
   std::vector<std::tuple<Color, Color, Backdrop>> looks;
