@@ -45,6 +45,15 @@ bool losesPicture(Uint8 event) {
 
 }  // namespace
 
+#ifdef BLOCKTOE_SANITIZE
+// The sanitizer runtime of GCC 12 takes a block of the GL driver's thread-local storage that
+// happens to start at one offset in its page for a header of old C libraries, and its leak check
+// at exit then crashes on the address it reads there ("Tracer caught signal 11"): a run's fault
+// came and went with the layout of its memory. Without that interception the check still scans
+// every thread's static storage and stacks.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 std::unique_ptr<Platform> makeSdlPlatform(const WindowSettings& settings, std::string& whyNot) {
   return SdlWindowPlatform::open(settings, whyNot);
 }
