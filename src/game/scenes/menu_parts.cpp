@@ -66,10 +66,13 @@ AdsPanel adsPanel(Object& canvas) {
   Object& buttons = box->createChild("AdsButtonPanel");
   buttons.add<UiRect>(Vec2{820, 200});
   buttons.transform().setLocalPosition({0, -200, 0});
-  Button& watch = ui::button(buttons, "WatchAdButton", {{-200, 0}, {360, 140}}, "WATCH");
+  // What rides the buttons panel's own slide, so they come to rest with the box.
+  Object& row = buttons.createChild("ButtonRow");
+  row.add<UiRect>(Vec2{820, 200});
+  Button& watch = ui::button(row, "WatchAdButton", {{-200, 0}, {360, 140}}, "WATCH");
   watch.mainControl = true;
   Button& close =
-      ui::button(buttons, "CloseAdsButton", {{200, 0}, {360, 140}}, "CLOSE", style::kQuietButton);
+      ui::button(row, "CloseAdsButton", {{200, 0}, {360, 140}}, "CLOSE", style::kQuietButton);
   close.backControl = true;
   return {panel, &buttons, &watch, &close};
 }

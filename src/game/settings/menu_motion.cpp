@@ -4,14 +4,39 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 
 namespace bt::menu {
 
+namespace {
+
+Object* riderOf(Object& o) {
+  for (std::string_view name : kRiders)
+    if (Object* rider = o.findChild(name)) return rider;
+  return nullptr;
+}
+
+// While the carrier still has the share 1 − t/kSlideSeconds of its way to go, the rider stands
+// that far back towards the rest, less what an ease-out has left: ahead of the carrier at first,
+// at the rest at kSettleSeconds, and from then on exactly undoing what the carrier has still to
+// move, so the two add up to a picture at rest.
+void settle(Tweens& tweens, Object* rider, float travel) {
+  if (!rider) return;
+  const float restX = rider->transform().localPosition().x;
+  const float stillToGo = travel * (1 - kSettleSeconds / kSlideSeconds);
+  rider->transform().setLocalAxis(0, restX);
+  tweens.moveLocal(*rider, Axis::X, restX - stillToGo, kSettleSeconds).ease(Ease::OutQuad);
+  tweens.moveLocal(*rider, Axis::X, restX, kSlideSeconds - kSettleSeconds).after(kSettleSeconds);
+}
+
+}  // namespace
+
 void slideIn(Tweens& tweens, Object* o, float restX) {
   if (!o) return;
   o->transform().setLocalAxis(0, kOffRight);
-  tweens.moveLocal(*o, Axis::X, restX, 0.6f);
+  tweens.moveLocal(*o, Axis::X, restX, kSlideSeconds);
+  settle(tweens, riderOf(*o), kOffRight - restX);
 }
 
 void slideOut(Tweens& tweens, Object* o, float restX, float backAfter) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/anim/eases.h"
 #include "engine/core/object_template.h"
 
@@ -16,7 +18,13 @@ namespace bt::menu {
 inline constexpr float kOffRight = 565;
 inline constexpr float kOutOfSight = 10000;
 
-// Places the object's local X just off the right edge and slides it back to restX.
+// Places the object's local X just off the right edge and slides it back to restX, evenly over
+// kSlideSeconds. What it carries (its child named in kRiders) rides a counter-move of its own,
+// so that what the player sees eases in and rests, whole on the screen, by kSettleSeconds,
+// while the object itself keeps the slide's own even timing.
+inline constexpr float kSlideSeconds = 0.6f;
+inline constexpr float kSettleSeconds = 0.35f;
+inline constexpr std::string_view kRiders[] = {"Box", "ButtonRow"};
 void slideIn(Tweens& tweens, Object* o, float restX);
 // Slides the object out of sight, then, `backAfter` seconds later, puts it back at restX so
 // that it is ready for the next slide-in.

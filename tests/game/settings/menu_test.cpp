@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_input.h"
@@ -327,6 +328,50 @@ TEST_F(SettingsMenuTest, BackReturnsToTheMenu) {
 
 namespace bt::test {
 namespace {
+
+// A panel's slide takes its even 0.6 s, but what the player sees of it has come to rest, whole on
+// the screen, by half a second: half a second in, the coins panel stood 94 pixels short of its
+// place and cut by the screen's right edge.
+struct SettledPanel {
+  const char* scene;
+  const char* opener;
+  const char* panel;
+  std::vector<const char*> seen;
+};
+const SettledPanel kSettledPanels[] = {
+    {"Menu", "AdsButton", "AdsPanel", {"AdsPanel/Box", "WatchAdButton", "CloseAdsButton"}},
+    {"Menu", "RulesButton", "RulesPanel", {"RulesPanel/Box", "CloseRulesButton"}},
+    {"Menu", "CreditsButton", "CreditsPanel", {"CreditsPanel/Box", "CloseCreditsButton"}},
+    {"SettingsMenu", "AdsButton", "AdsPanel", {"AdsPanel/Box", "WatchAdButton", "CloseAdsButton"}},
+};
+constexpr Vec2 kPanelShapes[] = {{540, 960}, {1080, 2400}, {1280, 720}};
+
+TEST_F(MainMenuTest, APanelIsAtRestAndWholeOnTheScreenHalfASecondAfterItOpens) {
+  for (const SettledPanel& p : kSettledPanels)
+    for (const Vec2 shape : kPanelShapes) {
+      SCOPED_TRACE(testing::Message()
+                   << p.scene << " " << p.panel << " at " << shape.x << "x" << shape.y);
+      engine.setScreenSize(shape);
+      open(p.scene);
+      runUntil(3);
+      const float restX = object(p.panel).transform().localPosition().x;
+      click(p.opener);
+      frames(30);
+      EXPECT_GT(object(p.panel).transform().localPosition().x, restX + 50)
+          << "the panel object keeps its even slide";
+      std::vector<ScreenRect> early;
+      for (const char* name : p.seen)
+        early.push_back(*screenRectOf(object(name), engine.screenFrame()));
+      frames(60);
+      for (std::size_t k = 0; k < p.seen.size(); ++k) {
+        const ScreenRect rest = *screenRectOf(object(p.seen[k]), engine.screenFrame());
+        EXPECT_NEAR(early[k].min.x, rest.min.x, 1) << p.seen[k] << " still moving";
+        EXPECT_NEAR(early[k].min.y, rest.min.y, 1) << p.seen[k];
+        EXPECT_GE(early[k].min.x, -0.5f) << p.seen[k] << " cut at the left";
+        EXPECT_LE(early[k].max.x, shape.x + 0.5f) << p.seen[k] << " cut at the right";
+      }
+    }
+}
 
 // What the player sees once the screens have come to rest: no control lies over its neighbour,
 // and no line of the panels is long enough to wrap onto the line below it.
