@@ -46,6 +46,15 @@ const ScreenCase kScreens[] = {
        g.frames(30);
        g.click("Map5Button");
      }},
+    // The longest count a refusal says, over the advert it offers; the note is still up when the
+    // labels are looked at.
+    {"RefusalOfTheDearestArenaWithItsOffer", "LevelSelect",
+     [](test::Game& g) {
+       g.prefs().setFloat("Coins", 0);
+       g.open("LevelSelect");
+       g.seconds(1.5);
+       g.click("Map5Button");
+     }},
     {"SettingsAtEveryLevelsLongestLine", "SettingsMenu",
      [](test::Game& g) {
        g.open("SettingsMenu");
