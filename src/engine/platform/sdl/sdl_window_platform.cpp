@@ -111,6 +111,10 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const WindowSettings&
     return nullptr;
   }
   p->renderer_->keepShownFrames(settings.keepsShownFrames);
+  // A world drawn smaller is stretched by our own program, whose compiled form the driver keeps
+  // between runs, not by a copy: a software GL builds the copy's shaders anew in every process,
+  // a quarter of a Very Low start's CPU.
+  p->renderer_->setStretchByDrawing(true);
   p->offscreen_ = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
   p->renderer_->setFinishAfterShow(p->offscreen_);
   p->measureSurface();
