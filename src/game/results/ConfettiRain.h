@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/math.h"
 
 namespace bt {
 
@@ -16,6 +17,10 @@ class ConfettiRain : public Behaviour {
   void awake() override;
   void update() override;
 
+  // A sibling whose rectangle the pieces keep out of (the result card, which lets the sky show
+  // through): a piece passing behind it is not drawn.
+  Handle<Object> keepClear;
+
  private:
   struct Piece {
     Handle<Object> object;
@@ -24,6 +29,7 @@ class ConfettiRain : public Behaviour {
     float spin;   // degrees a second
     float x;
   };
+  bool behindKeepClear(Vec3 at) const;
   std::vector<Piece> pieces_;
   float elapsed_ = 0;
 };

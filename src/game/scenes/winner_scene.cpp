@@ -90,7 +90,8 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
   buildResultBackdrop(canvas, row);
   auto& mood = holder.add<ResultMood>(state, arena);
   buildMoods(canvas, mood);
-  // The confetti falls round the card, behind it: the card and its texts stay clear to read.
+  // The confetti falls round the card, behind it and never across it: the card and its texts
+  // stay clear to read.
   Object& confetti = canvas.createChild("Confetti");
   confetti.add<UiRect>(Canvas::kReference);
   confetti.add<ConfettiRain>();
@@ -98,6 +99,7 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
   mood.confetti = &confetti;
   Object& card = ui::panel(canvas, "WinBox", {{0, 80}, {900, 700}}, screen.card);
   mood.card = card.get<Image>();
+  confetti.get<ConfettiRain>()->keepClear = &card;
   // The trophy stands on the card and drops in with it.
   Object& trophy = ui::panel(card, "Trophy", {{0, 400}, {230, 230}}, kGold);
   trophy.get<Image>()->sprite = "star";

@@ -190,6 +190,34 @@ TEST(WinnerScreenMood, TheConfettiFallsBehindTheCardAndEveryLabelAndControl) {
   }
 }
 
+// The card lets the sky show through, and so it would the confetti falling behind it: no piece is
+// drawn where the card is, on a classic and a tall phone, all through the rain.
+TEST(WinnerScreenMood, NoConfettiIsSeenThroughTheCard) {
+  for (const Vec2 shape : {Vec2{540, 960}, Vec2{1080, 2400}}) {
+    Game game;
+    game.engine.setScreenSize(shape);
+    game.prefs().setText("currentWinner", "Cross Winner");
+    game.open("Lv4_Winner");
+    int seen = 0;
+    for (int frame = 0; frame < 6 * 60; frame += 5) {
+      game.frames(5);
+      const auto card = screenRectOf(game.object("WinBox"), game.engine.screenFrame());
+      ASSERT_TRUE(card);
+      for (const auto& piece : game.object("Confetti").children()) {
+        if (opacityOf(*piece) == 0) continue;
+        const auto at = screenRectOf(*piece, game.engine.screenFrame());
+        if (!at) continue;
+        ++seen;
+        const bool apart = at->max.x <= card->min.x || card->max.x <= at->min.x ||
+                           at->max.y <= card->min.y || card->max.y <= at->min.y;
+        EXPECT_TRUE(apart) << "a piece shows through the card at frame " << frame << " on "
+                           << shape.x << "x" << shape.y;
+      }
+    }
+    EXPECT_GT(seen, 0) << "the rain falls round the card";
+  }
+}
+
 // What a result pays is saved at once, as the rewards say; the wallet's digits the player reads
 // count up to it as the coins fly in from the card, and a result that pays nothing flies none.
 struct HarvestCase {
