@@ -190,6 +190,29 @@ class ScreenLayout : public ::testing::TestWithParam<std::tuple<Shape, LanguageI
             << where;
     checkTurnLabel(e, where);
     checkBoard(e, where);
+    checkWallet(e, where);
+  }
+
+  // The coin and gold balances read as one column: their digits start at one edge, their icons
+  // stand one above the other.
+  void checkWallet(Engine& e, const std::string& where) {
+    const std::pair<const char*, const char*> kColumns[] = {{"CoinValue", "GoldValue"},
+                                                            {"CoinIcon", "GoldIcon"}};
+    for (const auto& [coin, gold] : kColumns) {
+      const Object* a = e.find(coin);
+      const Object* b = e.find(gold);
+      if (!a || !b || !shown(*a) || !shown(*b)) continue;
+      const auto ra = screenRectOf(*a, e.screenFrame()), rb = screenRectOf(*b, e.screenFrame());
+      ASSERT_TRUE(ra && rb) << where;
+      if (std::string_view(coin) == "CoinValue") {
+        EXPECT_NEAR(ra->min.x, rb->min.x, kSlack)
+            << "the coins' digits " << describe(*ra) << " and the gold's " << describe(*rb)
+            << " start apart on " << where;
+      } else {
+        EXPECT_NEAR(ra->center().x, rb->center().x, kSlack)
+            << "the coin and the star stand apart on " << where;
+      }
+    }
   }
 
   // The turn label, where the intro has raised it, clears the score panel in the corner.
