@@ -21,10 +21,12 @@ const errors = [];
 // between one look and the next.
 const printedIfThere = (page, what) => printed(page, what).catch(() => null);
 
-const open = async ({playing = true} = {}) => {
+const open = async ({playing = true, soundNeverReady = false} = {}) => {
   const page = await phonePage(browser);
-  // Every audio context the page makes, so the test can see whether sound runs.
-  await page.evaluateOnNewDocument(() => {
+  // Every audio context the page makes and every clip it starts, so the test can see whether
+  // sound runs and what was heard when. A browser that never says its sound output is ready
+  // leaves the opening of the sound to the player's first touch.
+  await page.evaluateOnNewDocument((neverReady) => {
     const Original = window.AudioContext;
     window.blocktoeAudioContexts = [];
     window.AudioContext = class extends Original {
@@ -33,7 +35,14 @@ const open = async ({playing = true} = {}) => {
         window.blocktoeAudioContexts.push(this);
       }
     };
-  });
+    window.blocktoeClipsStarted = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...a) {
+      window.blocktoeClipsStarted.push({at: performance.now(), seconds: this.buffer ? this.buffer.duration : 0});
+      return start.apply(this, a);
+    };
+    if (neverReady && navigator.mediaDevices) navigator.mediaDevices.enumerateDevices = () => new Promise(() => {});
+  }, soundNeverReady);
   page.on('console', (m) => {
     // Chromium's note that a touch came while the page changed to the whole screen, which the
     // page asks for at the first tap: the game takes the touch all the same.
@@ -192,6 +201,20 @@ try {
   check('the second tab starts once the first is closed, with the coins it kept',
         (await scene(second)) === 'Menu' && taken.Coins === saved.Coins, `${taken.Coins}`);
   await second.close();
+
+  // The first touch opens the sound when it has not opened yet, and what the touch does is heard
+  // at once: the button's click, a clip of a few hundredths of a second.
+  const early = await open({soundNeverReady: true});
+  const contextsBefore = await early.evaluate(() => window.blocktoeAudioContexts.length);
+  const touchedAt = await early.evaluate(() => performance.now());
+  await tapControl(early, 'VsCpuButton');
+  await until('the first touch\'s sound', () => early.evaluate(
+      () => window.blocktoeClipsStarted.some((c) => c.seconds < 0.1)), 10).catch(() => {});
+  const clips = await early.evaluate(() => window.blocktoeClipsStarted);
+  const click = clips.find((c) => c.seconds < 0.1);
+  check('a touch before the sound opened opens it, and its click is heard',
+        contextsBefore === 0 && !!click && click.at > touchedAt, JSON.stringify({contextsBefore, clips}));
+  await early.close();
   check('no error on the console', errors.length === 0, errors.join(' | '));
 } catch (e) {
   check('the match played through', false, e.message);

@@ -25,7 +25,11 @@ class LateAudio : public AudioService {
   // Opens the real sound (once) and hands it the loops that play and the pause; a sound that
   // cannot be opened leaves the run silent, as a missing device does.
   void open();
-  bool opened() const { return !opener_; }
+  // Opens the real sound (once) for the one-shots only: the player touched the page before the
+  // real sound had all its clips, and what the touch does must be heard, while the loops (the
+  // music, the longest clip to make) wait for open().
+  void openForOneShots();
+  bool opened() const { return loopsOpen_; }
 
   VoiceId play(std::string_view clip, float volume, bool loop) override;
   void stop(VoiceId voice) override;
@@ -40,6 +44,8 @@ class LateAudio : public AudioService {
     VoiceId real = 0;  // its voice in the real sound once that is open
   };
 
+  void take();
+
   Opener opener_;  // empty once used
   EarlyOneShot earlyOneShot_;
   std::unique_ptr<AudioService> real_;
@@ -47,6 +53,7 @@ class LateAudio : public AudioService {
   // voices started later are the real sound's own.
   std::map<VoiceId, Loop> early_;
   VoiceId nextEarly_ = -1;
+  bool loopsOpen_ = false;
   bool paused_ = false;
 };
 

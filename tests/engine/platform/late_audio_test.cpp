@@ -70,6 +70,27 @@ TEST(LateAudio, AnEarlyOneShotThatOpensTheSoundIsHeard) {
   EXPECT_EQ(real->timesPlayed("coin"), 1);
 }
 
+TEST_F(Late, ATouchBeforeTheClipsAreMadeHearsOneShotsWhileTheLoopsWait) {
+  const VoiceId music = audio.play("menu-music", 0.5f, true);
+  audio.openForOneShots();
+  ASSERT_NE(real, nullptr);
+  EXPECT_FALSE(audio.opened());
+  audio.play("click", 1, false);
+  ASSERT_EQ(real->played().size(), 1u);
+  EXPECT_EQ(real->played()[0].clip, "click") << "the touch's sound is heard at once";
+  const VoiceId wind = audio.play("wind", 1, true);
+  EXPECT_TRUE(audio.playing(music));
+  EXPECT_TRUE(audio.playing(wind));
+  ASSERT_EQ(real->played().size(), 1u) << "no loop is started before its clip is made";
+  audio.stop(wind);
+  EXPECT_FALSE(audio.playing(wind));
+
+  audio.open();
+  ASSERT_EQ(real->played().size(), 2u);
+  EXPECT_EQ(real->played()[1].clip, "menu-music") << "the music waited, and only it";
+  EXPECT_TRUE(audio.playing(music));
+}
+
 TEST(LateAudio, OpensOnceAndAFailedOpeningIsSilence) {
   int opened = 0;
   LateAudio audio([&opened]() -> std::unique_ptr<AudioService> {

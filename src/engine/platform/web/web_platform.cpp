@@ -102,6 +102,24 @@ EM_JS(void, sayToReaders, (const char* text), {
   });
 });
 
+// Whether the browser has its sound output ready. The first audio context a browser makes waits
+// for its sound machinery to start, a third of a second on a slow machine with the page's thread
+// held; asked which outputs there are, the browser starts that machinery on its own threads, and a
+// context made once it answered costs a few milliseconds. The page asks at its very start
+// (Module.blocktoeSoundWarm), while the game downloads; without it, the game asks here.
+EM_JS(int, soundOutputReady, (), {
+  if (Module.blocktoeSoundWarmed) return 1;
+  if (!Module.blocktoeSoundWarming) {
+    const devices = navigator.mediaDevices;
+    const asked = Module.blocktoeSoundWarm ||
+                  (devices && devices.enumerateDevices ? devices.enumerateDevices() : Promise.resolve());
+    Module.blocktoeSoundWarming = Promise.resolve(asked).catch(() => {}).then(() => {
+      Module.blocktoeSoundWarmed = true;
+    });
+  }
+  return 0;
+});
+
 // The page may ask for another scale of the 3D world (?worldscale=), 0 when it does not.
 EM_JS(double, pageWorldScale, (), {
   const asked = Module.blocktoeWorldScale;
@@ -144,6 +162,9 @@ constexpr Key kPadKeys[] = {Key::Up,     Key::Down, Key::Left, Key::Right, Key::
 
 // What making the sound's clips may take of a frame.
 constexpr double kSoundSecondsPerFrame = 0.004;
+// A browser that never says its sound output is ready has the device opened this long after the
+// first frame all the same.
+constexpr double kSoundReadyWaitMs = 10000;
 
 // The page's own scale of the world when it asks for one that can be drawn, else kWorldScale.
 float worldScale() {
@@ -208,7 +229,8 @@ class WebPlatform : public Platform {
   static EM_BOOL onContextRestored(int type, const void* reserved, void* self);
   void holdWhileAway();
   void measureSurface();
-  void openSound();
+  void tendSound();
+  void openDevice();
   void startSound();
 
   const char* canvas_;
@@ -216,6 +238,8 @@ class WebPlatform : public Platform {
   SoundBook sounds_;
   LateAudio* audio_ = nullptr;          // the engine's, which outlives the frames that open it
   std::unique_ptr<OpenAlAudio> sound_;  // opened, making its clips, not yet the engine's
+  OpenAlAudio* making_ = nullptr;       // the opened sound while clips are still to be made
+  double firstPoll_ = 0;
   long polls_ = 0;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   std::unique_ptr<GlRenderer> renderer_;
@@ -228,6 +252,7 @@ class WebPlatform : public Platform {
   int backs_ = 0;
   bool resized_ = false;
   bool soundStarted_ = false;
+  bool deviceTried_ = false;
   bool hidden_ = false;
   bool contextLost_ = false;
   bool held_ = false;  // the frames and the sound, while hidden or without a context
@@ -418,10 +443,12 @@ void WebPlatform::holdWhileAway() {
 }
 
 // Browsers keep a page silent until the player touches it; from inside that touch's handler the
-// audio context may start.
+// audio context may start. A touch that comes before the sound opened opens it at once, so that
+// what the touch does is heard.
 void WebPlatform::startSound() {
   if (soundStarted_) return;
   soundStarted_ = true;
+  if (audio_) openDevice();
   soundDevice("alcDeviceResumeSOFT");
 }
 
@@ -430,7 +457,7 @@ bool WebPlatform::pollEvents(Engine& engine) {
     resized_ = false;
     measureSurface();
   }
-  if (audio_ && ++polls_ > 1) openSound();
+  if (audio_) tendSound();
   Input& input = engine.input();
   // A tap whose touch and release arrive between two frames is played over two frames, as a
   // finger would: the press in this one, the release in the next.
@@ -465,26 +492,42 @@ double WebPlatform::frameSeconds(Engine&) {
   return seconds;
 }
 
-// The first frame is on the screen by the second one: only then is the sound worth its cost. The
-// device opens in one frame, its clips are made over the frames after it, a few milliseconds
-// each, so that no frame of the menu stalls; the game has it once every clip is there, and the
-// menu's music starts then. The player's first touch, which lets it be heard, rarely comes
-// sooner.
-void WebPlatform::openSound() {
-  if (audio_->opened()) return;
-  if (!sound_) {
-    std::string why;
-    sound_ = OpenAlAudio::open(sounds_, why);
-    if (!sound_) {
-      std::cerr << "blocktoe: no sound, playing silently: " << why << std::endl;
-      audio_->open();
-      return;
-    }
-    // A touch before the sound opened has already allowed it to start.
-    if (soundStarted_) soundDevice("alcDeviceResumeSOFT");
+// The first frame is on the screen by the second one: only then is the sound worth its cost, and
+// the device opens once the browser has its output ready (soundOutputReady), which it readies
+// while the game downloads. The clips are made over the frames after it, a few milliseconds each,
+// so that no frame of the menu stalls; the game has the sound once every clip is there, and the
+// menu's music starts then. A touch before that hands the game the one-shots at once: the clip
+// it plays is made first, and the music waits for the frames that make it.
+void WebPlatform::tendSound() {
+  if (!making_ && audio_->opened()) return;
+  if (!deviceTried_) {
+    const double now = emscripten_get_now();
+    if (++polls_ == 1) firstPoll_ = now;
+    const bool ready = soundOutputReady() != 0;
+    if (polls_ < 2 || (!ready && now - firstPoll_ < kSoundReadyWaitMs)) return;
+    openDevice();
     return;
   }
-  if (sound_->makeClipsFor(kSoundSecondsPerFrame)) audio_->open();
+  if (!making_) return;
+  if (soundStarted_) audio_->openForOneShots();
+  if (!making_->makeClipsFor(kSoundSecondsPerFrame)) return;
+  audio_->open();
+  making_ = nullptr;
+}
+
+void WebPlatform::openDevice() {
+  if (deviceTried_) return;
+  deviceTried_ = true;
+  std::string why;
+  sound_ = OpenAlAudio::open(sounds_, why);
+  if (!sound_) {
+    std::cerr << "blocktoe: no sound, playing silently: " << why << std::endl;
+    audio_->open();
+    return;
+  }
+  making_ = sound_.get();
+  // A touch before the sound opened has already allowed it to start.
+  if (soundStarted_) soundDevice("alcDeviceResumeSOFT");
 }
 
 std::unique_ptr<AudioService> WebPlatform::makeAudio() {
