@@ -10,6 +10,7 @@ struct DriverTraits {
   // depth tests, blends and stores, where a phone's tiled GPU resolves them nearly for free.
   bool softwareRaster = false;
   std::vector<int> sampleCounts;  // the multisample counts it has for a colour target
+  bool samplesAsked = false;      // whether the driver was asked for them (askSampleCounts)
 };
 
 // Whether GL_RENDERER's text names one of the software rasterisers.

@@ -302,6 +302,7 @@ void GlRenderer::drawCollected(const QualityRow& quality) {
   const float scale = std::min(worldScale_, quality.worldScale);
   int ww = world ? std::max(1, static_cast<int>(std::lround(scale * float(w)))) : w;
   int wh = world ? std::max(1, static_cast<int>(std::lround(scale * float(h)))) : h;
+  if (world && quality.msaaSamples > 0) askSampleCounts(g.driver);
   const AntiAliasing edges =
       world ? chooseAntiAliasing(quality.msaaSamples, g.driver) : AntiAliasing{};
   const int samples = edges.samples;

@@ -20,6 +20,14 @@ DriverTraits driverTraits() {
   DriverTraits driver;
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   driver.softwareRaster = renderer && namesSoftwareRaster(renderer);
+  return driver;
+}
+
+}  // namespace
+
+void askSampleCounts(DriverTraits& driver) {
+  if (driver.samplesAsked) return;
+  driver.samplesAsked = true;
   // A driver may have fewer counts than the levels name: a software one has only 4. Asked for
   // the counts alone, without their number first: WebGL has no GL_NUM_SAMPLE_COUNTS, and a
   // browser answers that question with an error and no count.
@@ -28,10 +36,7 @@ DriverTraits driverTraits() {
                         counts.data());
   for (const GLint n : counts)
     if (n > 0) driver.sampleCounts.push_back(n);
-  return driver;
 }
-
-}  // namespace
 
 std::unique_ptr<GpuResources> makeGpuResources(TextCache& text,
                                                const std::filesystem::path& programFolder,

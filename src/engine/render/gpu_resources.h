@@ -51,6 +51,11 @@ struct GpuResources {
   bool shownKept = false;
 };
 
+// Asks the current context, once, which multisample counts it has for a colour target: a
+// question a browser's GL answers only after a round trip to its process, which a start into a
+// level that draws one sample a pixel need not wait for.
+void askSampleCounts(DriverTraits& driver);
+
 // Asks the current context what it is and makes the parts every frame needs (the UI's); the
 // 3D passes wait for the first scene with a camera. Linked programs are kept in `programFolder`
 // when the driver hands them out; an empty path keeps none. Null with the reason when the UI
