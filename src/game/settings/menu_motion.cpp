@@ -30,6 +30,13 @@ void settle(Tweens& tweens, Object* rider, float travel) {
   tweens.moveLocal(*rider, Axis::X, restX, kSlideSeconds - kSettleSeconds).after(kSettleSeconds);
 }
 
+// The dimmer moves against its panel, evenly as the panel does, so it stands still: `from` is
+// the panel's distance from `restX` now, `to` at the end of the move.
+void pin(Tweens& tweens, Object& dimmer, float from, float to, float seconds) {
+  dimmer.transform().setLocalAxis(0, -from);
+  tweens.moveLocal(dimmer, Axis::X, -to, seconds);
+}
+
 }  // namespace
 
 void slideIn(Tweens& tweens, Object* o, float restX) {
@@ -37,12 +44,25 @@ void slideIn(Tweens& tweens, Object* o, float restX) {
   o->transform().setLocalAxis(0, kOffRight);
   tweens.moveLocal(*o, Axis::X, restX, kSlideSeconds);
   settle(tweens, riderOf(*o), kOffRight - restX);
+  if (Object* dimmer = o->findChild(kDimmer)) {
+    pin(tweens, *dimmer, kOffRight - restX, 0, kSlideSeconds);
+    if (auto* rect = dimmer->get<UiRect>()) rect->opacity = 0;
+    tweens.fade(*dimmer, 1, kDimSeconds);
+  }
 }
 
 void slideOut(Tweens& tweens, Object* o, float restX, float backAfter) {
   if (!o) return;
-  tweens.moveLocal(*o, Axis::X, kOutOfSight, 0.2f);
+  constexpr float kOutSeconds = 0.2f;
+  tweens.moveLocal(*o, Axis::X, kOutOfSight, kOutSeconds);
   tweens.moveLocal(*o, Axis::X, restX, 0).after(backAfter);
+  if (Object* dimmer = o->findChild(kDimmer)) {
+    pin(tweens, *dimmer, o->transform().localPosition().x - restX, kOutOfSight - restX,
+        kOutSeconds);
+    tweens.fade(*dimmer, 0, kOutSeconds);
+    // Ready for the next slide-in, with its panel.
+    tweens.moveLocal(*dimmer, Axis::X, 0, 0).after(backAfter);
+  }
 }
 
 void showAdsPanel(Tweens& tweens, Object* panel, float panelX, Object* buttons, float buttonsX) {

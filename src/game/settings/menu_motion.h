@@ -25,6 +25,10 @@ inline constexpr float kOutOfSight = 10000;
 inline constexpr float kSlideSeconds = 0.6f;
 inline constexpr float kSettleSeconds = 0.35f;
 inline constexpr std::string_view kRiders[] = {"Box", "ButtonRow"};
+// Its dimmer (its child named kDimmer) stays still over the whole screen meanwhile, fading in as
+// the panel comes and out as it goes, the same for every panel.
+inline constexpr std::string_view kDimmer = "Shade";
+inline constexpr float kDimSeconds = 0.15f;
 void slideIn(Tweens& tweens, Object* o, float restX);
 // Slides the object out of sight, then, `backAfter` seconds later, puts it back at restX so
 // that it is ready for the next slide-in.

@@ -373,6 +373,56 @@ TEST_F(MainMenuTest, APanelIsAtRestAndWholeOnTheScreenHalfASecondAfterItOpens) {
     }
 }
 
+// Every sliding panel dims the screen the same way: its shade stands still over the whole screen
+// and fades in as the panel comes, out as it goes; it used to slide off with the panel as a hard
+// edge sweeping across the screen.
+struct DimmedPanel {
+  const char* scene;
+  const char* opener;
+  const char* closer;
+  const char* panel;
+};
+constexpr DimmedPanel kDimmedPanels[] = {
+    {"Menu", "AdsButton", "CloseAdsButton", "AdsPanel"},
+    {"Menu", "RulesButton", "CloseRulesButton", "RulesPanel"},
+    {"SettingsMenu", "AdsButton", "CloseAdsButton", "AdsPanel"},
+};
+
+TEST_F(MainMenuTest, APanelsShadeStaysStillOverTheScreenAndFades) {
+  for (const DimmedPanel& p : kDimmedPanels) {
+    SCOPED_TRACE(testing::Message() << p.scene << " " << p.panel);
+    open(p.scene);
+    runUntil(3);
+    const std::string shade = std::string(p.panel) + "/Shade";
+    const auto expectCovers = [&](const char* when, int frame) {
+      const ScreenRect r = *screenRectOf(object(shade), engine.screenFrame());
+      const Vec2 size = engine.screenSize();
+      EXPECT_TRUE(r.min.x <= 0 && r.min.y <= 0 && r.max.x >= size.x && r.max.y >= size.y)
+          << "the shade leaves part of the screen " << when << ", frame " << frame;
+    };
+    click(p.opener);
+    float last = -1;
+    for (int frame = 0; frame < 40; ++frame) {
+      const float now = opacityOf(object(shade));
+      EXPECT_GE(now, last) << "opening, frame " << frame;
+      expectCovers("opening", frame);
+      last = now;
+      frames(1);
+    }
+    EXPECT_EQ(last, 1);
+    click(p.closer);
+    for (int frame = 0; object(p.panel).activeSelf(); ++frame) {
+      ASSERT_LT(frame, 60) << "the panel closes";
+      const float now = opacityOf(object(shade));
+      EXPECT_LE(now, last) << "closing, frame " << frame;
+      if (now > 0) expectCovers("closing", frame);
+      last = now;
+      frames(1);
+    }
+    EXPECT_EQ(last, 0) << "faded out before the panel goes";
+  }
+}
+
 // What the player sees once the screens have come to rest: no control lies over its neighbour,
 // and no line of the panels is long enough to wrap onto the line below it.
 class MenuLayoutTest : public GameTest {
