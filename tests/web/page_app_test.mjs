@@ -4,7 +4,7 @@
 // menu and QUIT. Prints "N passed, N failed". Skips where Chromium or the web build are missing,
 // except on CI, where that is a failure.
 import {execFileSync} from 'node:child_process';
-import {get} from 'node:http';
+import {createServer, get} from 'node:http';
 import {appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -161,6 +161,43 @@ try {
     await until('the no-connection screen', async () => (await scene(page)) === 'NoConnections', 30);
     check('offline the game shows its no-connection screen', true);
     check('no error on the console (offline)', errors.length === 0, errors.join(' | '));
+  });
+
+  await inCase('a probe that answers without end', async () => {
+    // An answer whose body never ends, as a captive portal or a broken proxy may send: the game
+    // needs only its status, and must neither wait for the body nor read it.
+    let sent = 0, closedAfterMs = -1, asked = 0;
+    const endless = createServer((request, response) => {
+      ++asked;
+      const began = Date.now();
+      response.writeHead(200, {'Access-Control-Allow-Origin': '*', 'Cache-Control': 'no-store',
+                               'Content-Type': 'text/plain'});
+      const chunk = Buffer.alloc(64 * 1024, 120);
+      const more = () => {
+        while (!response.destroyed) {
+          sent += chunk.length;
+          if (!response.write(chunk)) return;
+        }
+      };
+      response.on('drain', more);
+      response.on('close', () => { closedAfterMs = Date.now() - began; });
+      more();
+    });
+    await new Promise((r) => endless.listen(0, '127.0.0.1', r));
+    try {
+      const {page, errors} = await freshPage();
+      await page.goto(`${address}?seed=3&probe=${encodeURIComponent(`http://127.0.0.1:${endless.address().port}/probe`)}`);
+      await waitForFirstFrame(page);
+      await until('the probe answered', async () => asked > 0 && closedAfterMs >= 0, 10).catch(() => {});
+      check('the connectivity check stops at the status of an endless answer',
+            closedAfterMs >= 0 && closedAfterMs < 5000 && sent < 64 * 1024 * 1024,
+            `closed after ${closedAfterMs} ms, ${(sent / 1048576).toFixed(1)} MiB sent`);
+      check('and takes the status for a connection', (await scene(page)) === 'Menu', await scene(page));
+      check('no error on the console (endless probe)', errors.length === 0, errors.join(' | '));
+    } finally {
+      endless.close();
+      endless.closeAllConnections?.();
+    }
   });
 
   await inCase('a build that cannot be kept', async () => {

@@ -52,11 +52,25 @@ struct WebService::Library {
     Download& operator=(const Download&) = delete;
 
     static void markEnded(emscripten_fetch_t* f) {
-      static_cast<Download*>(f->userData)->ended = true;
+      auto& d = *static_cast<Download*>(f->userData);
+      if (d.ended) return;
+      d.status = f->status;
+      d.ended = true;
+    }
+    // The status is all the game asks of an answer: once the head has come, the request is
+    // stopped, and a body, however long, is never read.
+    static void headArrived(emscripten_fetch_t* f) {
+      auto& d = *static_cast<Download*>(f->userData);
+      if (d.ended || f->readyState < kHeadersReceived) return;
+      d.status = f->status;
+      d.ended = true;
+      stopBrowserRequest(f->id);
     }
 
+    static constexpr unsigned short kHeadersReceived = 2;  // the XMLHttpRequest's readyState
     emscripten_fetch_t* fetch = nullptr;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    unsigned short status = 0;  // kept when it arrives: a stopped request reads 0 afterwards
     bool ended = false;
   };
 
@@ -86,6 +100,7 @@ std::unique_ptr<WebService::Transfer> WebService::start(
   attr.userData = t.get();
   attr.onsuccess = Library::Download::markEnded;
   attr.onerror = Library::Download::markEnded;
+  attr.onreadystatechange = Library::Download::headArrived;
   t->fetch = emscripten_fetch(&attr, request->url_.c_str());
   if (!t->fetch) {
     settle(*request, "the browser refused the request", 0);
@@ -99,9 +114,8 @@ void WebService::advance() {
   for (std::size_t k = transfers_.size(); k-- > 0;) {
     auto& t = static_cast<Library::Download&>(*transfers_[k]);
     if (t.ended) {
-      const emscripten_fetch_t& f = *t.fetch;
       // The browser tells a page nothing about why a request failed: no status is all it gets.
-      finish(k, f.status == 0 ? "no answer from the server" : "", f.status);
+      finish(k, t.status == 0 ? "no answer from the server" : "", t.status);
     } else if (now - t.started >= limit_) {
       finish(k, "Operation timed out after " + std::to_string(limit_.count()) + " milliseconds", 0);
     }
