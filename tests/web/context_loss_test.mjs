@@ -118,6 +118,35 @@ try {
           complaints.slice(0, 5).join(' | '));
     await page.close();
   }
+
+  // A context the browser does not give back for a while: the page says so in place of the still
+  // picture, and takes it back if the context returns after all.
+  const page = await phonePage(browser);
+  await page.goto(`${address}?seed=3&probe=`);
+  await page.waitForFunction(() => performance.getEntriesByName('blocktoe-first-frame').length > 0,
+                             {timeout: 60000});
+  const cover = () => {
+    const c = document.getElementById('cover');
+    return getComputedStyle(c).display === 'none' ? '' : document.getElementById('message').textContent;
+  };
+  await page.evaluate(() => {
+    window.blocktoeLoss = document.getElementById('canvas').getContext('webgl2')
+                              .getExtension('WEBGL_lose_context');
+    window.blocktoeLoss.loseContext();
+  });
+  await sleep(1000);
+  const soon = await page.evaluate(cover);
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('cover')).display !== 'none',
+                             {timeout: 15000}).catch(() => {});
+  const later = await page.evaluate(cover);
+  check('a context that stays lost is said on the page after a few seconds, not at once',
+        soon === '' && /picture was lost/.test(later) && /Reload/.test(later), `${JSON.stringify(soon)} then ${JSON.stringify(later)}`);
+  await page.evaluate(() => window.blocktoeLoss.restoreContext());
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('cover')).display === 'none',
+                             {timeout: 15000}).catch(() => {});
+  check('the words go once the context comes back after all', (await page.evaluate(cover)) === '',
+        await page.evaluate(cover));
+  await page.close();
 } catch (e) {
   check('the context was lost and restored', false, e.message);
 } finally {

@@ -120,6 +120,17 @@ EM_JS(int, soundOutputReady, (), {
   return 0;
 });
 
+// A lost GL context that the browser has not given back for a while is said on the page, in place
+// of the still picture, and taken away again if the context comes back after all.
+EM_JS(void, sayContextGone, (int gone), {
+  if (gone && Module.blocktoeProblem) {
+    Module.blocktoeProblem("The game's picture was lost and has not come back. Reload the page " +
+                           "to play on: nothing you earned is lost.");
+  } else if (!gone && Module.blocktoeProblemGone) {
+    Module.blocktoeProblemGone();
+  }
+});
+
 // The page may ask for another scale of the 3D world (?worldscale=), 0 when it does not.
 EM_JS(double, pageWorldScale, (), {
   const asked = Module.blocktoeWorldScale;
@@ -162,6 +173,9 @@ constexpr Key kPadKeys[] = {Key::Up,     Key::Down, Key::Left, Key::Right, Key::
 
 // What making the sound's clips may take of a frame.
 constexpr double kSoundSecondsPerFrame = 0.004;
+// How long a lost GL context is waited for before the page says it is gone: a browser gives one
+// back within a second or two when it can.
+constexpr double kContextWaitMs = 4000;
 // A browser that never says its sound output is ready has the device opened this long after the
 // first frame all the same.
 constexpr double kSoundReadyWaitMs = 10000;
@@ -227,6 +241,7 @@ class WebPlatform : public Platform {
   static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
   static EM_BOOL onContextLost(int type, const void* reserved, void* self);
   static EM_BOOL onContextRestored(int type, const void* reserved, void* self);
+  static void contextStillGone(void* self);
   void holdWhileAway();
   void measureSurface();
   void tendSound();
@@ -255,11 +270,14 @@ class WebPlatform : public Platform {
   bool deviceTried_ = false;
   bool hidden_ = false;
   bool contextLost_ = false;
+  long contextWait_ = 0;  // the timer that says a lost context is gone, while it runs
+  bool contextGoneSaid_ = false;
   bool held_ = false;  // the frames and the sound, while hidden or without a context
 };
 
 WebPlatform::~WebPlatform() {
   emscripten_html5_remove_all_event_listeners();
+  if (contextWait_) emscripten_clear_timeout(contextWait_);
   renderer_.reset();  // its GL objects go while the context still exists
   if (context_) emscripten_webgl_destroy_context(context_);
 }
@@ -414,7 +432,18 @@ EM_BOOL WebPlatform::onContextLost(int, const void*, void* self) {
   p.contextLost_ = true;
   p.renderer_->contextLost();
   p.holdWhileAway();
+  if (!p.contextWait_)
+    p.contextWait_ = emscripten_set_timeout(contextStillGone, kContextWaitMs, &p);
   return EM_TRUE;
+}
+
+void WebPlatform::contextStillGone(void* self) {
+  auto& p = *static_cast<WebPlatform*>(self);
+  p.contextWait_ = 0;
+  if (!p.contextLost_) return;
+  std::cerr << "blocktoe: the GL context has not come back; the page says so" << std::endl;
+  p.contextGoneSaid_ = true;
+  sayContextGone(1);
 }
 
 // The same context, empty: the renderer makes everything again at the next frame.
@@ -423,6 +452,10 @@ EM_BOOL WebPlatform::onContextRestored(int, const void*, void* self) {
   std::cerr << "blocktoe: the GL context is back; the game goes on" << std::endl;
   emscripten_webgl_make_context_current(p.context_);
   p.contextLost_ = false;
+  if (p.contextWait_) emscripten_clear_timeout(p.contextWait_);
+  p.contextWait_ = 0;
+  if (p.contextGoneSaid_) sayContextGone(0);
+  p.contextGoneSaid_ = false;
   p.renderer_->contextRestored();
   p.holdWhileAway();
   return EM_TRUE;
