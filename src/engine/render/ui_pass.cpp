@@ -118,10 +118,9 @@ UiPass::~UiPass() {
   if (!shapeVao_) return;
   const GLuint arrays[] = {shapeVao_, textVao_};
   const GLuint buffers[] = {shapeVbo_, textVbo_};
-  const GLuint textures[] = {blank_, atlas_};
   glDeleteVertexArrays(2, arrays);
   glDeleteBuffers(2, buffers);
-  glDeleteTextures(2, textures);
+  glDeleteTextures(1, &blank_);
 }
 
 bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
@@ -162,7 +161,6 @@ bool UiPass::init(const ProgramCache& programs, std::string& whyNot) {
   std::array<unsigned char, 3 * 3> white;
   white.fill(255);
   blank_ = singleChannelTexture(3, 3, white.data());
-  atlas_ = singleChannelTexture(GlyphAtlas::kWidth, GlyphAtlas::kHeight, nullptr);
   // Glyphs baked for an earlier context are in this one's atlas before any text needs them, and
   // any changed since are among them.
   text_.atlas().takeChangedRows();
@@ -185,6 +183,7 @@ bool UiPass::finish(Program& p, std::string& whyNot) {
   p.outline = p.program.uniform("uOutline");
   p.outlineColor = p.program.uniform("uOutlineColor");
   p.softness = p.program.uniform("uSoftness");
+  p.atlasRows = p.program.uniform("uAtlasRowsScale");
   p.program.use();
   glUniform1i(p.program.uniform("uTexture"), 0);
   return true;
@@ -264,13 +263,9 @@ void UiPass::drawQuad(const Quad& q) {
 }
 
 void UiPass::uploadGlyphs(GlyphAtlas::Rows rows) {
-  if (rows.end <= rows.first) return;
-  glBindTexture(GL_TEXTURE_2D, atlas_);
-  bound_ = atlas_;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, GlyphAtlas::kWidth, rows.end - rows.first,
-                  GL_RED, GL_UNSIGNED_BYTE,
-                  text_.atlas().pixels() + std::size_t(rows.first) * GlyphAtlas::kWidth);
+  atlas_.update(text_.atlas(), rows);
+  // The update may have bound it, or made it anew under another name.
+  bound_ = 0;
 }
 
 GLint UiPass::stream(const LaidOutText& text) {
@@ -311,11 +306,12 @@ void UiPass::drawText(const Text& text, const LaidOutText& laid, const ScreenPla
               kRounded,
               1});
   }
-  if (bound_ != atlas_) {
-    glBindTexture(GL_TEXTURE_2D, atlas_);
-    bound_ = atlas_;
+  if (bound_ != atlas_.texture()) {
+    glBindTexture(GL_TEXTURE_2D, atlas_.texture());
+    bound_ = atlas_.texture();
   }
   use(kTextGroup);
+  glUniform1f(u().atlasRows, atlas_.rowsScale());
   glBindVertexArray(textVao_);
   glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
   const GLint first = stream(laid);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/atlas_texture.h"
 #include "engine/render/built_once.h"
 #include "engine/render/frame_scene.h"
 #include "engine/render/shader_program.h"
@@ -69,7 +70,7 @@ class UiPass {
   struct Program {
     ShaderProgram program;
     GLint transform = -1, color = -1, mode = -1, size = -1, radius = -1, fill = -1,
-          distanceScale = -1, outline = -1, outlineColor = -1, softness = -1;
+          distanceScale = -1, outline = -1, outlineColor = -1, softness = -1, atlasRows = -1;
   };
   // Waits for the programs init() handed to the driver, once; false for good when one failed,
   // with the reason the first time.
@@ -99,7 +100,8 @@ class UiPass {
   Group inUse_ = kFlatGroup;
   TextCache& text_;
   GLuint shapeVao_ = 0, shapeVbo_ = 0, blank_ = 0, bound_ = 0;
-  GLuint textVao_ = 0, textVbo_ = 0, atlas_ = 0;
+  GLuint textVao_ = 0, textVbo_ = 0;
+  AtlasTexture atlas_;
   GLsizeiptr textCapacity_ = 0, textUsed_ = 0, textWanted_ = 0;  // bytes
   ScreenFrame screen_;
   Vec2 pixels_;
