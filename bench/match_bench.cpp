@@ -9,6 +9,8 @@
 #include "app/options.h"
 #include "app/runtime.h"
 #include "app/script_runner.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/scene.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "support/temp_folder.h"
 
@@ -38,7 +40,7 @@ void BM_TwoPlayerMatch(benchmark::State& state) {
     std::istringstream script(kMatch);
     const int status = bt::ScriptRunner(runtime, sink, sink).run(script);
     // A match that stopped early would be measured as a fast one.
-    if (status != 0 || runtime.engine().scene().name() != "Lv1_Winner") {
+    if (status != 0 || runtime.access().scene().name() != "Lv1_Winner") {
       state.SkipWithError("the scripted match did not reach the winner screen");
       break;
     }

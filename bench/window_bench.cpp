@@ -8,6 +8,7 @@
 #include "app/backends.h"
 #include "app/runtime.h"
 #include "app/script_runner.h"
+#include "engine/core/engine.h"
 #include "engine/render/gl_renderer.h"
 #include "game/settings/quality_levels.h"
 #include "support/temp_folder.h"

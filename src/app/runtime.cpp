@@ -8,6 +8,7 @@
 #include "app/probe_url.h"
 #include "app/script_runner.h"
 #include "app/user_folders.h"
+#include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/audio.h"
 #include "engine/services/house_ads.h"
@@ -41,75 +42,78 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
     : options_(options),
       err_(err),
       platform_(std::move(platform)),
-      engine_(EngineConfig{&out, &err, options.seed.value_or(0)}) {
-  engine_.setPreferences(save ? std::move(save) : openSave(options, err));
+      engine_(std::make_unique<Engine>(EngineConfig{&out, &err, options.seed.value_or(0)})) {
+  engine_->setPreferences(save ? std::move(save) : openSave(options, err));
   // The engine takes 0 for "no seed given"; a run asked for with --seed 0 must repeat as well.
-  if (options.seed) engine_.random().seed(*options.seed);
+  if (options.seed) engine_->random().seed(*options.seed);
   // A player's quality choice survives a restart; --quality overrides it for this run. A first
   // run takes its backend's level, as if the player had chosen it, so the settings show it too.
   if (const auto level = platform_->preferredQuality();
-      level && !engine_.prefs().has(keys::kDefQual))
-    engine_.prefs().setInt(keys::kDefQual, *level);
+      level && !engine_->prefs().has(keys::kDefQual))
+    engine_->prefs().setInt(keys::kDefQual, *level);
   chooseFirstLanguage();
-  speakLanguage(engine_, state_, options.lang.value_or(savedLanguage(engine_)));
-  offerGameContent(engine_);
-  engine_.quality().setLevel(
-      options.quality.value_or(engine_.prefs().getInt(keys::kDefQual, kDefaultQualityLevel)));
+  speakLanguage(*engine_, state_, options.lang.value_or(savedLanguage(*engine_)));
+  offerGameContent(*engine_);
+  engine_->quality().setLevel(
+      options.quality.value_or(engine_->prefs().getInt(keys::kDefQual, kDefaultQualityLevel)));
   provideServices();
-  engine_.setScreenSize(platform_->screenSize());
-  engine_.setSafeInsets(options_.safeArea.value_or(platform_->safeInsets()));
-  engine_.setPresenter(platform_->presenter());
+  engine_->setScreenSize(platform_->screenSize());
+  engine_->setSafeInsets(options_.safeArea.value_or(platform_->safeInsets()));
+  engine_->setPresenter(platform_->presenter());
   if (auto voice = platform_->voice()) {
-    engine_.announcer().setVoice(std::move(voice));
+    engine_->announcer().setVoice(std::move(voice));
   } else if (options.announce) {
-    engine_.announcer().setVoice(
+    engine_->announcer().setVoice(
         [&err](std::string_view line) { err << "blocktoe: says: " << line << std::endl; });
   }
   state_.probeUrl = resolveProbeUrl(options, std::getenv("BLOCKTOE_PROBE_URL"));
-  engine_.setSceneList(makeSceneList(state_));
+  engine_->setSceneList(makeSceneList(state_));
 }
 
 // A first run takes the system's language where the labels are drawn in it, as if the player had
 // chosen it, so the settings show it too.
 void Runtime::chooseFirstLanguage() {
-  if (engine_.prefs().has(keys::kLanguage)) return;
+  if (engine_->prefs().has(keys::kLanguage)) return;
   if (const auto language = firstOfOurs(platform_->preferredLanguages()))
-    engine_.prefs().setText(keys::kLanguage, std::string(infoOf(*language).code));
+    engine_->prefs().setText(keys::kLanguage, std::string(infoOf(*language).code));
 }
 
 // The platform's sound when it has a device, else the silent one; its vibration where it has
 // one; our own adverts; the web.
 void Runtime::provideServices() {
   auto audio = platform_->makeAudio();
-  engine_.setAudio(audio ? std::move(audio) : std::make_unique<RecordingAudio>());
-  engine_.setHaptics(platform_->makeHaptics());
-  engine_.setAds(std::make_unique<HouseAds>(engine_, !options_.noAdFill, kHouseAdWording));
-  engine_.setWeb(std::make_unique<WebService>(engine_));
+  engine_->setAudio(audio ? std::move(audio) : std::make_unique<RecordingAudio>());
+  engine_->setHaptics(platform_->makeHaptics());
+  engine_->setAds(std::make_unique<HouseAds>(*engine_, !options_.noAdFill, kHouseAdWording));
+  engine_->setWeb(std::make_unique<WebService>(*engine_));
 }
 
-Runtime::~Runtime() { engine_.savePreferences(); }
+EngineAccess& Runtime::access() { return *engine_; }
+
+Runtime::~Runtime() { engine_->savePreferences(); }
 
 bool Runtime::begin(const std::string& sceneName) {
-  if (!engine_.sceneIndex(sceneName)) {
+  if (!engine_->sceneIndex(sceneName)) {
     err_ << "blocktoe: no scene named '" << sceneName << "'\n";
     return false;
   }
-  engine_.loadScene(sceneName);
-  engine_.applySceneRequest();
+  engine_->loadScene(sceneName);
+  engine_->applySceneRequest();
   return true;
 }
 
 bool Runtime::step() {
   if (finished_) return false;
-  if (!platform_->pollEvents(engine_)) {
+  if (!platform_->pollEvents(*engine_)) {
     finished_ = true;
     return false;
   }
-  engine_.setScreenSize(platform_->screenSize());
-  engine_.setSafeInsets(options_.safeArea.value_or(platform_->safeInsets()));
-  engine_.frame(platform_->frameSeconds(engine_));
+  engine_->setScreenSize(platform_->screenSize());
+  engine_->setSafeInsets(options_.safeArea.value_or(platform_->safeInsets()));
+  engine_->frame(platform_->frameSeconds(*engine_));
   ++frames_;
-  if (engine_.quitRequested() || (options_.frames && frames_ >= *options_.frames)) finished_ = true;
+  if (engine_->quitRequested() || (options_.frames && frames_ >= *options_.frames))
+    finished_ = true;
   return !finished_;
 }
 

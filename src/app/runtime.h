@@ -3,12 +3,14 @@
 #include <ostream>
 
 #include "app/options.h"
-#include "engine/core/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/preferences.h"
 #include "game/game_state.h"
 
 namespace bt {
+
+class Engine;
+class EngineAccess;
 
 // One run of the game: the engine, the game's state, the platform, and the frame loop.
 class Runtime {
@@ -18,7 +20,9 @@ class Runtime {
           std::ostream& err, std::unique_ptr<Preferences> save = nullptr);
   ~Runtime();
 
-  Engine& engine() { return engine_; }
+  Engine& engine() { return *engine_; }
+  // The engine as the game's code reaches it, for what only looks at the run.
+  EngineAccess& access();
   GameState& state() { return state_; }
   Platform& platform() { return *platform_; }
 
@@ -30,7 +34,7 @@ class Runtime {
   // Waits for the platform's frame-rate cap, then steps: the pace of the desktop loop and of
   // the script runner.
   bool pacedStep() {
-    platform_->awaitNextFrame(engine_);
+    platform_->awaitNextFrame(*engine_);
     return step();
   }
   bool finished() const { return finished_; }
@@ -46,7 +50,7 @@ class Runtime {
   // Before the engine too: the engine draws through the platform's presenter, which the hooks
   // of its teardown may still ask about the pictures.
   std::unique_ptr<Platform> platform_;
-  Engine engine_;
+  std::unique_ptr<Engine> engine_;
   std::int64_t frames_ = 0;
   bool finished_ = false;
 };

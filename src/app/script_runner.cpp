@@ -10,6 +10,7 @@
 #include "app/runtime.h"
 #include "app/script_lines.h"
 #include "engine/core/camera.h"
+#include "engine/core/engine.h"
 #include "engine/core/number_text.h"
 #include "engine/physics/raycast.h"
 #include "engine/prefs/preferences.h"

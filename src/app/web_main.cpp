@@ -14,6 +14,7 @@
 #include "app/backends.h"
 #include "app/runtime.h"
 #include "app/script_runner.h"
+#include "engine/core/engine.h"
 #include "engine/platform/web/browser_storage.h"
 #include "engine/platform/web/phone_page.h"
 #include "engine/platform/web/tab_lock.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/runtime.h"
+#include "engine/core/engine_access.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/prefs/preferences.h"
 #include "game/settings/pref_keys.h"
@@ -72,8 +73,8 @@ TEST_P(LanguageStart, TakesTheSavedTheSystemsOrTheCommandLinesLanguage) {
   std::ostringstream out, err;
   Runtime runtime(options, std::make_unique<LocalePlatform>(s.system), out, err, std::move(save));
   EXPECT_EQ(runtime.state().language, s.spoken);
-  EXPECT_EQ(runtime.engine().wording().say("PLAY"), sayIn(s.spoken, "PLAY"));
-  Preferences& prefs = runtime.engine().prefs();
+  EXPECT_EQ(runtime.access().wording().say("PLAY"), sayIn(s.spoken, "PLAY"));
+  Preferences& prefs = runtime.access().prefs();
   EXPECT_EQ(prefs.has(keys::kLanguage), s.savedAfter != nullptr);
   if (s.savedAfter) {
     EXPECT_EQ(prefs.getText(keys::kLanguage, ""), s.savedAfter);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/engine.h"
 #include "engine/core/presenter.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "support/temp_folder.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/runtime.h"
+#include "engine/core/engine.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "support/temp_folder.h"
 

@@ -15,6 +15,9 @@
 #include "app/runtime.h"
 #include "app/script_runner.h"
 #include "engine/core/drawing.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/prefs/preferences.h"
 #include "game/match/GameLogics.h"
@@ -38,7 +41,7 @@ class GameRun {
   explicit GameRun(std::vector<std::string> args = {}, int fps = 60, Vec2 screen = {540, 960})
       : runtime_(optionsFor(withDefaults(std::move(args))),
                  std::make_unique<HeadlessPlatform>(screen, fps), out_, err_) {
-    runtime_.engine().log().keepLines(true);
+    engine().log().keepLines(true);
   }
 
   // Builds the scene; nothing of it has run yet.
@@ -74,12 +77,12 @@ class GameRun {
 
   // The game's log lines since the last call.
   std::vector<std::string> lines() {
-    auto kept = runtime_.engine().log().lines();
-    runtime_.engine().log().clearLines();
+    auto kept = engine().log().lines();
+    engine().log().clearLines();
     return kept;
   }
 
-  Engine& engine() { return runtime_.engine(); }
+  EngineAccess& engine() { return runtime_.access(); }
   GameState& state() { return runtime_.state(); }
   Runtime& runtime() { return runtime_; }
   std::string errors() const { return err_.str(); }

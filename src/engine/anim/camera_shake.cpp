@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "engine/core/camera.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 
 namespace bt {
 
@@ -37,7 +38,7 @@ void CameraShake::takeBack() {
   appliedPosition_ = appliedEuler_ = {};
 }
 
-void CameraShake::advance(Engine& engine) {
+void CameraShake::advance(EngineAccess& engine) {
   takeBack();
   if (shakes_.empty()) return;
   const Camera* cam = engine.mainCamera();

@@ -17,7 +17,7 @@ class CameraShake : public FrameSystem {
   void shakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut);
   std::size_t shaking() const { return shakes_.size(); }
 
-  void advance(Engine& engine) override;
+  void advance(EngineAccess& engine) override;
   void objectDestroyed(Object& o) override;
   void sceneUnloaded() override;
 

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 
 namespace bt {
 
@@ -145,7 +146,7 @@ bool Particles::effectDone(const Object& root) {
   return true;
 }
 
-void Particles::advance(Engine& engine) {
+void Particles::advance(EngineAccess& engine) {
   if (emitters_.empty()) return;
   const float dt = engine.time().deltaTime();
   const float realDt = engine.time().unscaledDeltaTime();

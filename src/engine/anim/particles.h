@@ -109,7 +109,7 @@ class Particles : public FrameSystem {
   // they fly, their size and colour are left alone.
   void setSeen(bool seen) { seen_ = seen; }
 
-  void advance(Engine& engine) override;
+  void advance(EngineAccess& engine) override;
   void sceneUnloaded() override { emitters_.clear(); }
 
  private:

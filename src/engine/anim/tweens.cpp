@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 
 namespace bt {
@@ -128,9 +129,9 @@ bool Tweens::apply(Tween& t, double elapsed) {
 }
 
 // Tweens created during this frame count their time from this frame.
-void Tweens::beforeUpdate(Engine& engine) { now_ = engine.time().now(); }
+void Tweens::beforeUpdate(EngineAccess& engine) { now_ = engine.time().now(); }
 
-void Tweens::advance(Engine& engine) {
+void Tweens::advance(EngineAccess& engine) {
   now_ = engine.time().now();
   // Tweens started by what runs during this pass begin at the next one.
   const std::size_t n = tweens_.size();

@@ -38,8 +38,8 @@ class Tweens : public FrameSystem {
   // The opacity of a UI element (its UiRect); an object without one is left alone.
   Handle fade(Object& o, float opacity, float seconds);
 
-  void beforeUpdate(Engine& engine) override;
-  void advance(Engine& engine) override;
+  void beforeUpdate(EngineAccess& engine) override;
+  void advance(EngineAccess& engine) override;
   void objectDestroyed(Object& o) override;
   std::size_t active() const { return tweens_.size(); }
   bool animating(const Object& o) const;

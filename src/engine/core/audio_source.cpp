@@ -1,6 +1,6 @@
 #include "engine/core/audio_source.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
 #include "engine/services/audio.h"
 
 namespace bt {

@@ -8,7 +8,7 @@ namespace bt {
 
 // One never added to an object had nothing scheduled, and has no engine to reach.
 Behaviour::~Behaviour() {
-  if (attached()) engine().scheduler().cancel(*this);
+  if (attached()) Engine::of(engine()).scheduler().cancel(*this);
 }
 
 const Operation* Behaviour::findOperation(std::string_view name) const {
@@ -31,20 +31,20 @@ void Behaviour::invoke(std::string_view name, float seconds) {
                         object().name());
     return;
   }
-  engine().scheduler().callAt(*this, *o, engine().time().now() + seconds);
+  Engine::of(engine()).scheduler().callAt(*this, *o, engine().time().now() + seconds);
 }
 
 void Behaviour::startSequence(Sequence sequence) {
   std::erase_if(sequences_, [](const Sequence& s) { return s.done(); });
   auto& promise = sequence.handle().promise();
-  promise.scheduler = &engine().scheduler();
+  promise.scheduler = &Engine::of(engine()).scheduler();
   promise.owner = this;
   auto handle = sequence.handle();
   sequences_.push_back(std::move(sequence));
   handle.resume();
 }
 
-void Behaviour::enabledChanged() { engine().behaviourEnabledChanged(*this); }
+void Behaviour::enabledChanged() { Engine::of(engine()).behaviourEnabledChanged(*this); }
 
 void WaitSeconds::await_suspend(Sequence::Handle h) const {
   auto& p = h.promise();

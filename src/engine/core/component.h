@@ -4,7 +4,7 @@
 namespace bt {
 
 class Object;
-class Engine;
+class EngineAccess;
 class Behaviour;
 
 // Stands for one concrete component class: the address of its tag is the class's identity, so
@@ -25,7 +25,7 @@ class Component {
   Object& object() const { return *owner_; }
   // False only between being made and being added to an object.
   bool attached() const { return owner_ != nullptr; }
-  Engine& engine() const;
+  EngineAccess& engine() const;
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);

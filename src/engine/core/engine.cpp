@@ -24,16 +24,9 @@ constexpr int kMaxFixedStepsPerFrame = 5;
 }  // namespace
 
 Engine::Engine(EngineConfig config)
-    : config_(config),
-      log_(config.logStream),
-      random_(config.seed ? config.seed : std::random_device{}()),
-      prefs_(std::make_unique<Preferences>()),
+    : EngineAccess(config.logStream, config.diagnosticStream,
+                   config.seed ? config.seed : std::random_device{}()),
       uiInput_(std::make_unique<UiInput>()),
-      focus_(std::make_unique<FocusRing>()),
-      tweens_(std::make_unique<Tweens>()),
-      shake_(std::make_unique<CameraShake>()),
-      particles_(std::make_unique<Particles>()),
-      bodies_(std::make_unique<Bodies>()),
       // The focus ring after the passes that move things, so it is drawn where they ended.
       systems_{uiInput_.get(),   tweens_.get(), shake_.get(),
                particles_.get(), bodies_.get(), focus_.get()},
@@ -65,10 +58,6 @@ void Engine::setPresenter(Presenter* presenter) {
   particles_->setSeen(presenter != nullptr);
 }
 
-bool Engine::holdsPicture(std::string_view name) const {
-  return presenter_ && presenter_->holdsPicture(name);
-}
-
 void Engine::setPreferences(std::unique_ptr<Preferences> prefs) { prefs_ = std::move(prefs); }
 void Engine::setAudio(std::unique_ptr<AudioService> audio) { audio_ = std::move(audio); }
 
@@ -83,10 +72,6 @@ void Engine::replaceSystem(std::unique_ptr<Service>& slot, std::unique_ptr<Servi
   if (slot) std::erase(systems_, static_cast<FrameSystem*>(slot.get()));
   slot = std::move(next);
   if (slot) systems_.push_back(slot.get());
-}
-
-void Engine::diagnostic(std::string_view message) {
-  if (config_.diagnosticStream) *config_.diagnosticStream << "blocktoe: " << message << std::endl;
 }
 
 std::optional<int> Engine::sceneIndex(std::string_view name) const {

@@ -2,7 +2,7 @@
 
 namespace bt {
 
-class Engine;
+class EngineAccess;
 class Object;
 
 // A per-frame engine pass that lives beside the behaviours (tweens, camera shake): advanced once
@@ -11,10 +11,10 @@ class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
   // Right after input, before the fixed steps: where UI controls take the pointer.
-  virtual void beforeUpdate(Engine&) {}
-  virtual void advance(Engine& engine) = 0;
+  virtual void beforeUpdate(EngineAccess&) {}
+  virtual void advance(EngineAccess& engine) = 0;
   // Once per fixed step, after the behaviours' own fixed steps.
-  virtual void fixedStep(Engine&) {}
+  virtual void fixedStep(EngineAccess&) {}
   virtual void objectDestroyed(Object&) {}
   virtual void sceneUnloaded() {}
 };

@@ -7,24 +7,25 @@
 
 namespace bt {
 
-Object::Object(Engine& engine, std::string name, Object* parent)
+Object::Object(EngineAccess& engine, std::string name, Object* parent)
     : engine_(engine),
-      id_(engine.objectSlots().add(*this)),
+      id_(Engine::of(engine).objectSlots().add(*this)),
       name_(std::move(name)),
       parent_(parent),
       transform_(*this) {}
 
 Object::~Object() {
-  engine_.objectDying(*this);
+  Engine::of(engine_).objectDying(*this);
   // Children go before our components, so a child's onDestroy still finds its parent whole. Each
   // leaves the list before it dies, so the hooks of its death walk no half-gone slot.
   while (!children_.empty()) release(*children_.front()).reset();
   // Its hooks and its children's have run: from here on a handle finds nothing, and its
   // components, which go next, are reached through it no more.
-  engine_.objectSlots().remove(id_);
+  Engine::of(engine_).objectSlots().remove(id_);
 }
 
-Handle<Object>::Handle(Object& object) : slots_(&object.engine().objectSlots()), id_(object.id()) {}
+Handle<Object>::Handle(Object& object)
+    : slots_(&Engine::of(object.engine()).objectSlots()), id_(object.id()) {}
 
 std::unique_ptr<Object> Object::release(Object& child) {
   auto it = std::find_if(children_.begin(), children_.end(),
@@ -37,7 +38,7 @@ std::unique_ptr<Object> Object::release(Object& child) {
 
 void Object::setTag(std::string tag) {
   tag_ = std::move(tag);
-  engine_.cameraCandidatesChanged();
+  Engine::of(engine_).cameraCandidatesChanged();
 }
 
 bool Object::activeInHierarchy() const {
@@ -50,7 +51,7 @@ void Object::setActive(bool active) {
   if (active == active_) return;
   const bool was = activeInHierarchy();
   active_ = active;
-  if (activeInHierarchy() != was) engine_.activityChanged(*this, !was);
+  if (activeInHierarchy() != was) Engine::of(engine_).activityChanged(*this, !was);
 }
 
 Object& Object::createChild(std::string name) {
@@ -73,16 +74,16 @@ void Object::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
-  engine_.cameraCandidatesChanged();
-  if (Behaviour* b = raw->behaviour()) engine_.registerBehaviour(*b);
+  Engine::of(engine_).cameraCandidatesChanged();
+  if (Behaviour* b = raw->behaviour()) Engine::of(engine_).registerBehaviour(*b);
 }
 
-Engine& Component::engine() const { return owner_->engine(); }
+EngineAccess& Component::engine() const { return owner_->engine(); }
 
 void Component::setEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
-  if (owner_) owner_->engine().cameraCandidatesChanged();
+  if (owner_) Engine::of(owner_->engine()).cameraCandidatesChanged();
   enabledChanged();
 }
 

@@ -11,18 +11,18 @@
 
 namespace bt {
 
-class Engine;
+class EngineAccess;
 class Behaviour;
 
 // A node of the scene graph: name, tag, active flag, transform, components and children.
 class Object {
  public:
-  Object(Engine& engine, std::string name, Object* parent);
+  Object(EngineAccess& engine, std::string name, Object* parent);
   ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  Engine& engine() const { return engine_; }
+  EngineAccess& engine() const { return engine_; }
   // Its name in the engine's table while it lives; a Handle made from it goes by this.
   ObjectId id() const { return id_; }
   const std::string& name() const { return name_; }
@@ -69,7 +69,7 @@ class Object {
   std::unique_ptr<Object> release(Object& child);
   void hierarchyActivityChanged(bool nowActive);
 
-  Engine& engine_;
+  EngineAccess& engine_;
   ObjectId id_;
   std::string name_;
   std::string tag_;

@@ -9,7 +9,7 @@
 
 namespace bt {
 
-class Engine;
+class EngineAccess;
 class Scene;
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -17,13 +17,13 @@ using SceneBuilder = std::function<void(Scene&)>;
 // The objects of one loaded scene. Leaving the scene destroys all of them.
 class Scene {
  public:
-  Scene(Engine& engine, std::string name, int index)
+  Scene(EngineAccess& engine, std::string name, int index)
       : engine_(engine), name_(std::move(name)), index_(index) {}
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  Engine& engine() const { return engine_; }
+  EngineAccess& engine() const { return engine_; }
   const std::string& name() const { return name_; }
   int index() const { return index_; }
 
@@ -37,7 +37,7 @@ class Scene {
   void adopt(std::unique_ptr<Object> root) { roots_.push_back(std::move(root)); }
   void destroyAll();
 
-  Engine& engine_;
+  EngineAccess& engine_;
   std::string name_;
   int index_;
   std::vector<std::unique_ptr<Object>> roots_;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 
 namespace bt {
 
@@ -25,7 +26,7 @@ void Bodies::track(Body& b) {
 
 void Bodies::untrack(Body& b) { std::erase(bodies_, &b); }
 
-void Bodies::fixedStep(Engine& engine) {
+void Bodies::fixedStep(EngineAccess& engine) {
   const float dt = engine.time().fixedDeltaTime();
   for (Body* b : bodies_) b->integrate(dt);
 }

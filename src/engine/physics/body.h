@@ -38,8 +38,8 @@ class Bodies : public FrameSystem {
   void untrack(Body& b);
   std::size_t alive() const { return bodies_.size(); }
 
-  void advance(Engine&) override {}
-  void fixedStep(Engine& engine) override;
+  void advance(EngineAccess&) override {}
+  void fixedStep(EngineAccess& engine) override;
 
  private:
   std::vector<Body*> bodies_;

@@ -58,9 +58,9 @@ std::optional<Vec2> worldToScreenPoint(const Camera& camera, Vec3 world, Vec2 sc
   return Vec2{(clip.x / clip.w + 1) * 0.5f * screen.x, (1 - clip.y / clip.w) * 0.5f * screen.y};
 }
 
-std::optional<RayHit> raycast(const Engine& engine, const Ray& ray) {
+std::optional<RayHit> raycast(const EngineAccess& engine, const Ray& ray) {
   std::optional<RayHit> best;
-  engine.forEachObject([&](Object& o) {
+  Engine::of(engine).forEachObject([&](Object& o) {
     auto* box = o.get<BoxCollider>();
     if (!box || !box->enabled() || !o.activeInHierarchy()) return;
     if (auto t = hitBox(*box, ray); t && (!best || *t < best->distance))
@@ -69,7 +69,7 @@ std::optional<RayHit> raycast(const Engine& engine, const Ray& ray) {
   return best;
 }
 
-std::optional<RayHit> raycastFromScreen(const Engine& engine, Vec2 pixel) {
+std::optional<RayHit> raycastFromScreen(const EngineAccess& engine, Vec2 pixel) {
   const Camera* camera = engine.mainCamera();
   if (!camera) return std::nullopt;
   return raycast(engine, screenPointToRay(*camera, pixel, engine.screenSize()));

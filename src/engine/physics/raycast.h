@@ -5,7 +5,7 @@
 
 namespace bt {
 
-class Engine;
+class EngineAccess;
 class Camera;
 class Object;
 class BoxCollider;
@@ -27,8 +27,8 @@ Ray screenPointToRay(const Camera& camera, Vec2 pixel, Vec2 screenSize);
 // The screen pixel a world point projects to; empty when it lies behind the camera.
 std::optional<Vec2> worldToScreenPoint(const Camera& camera, Vec3 world, Vec2 screenSize);
 // The nearest enabled box collider of an active object along the ray, at any distance.
-std::optional<RayHit> raycast(const Engine& engine, const Ray& ray);
+std::optional<RayHit> raycast(const EngineAccess& engine, const Ray& ray);
 // The ray cast of a tap: from the main camera through the pixel.
-std::optional<RayHit> raycastFromScreen(const Engine& engine, Vec2 pixel);
+std::optional<RayHit> raycastFromScreen(const EngineAccess& engine, Vec2 pixel);
 
 }  // namespace bt

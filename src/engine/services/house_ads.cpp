@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/ui/builders.h"
 
 namespace bt {
@@ -161,7 +162,7 @@ void HouseAds::dropUnsubscribed() {
   std::erase_if(listeners_, [](const Listener& l) { return l.id == kUnsubscribed; });
 }
 
-void HouseAds::advance(Engine&) {
+void HouseAds::advance(EngineAccess&) {
   if (bannerWanted_ && !banner_ && initialised_ && fill_ && now() >= bannerAt_) {
     banner_ = &overlayCanvas("AdBanner", kSortOrder - 1);
     // Laid out as a banner advert is: a light strip with the "AD" tag, the name and a line of

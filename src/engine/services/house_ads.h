@@ -7,7 +7,7 @@
 
 namespace bt {
 
-class Engine;
+class EngineAccess;
 class Object;
 
 // What the house adverts say: the game that runs them hands its own words in.
@@ -32,7 +32,7 @@ class HouseAds : public AdService {
   static constexpr int kSortOrder = 1000;
   static constexpr const char* kNetwork = "house";
 
-  HouseAds(Engine& engine, bool fill, HouseAdWording wording)
+  HouseAds(EngineAccess& engine, bool fill, HouseAdWording wording)
       : engine_(engine), fill_(fill), wording_(wording) {}
 
   bool initialised() const override { return initialised_; }
@@ -47,7 +47,7 @@ class HouseAds : public AdService {
   Subscription onRewardedSkipped(Handler handler) override;
   void unsubscribe(Subscription subscription) override;
 
-  void advance(Engine& engine) override;
+  void advance(EngineAccess& engine) override;
 
   bool showingAdvert() const { return overlay_ != nullptr; }
   bool bannerShown() const { return banner_ != nullptr; }
@@ -70,7 +70,7 @@ class HouseAds : public AdService {
   void placeBanner();
   void dropUnsubscribed();
 
-  Engine& engine_;
+  EngineAccess& engine_;
   bool fill_;
   HouseAdWording wording_;
   bool initialised_ = false;

@@ -1,6 +1,6 @@
 #include "engine/services/web.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
 
 namespace bt {
 

@@ -9,7 +9,7 @@
 
 namespace bt {
 
-class Engine;
+class EngineAccess;
 
 // One look at an address: the HTTP status of its answer. Done once the status is in, failed on
 // the way, or ran past the time limit; a status of 400 or more counts as an error. The answer's
@@ -39,7 +39,7 @@ class WebService : public FrameSystem {
  public:
   static constexpr std::chrono::milliseconds kDefaultTimeLimit{15000};
 
-  explicit WebService(Engine& engine);
+  explicit WebService(EngineAccess& engine);
   ~WebService() override;
   WebService(const WebService&) = delete;
   WebService& operator=(const WebService&) = delete;
@@ -51,8 +51,8 @@ class WebService : public FrameSystem {
   void poll();
   std::size_t running() const { return transfers_.size(); }
 
-  void beforeUpdate(Engine&) override { poll(); }
-  void advance(Engine&) override {}
+  void beforeUpdate(EngineAccess&) override { poll(); }
+  void advance(EngineAccess&) override {}
 
  private:
   // One running request. The web library's own kind of it lets go of what the library holds for
@@ -76,7 +76,7 @@ class WebService : public FrameSystem {
   void drop(std::size_t k);
   static void settle(WebRequest& request, std::string error, long status);
 
-  Engine& engine_;
+  EngineAccess& engine_;
   std::chrono::milliseconds limit_ = kDefaultTimeLimit;
   std::unique_ptr<Library> library_;
   std::vector<std::unique_ptr<Transfer>> transfers_;

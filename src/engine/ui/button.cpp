@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
 #include "engine/core/object.h"
 #include "engine/services/audio.h"
 #include "engine/ui/widgets.h"

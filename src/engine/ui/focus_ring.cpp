@@ -234,7 +234,8 @@ void FocusRing::answer(Engine& engine, KeyPress& press) {
   if (auto* button = focused_ ? focused_->get<Button>() : nullptr) button->click();
 }
 
-void FocusRing::beforeUpdate(Engine& engine) {
+void FocusRing::beforeUpdate(EngineAccess& access) {
+  Engine& engine = Engine::of(access);
   Input& in = engine.input();
   if (in.pointerDownRaw()) shown_ = false;
   // Until the first key a player plays by pointer alone, and the focus costs their frames nothing.
@@ -306,9 +307,9 @@ void FocusRing::placeRing(Engine& engine) {
   }
 }
 
-void FocusRing::advance(Engine& engine) {
+void FocusRing::advance(EngineAccess& engine) {
   if (!ring_ && !shown_) return;
-  placeRing(engine);
+  placeRing(Engine::of(engine));
 }
 
 void FocusRing::objectDestroyed(Object& o) {

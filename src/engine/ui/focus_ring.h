@@ -12,6 +12,9 @@
 
 namespace bt {
 
+class Engine;
+class EngineAccess;
+
 // A place the focus can rest on that is not a button, such as a board in the 3D scene: while it
 // holds the focus, its own behaviour answers the arrows and Enter. Without a UiRect it stands at
 // the screen point of `centre` (in its object's space) through the main camera.
@@ -47,8 +50,8 @@ class FocusRing : public FrameSystem {
   // Above every canvas of the game.
   static constexpr int kSortOrder = 1000;
 
-  void beforeUpdate(Engine& engine) override;
-  void advance(Engine& engine) override;
+  void beforeUpdate(EngineAccess& engine) override;
+  void advance(EngineAccess& engine) override;
   void objectDestroyed(Object& o) override;
   void sceneUnloaded() override;
 

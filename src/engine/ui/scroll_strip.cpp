@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/widgets.h"

@@ -35,7 +35,8 @@ Object* controlOf(Object* element) {
 
 }  // namespace
 
-Object* UiInput::elementAt(Engine& engine, Vec2 pixel) {
+Object* UiInput::elementAt(EngineAccess& access, Vec2 pixel) {
+  const Engine& engine = Engine::of(access);
   Object* best = nullptr;
   int bestOrder = 0;
   // Later objects draw over earlier ones, so the last hit in walk order within the highest
@@ -69,7 +70,7 @@ Button* UiInput::backControl(const Engine& engine) {
   return back;
 }
 
-Button* UiInput::buttonAt(Engine& engine, Vec2 pixel) {
+Button* UiInput::buttonAt(EngineAccess& engine, Vec2 pixel) {
   Object* control = controlOf(elementAt(engine, pixel));
   auto* button = control ? control->get<Button>() : nullptr;
   return button && button->clickable() ? button : nullptr;
@@ -99,7 +100,8 @@ void UiInput::drag(Engine& engine, Vec2 pixel) {
   if (width > 0) dragged_->setFraction(std::clamp((pixel.x - rect->min.x) / width, 0.0f, 1.0f));
 }
 
-void UiInput::beforeUpdate(Engine& engine) {
+void UiInput::beforeUpdate(EngineAccess& access) {
+  Engine& engine = Engine::of(access);
   Input& in = engine.input();
   const Vec2 pixel = in.pointerPosition();
   if (in.pointerDownRaw()) {

@@ -5,6 +5,8 @@
 namespace bt {
 
 class Button;
+class Engine;
+class EngineAccess;
 class Object;
 class Slider;
 
@@ -13,8 +15,8 @@ class Slider;
 // over it, a slider follows the pointer while it is held.
 class UiInput : public FrameSystem {
  public:
-  void beforeUpdate(Engine& engine) override;
-  void advance(Engine&) override {}
+  void beforeUpdate(EngineAccess& engine) override;
+  void advance(EngineAccess&) override {}
   void objectDestroyed(Object& o) override;
   void sceneUnloaded() override {
     pressed_ = nullptr;
@@ -22,10 +24,10 @@ class UiInput : public FrameSystem {
   }
   // The topmost UI element under a screen pixel that takes the pointer; null when the pointer
   // falls through to the 3D scene.
-  static Object* elementAt(Engine& engine, Vec2 pixel);
+  static Object* elementAt(EngineAccess& engine, Vec2 pixel);
   // The button a press at the pixel would press: the one the topmost element belongs to, if it
   // is clickable. A button behind a panel is not reached.
-  static Button* buttonAt(Engine& engine, Vec2 pixel);
+  static Button* buttonAt(EngineAccess& engine, Vec2 pixel);
   // The back control the back key presses: the clickable one drawn on top (a panel's close over
   // the screen's back), null when the screen has none.
   static Button* backControl(const Engine& engine);

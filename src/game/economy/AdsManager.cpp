@@ -1,6 +1,7 @@
 #include "game/economy/AdsManager.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "game/economy/CoinManager.h"
 
 namespace bt {

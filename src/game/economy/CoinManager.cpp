@@ -1,7 +1,7 @@
 #include "game/economy/CoinManager.h"
 
 #include "engine/core/audio_source.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/widgets.h"
 #include "game/economy/general_number.h"
@@ -19,7 +19,7 @@ std::span<const Operation> CoinManager::operations() const {
   return kOps;
 }
 
-void addCoins(Engine& engine, GameState& state, float amount) {
+void addCoins(EngineAccess& engine, GameState& state, float amount) {
   if (amount > 0) engine.announcer().say(generalNumber(amount) + " coins gained");
   state.wallet.coin += amount;
   engine.prefs().setFloat(keys::kCoins, state.wallet.coin);

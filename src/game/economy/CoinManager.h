@@ -36,6 +36,6 @@ class CoinManager : public Behaviour {
 };
 
 // Add-and-save: how every earning reaches the wallet, so the next refresh keeps it.
-void addCoins(Engine& engine, GameState& state, float amount);
+void addCoins(EngineAccess& engine, GameState& state, float amount);
 
 }  // namespace bt

@@ -1,7 +1,8 @@
 #include "game/economy/RewardFlight.h"
 
 #include "engine/anim/tweens.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/ui/builders.h"
 #include "game/economy/general_number.h"
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/focus_ring.h"
 #include "engine/ui/scroll_strip.h"

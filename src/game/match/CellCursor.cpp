@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/core/components.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/physics/raycast.h"
 #include "engine/ui/focus_ring.h"
 #include "engine/ui/ui_input.h"
@@ -71,7 +72,7 @@ bool CellCursor::takesInput() const {
 void CellCursor::place(int cell) {
   cell_ = cell;
   if (!logic) return;
-  Engine& e = engine();
+  EngineAccess& e = engine();
   Object* block = blocks_[static_cast<std::size_t>(cell)];
   const Camera* camera = e.mainCamera();
   if (!block || !camera) return;

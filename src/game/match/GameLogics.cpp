@@ -2,7 +2,8 @@
 
 #include "engine/core/box_collider.h"
 #include "engine/core/drawing.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/physics/raycast.h"
 #include "engine/ui/widgets.h"
 #include "game/match/cells.h"
@@ -41,7 +42,7 @@ std::span<const Operation> GameLogics::operations() const {
 }
 
 void GameLogics::start() {
-  Engine& e = engine();
+  EngineAccess& e = engine();
   if (Object* music = e.find("MainMenuTrack")) e.destroy(*music);
   currentQuality = e.quality().level;
   ResetResult();
@@ -75,7 +76,7 @@ void GameLogics::start() {
 }
 
 void GameLogics::update() {
-  Engine& e = engine();
+  EngineAccess& e = engine();
   if (!e.input().pointerDown()) return;
   const auto hit = raycastFromScreen(e, e.input().pointerPosition());
   if (hit) tapped(*hit->object);

@@ -1,6 +1,7 @@
 // The computer's turn: two opening rules, then win, block or a random free cell.
 #include "engine/core/drawing.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"

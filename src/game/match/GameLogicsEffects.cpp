@@ -1,7 +1,8 @@
 // What a placed mark and a won line look like: explosion, slow motion, shake and sparkle.
 #include "engine/anim/camera_shake.h"
 #include "engine/anim/tweens.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"
 #include "game/presentation/TimeManager.h"

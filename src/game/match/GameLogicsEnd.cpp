@@ -1,6 +1,7 @@
 // The win check and the end of a match.
 #include "engine/anim/tweens.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/widgets.h"
 #include "game/match/GameLogics.h"

@@ -2,7 +2,8 @@
 
 #include "engine/anim/camera_shake.h"
 #include "engine/anim/tweens.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "game/arenas/arena_layout.h"
 #include "game/match/cells.h"
 
@@ -51,7 +52,7 @@ std::span<const Operation> AnimLv::operations() const {
 }
 
 void AnimLv::start() {
-  Engine& e = engine();
+  EngineAccess& e = engine();
   currentQuality = e.quality().level;
   if (currentQuality == 0) return;
   e.log().line("Animazione Abilitata");

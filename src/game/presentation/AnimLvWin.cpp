@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "engine/anim/tweens.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 
 namespace bt {
@@ -47,7 +48,7 @@ void hideUntil(Tweens& tweens, Object& o, float begins) {
 }  // namespace
 
 void AnimLvWin::start() {
-  Engine& e = engine();
+  EngineAccess& e = engine();
   currentQuality = e.quality().level;
   if (currentQuality == 0) return;
   for (const DropIn& d : kDropIns) this->*d.field = e.find(d.name, true);

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/services/ads.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/widgets.h"

@@ -1,6 +1,7 @@
 #include "game/presentation/ExplodingEffect.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 
 namespace bt {
 

@@ -1,7 +1,8 @@
 #include "game/presentation/MovingSkybox.h"
 
 #include "engine/core/drawing.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 
 namespace bt {
 

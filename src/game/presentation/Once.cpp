@@ -1,7 +1,8 @@
 #include "game/presentation/Once.h"
 
 #include "engine/core/audio_source.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 
 namespace bt {
 

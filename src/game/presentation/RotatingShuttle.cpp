@@ -1,7 +1,8 @@
 #include "game/presentation/RotatingShuttle.h"
 
 #include "engine/anim/motion.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 
 namespace bt {
 

@@ -1,7 +1,8 @@
 #include "game/presentation/WinBanner.h"
 
 #include "engine/anim/tweens.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/results/ResultMood.h"
 

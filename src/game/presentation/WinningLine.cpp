@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/anim/tweens.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "game/match/cells.h"
 #include "game/presentation/effects.h"
 

@@ -15,7 +15,7 @@ constexpr std::array<int, 2> kPulseMs{20, 120};
 
 }  // namespace
 
-void buzz(Engine& engine, Buzz what) {
+void buzz(EngineAccess& engine, Buzz what) {
   HapticService* haptics = engine.haptics();
   if (!haptics || (engine.hasAudio() && engine.audio().paused())) return;
   haptics->pulse(kPulseMs[static_cast<std::size_t>(what)]);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
 
 namespace bt {
 
@@ -9,6 +9,6 @@ enum class Buzz { Mark, Win };
 
 // Buzzes where the device can, and only while the sound is on: the sound switch is the player's
 // way of asking the game to keep quiet.
-void buzz(Engine& engine, Buzz what);
+void buzz(EngineAccess& engine, Buzz what);
 
 }  // namespace bt

@@ -6,7 +6,8 @@
 #include "engine/anim/particles.h"
 #include "engine/core/audio_source.h"
 #include "engine/core/color.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "game/presentation/Once.h"
 #include "game/settings/quality_levels.h"
 

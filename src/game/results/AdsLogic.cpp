@@ -1,6 +1,6 @@
 #include "game/results/AdsLogic.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/ads.h"
 #include "game/economy/CoinManager.h"

@@ -1,6 +1,6 @@
 #include "game/results/BannerOfTheScreen.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
 #include "engine/services/ads.h"
 
 namespace bt {

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"

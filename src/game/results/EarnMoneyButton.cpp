@@ -1,6 +1,7 @@
 #include "game/results/EarnMoneyButton.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "game/results/AdsLogic.h"
 
 namespace bt {

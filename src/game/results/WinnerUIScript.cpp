@@ -3,7 +3,8 @@
 #include <limits>
 
 #include "engine/core/audio_source.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/ads.h"
 #include "engine/ui/widgets.h"

@@ -1,6 +1,8 @@
 #include "game/scenes/arena_presentation.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "game/arenas/arena_layout.h"
 #include "game/arenas/props/prop_kit.h"
 #include "game/match/GameLogics.h"
@@ -14,7 +16,7 @@ namespace bt {
 namespace {
 
 void cameraControl(Scene& scene, CameraKind kind) {
-  Engine& e = scene.engine();
+  EngineAccess& e = scene.engine();
   Object* holder = e.find("CameraHolder", true);
   Object* mount = e.find("CameraHolder/CameraMount", true);
   if (!holder || !mount) return;

@@ -1,6 +1,8 @@
 #include "game/scenes/arena_scenery.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "game/arenas/arena_layout.h"
 #include "game/arenas/props/prop_kit.h"
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/engine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/ui/builders.h"
 #include "game/scenes/style.h"
 #include "game/settings/menu_motion.h"

@@ -3,7 +3,8 @@
 #include "engine/anim/tweens.h"
 #include "engine/core/audio_source.h"
 #include "engine/core/color.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "game/scenes/style.h"
 
 namespace bt::menu_parts {
@@ -28,7 +29,7 @@ constexpr DecorMark kDecor[] = {
 };
 }  // namespace
 
-Object& decor(Engine& engine, Object& canvas) {
+Object& decor(EngineAccess& engine, Object& canvas) {
   Object& decor = canvas.createChild("MenuDecor");
   decor.add<UiRect>(Canvas::kReference).spreadRows = true;
   for (const DecorMark& m : kDecor) {

@@ -11,7 +11,7 @@ namespace bt::menu_parts {
 Template impactSound();
 
 // Big faint marks drifting behind a menu screen, under "MenuDecor".
-Object& decor(Engine& engine, Object& canvas);
+Object& decor(EngineAccess& engine, Object& canvas);
 
 // A panel over the whole screen: a shade that dims the screen and keeps the pointer from
 // everything behind it, and in front of it the box that holds the panel's content.

@@ -1,6 +1,8 @@
 #include "engine/anim/tweens.h"
 #include "engine/core/audio_source.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/ui/builders.h"
 #include "game/scenes/ads_front.h"
 #include "game/scenes/menu_controls.h"
@@ -121,7 +123,7 @@ Object& buildCreditsPanel(Object& canvas, MainMenu& menu, CreditsPanel& credits)
 }  // namespace
 
 void buildMenu(Scene& scene, GameState& state) {
-  Engine& engine = scene.engine();
+  EngineAccess& engine = scene.engine();
   Object& settings = scene.create("GameSettings");
   auto& defaults = settings.add<DefaultSettingsScript>(state);
   auto& newGame = settings.add<IsNewGame>();

@@ -3,7 +3,8 @@
 #include <cctype>
 #include <functional>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/scene.h"
 #include "game/arenas/catalogue.h"
 
 namespace bt {

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "engine/anim/tweens.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/ui/builders.h"
 #include "game/economy/AdsPanelController.h"
 #include "game/scenes/ads_front.h"
@@ -111,7 +113,7 @@ constexpr ui::ElementSpec kDialogBox{{0, -60}, {980, 1240}};
 // What the screen shows before its drops begin, from its first frame: the menus' drifting marks,
 // and the place where the box will land darkening and opening out, so the box falls onto its own
 // shadow.
-void buildBackdrop(Engine& engine, Object& canvas) {
+void buildBackdrop(EngineAccess& engine, Object& canvas) {
   menu_parts::decor(engine, canvas);
   Object& shelf =
       ui::panel(canvas, "DialogShelf", {kDialogBox.position + kShelfDrop, kDialogBox.size}, kShelf);

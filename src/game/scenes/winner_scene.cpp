@@ -3,7 +3,9 @@
 
 #include "engine/core/audio_source.h"
 #include "engine/core/color.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/ui/builders.h"
 #include "game/arenas/catalogue.h"
 #include "game/match/WhoStartFirstRandomScript.h"

@@ -1,7 +1,8 @@
 #include "game/settings/AnimSettings.h"
 
 #include "engine/anim/tweens.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "game/settings/menu_motion.h"
 
 namespace bt {

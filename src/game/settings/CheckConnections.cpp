@@ -1,6 +1,7 @@
 #include "game/settings/CheckConnections.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/services/web.h"
 
 namespace bt {

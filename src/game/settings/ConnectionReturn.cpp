@@ -1,6 +1,7 @@
 #include "game/settings/ConnectionReturn.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 
 namespace bt {
 

@@ -1,6 +1,7 @@
 #include "game/settings/CreditsPanel.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "game/settings/menu_motion.h"
 
 namespace bt {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/audio.h"
 #include "game/arenas/catalogue.h"

@@ -1,6 +1,7 @@
 #include "game/settings/DisableMusic.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/audio.h"
 #include "engine/ui/widgets.h"

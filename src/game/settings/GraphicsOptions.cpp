@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/widgets.h"
 #include "game/settings/pref_keys.h"

@@ -1,6 +1,6 @@
 #include "game/settings/IsNewGame.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
 #include "engine/prefs/preferences.h"
 #include "game/settings/pref_keys.h"
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_load.h"
 #include "engine/ui/widgets.h"
 #include "game/arenas/catalogue.h"
 

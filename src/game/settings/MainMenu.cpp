@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/ui/widgets.h"
 #include "game/settings/menu_motion.h"
 

@@ -1,7 +1,8 @@
 #include "game/settings/PPforQuality.h"
 
 #include "engine/core/drawing.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "game/settings/quality_levels.h"
 
 namespace bt {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/tweens.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 
@@ -114,7 +114,7 @@ void pulse(Tweens& tweens, Object* o, float delay, Ease ease) {
   tweens.scale(*o, o->transform().localScale() * 0.9f, 1).after(delay).ease(ease).pingPong();
 }
 
-void impact(Engine& engine, const Template& sound, const Object& at) {
+void impact(EngineAccess& engine, const Template& sound, const Object& at) {
   if (!sound) return;
   engine.spawn(sound, at.transform().worldPosition(), at.transform().localEuler());
 }

@@ -7,7 +7,7 @@
 // The moves the menu screens share: panels sliding in from the right and out of sight, the
 // half-and-half spin of a pressed button, the breathing of highlighted elements, impact sounds.
 namespace bt {
-class Engine;
+class EngineAccess;
 class Object;
 class Tweens;
 }  // namespace bt
@@ -52,6 +52,6 @@ void spin(Tweens& tweens, Object* o);
 // Scales the object to 0.9 of its current size and back, without end.
 void pulse(Tweens& tweens, Object* o, float delay, Ease ease = Ease::Linear);
 // A copy of the sound template at the object's place.
-void impact(Engine& engine, const Template& sound, const Object& at);
+void impact(EngineAccess& engine, const Template& sound, const Object& at);
 
 }  // namespace bt::menu

@@ -1,13 +1,13 @@
 #include "game/words/language_choice.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
 #include "engine/prefs/preferences.h"
 #include "game/settings/pref_keys.h"
 #include "game/words/words.h"
 
 namespace bt {
 
-void speakLanguage(Engine& engine, GameState& state, Language language) {
+void speakLanguage(EngineAccess& engine, GameState& state, Language language) {
   state.language = language;
   if (language == Language::English) {
     engine.wording().use(nullptr);  // the labels are written in it
@@ -16,12 +16,12 @@ void speakLanguage(Engine& engine, GameState& state, Language language) {
   engine.wording().use([language](std::string_view text) { return sayIn(language, text); });
 }
 
-void chooseLanguage(Engine& engine, GameState& state, Language language) {
+void chooseLanguage(EngineAccess& engine, GameState& state, Language language) {
   engine.prefs().setText(keys::kLanguage, std::string(infoOf(language).code));
   speakLanguage(engine, state, language);
 }
 
-Language savedLanguage(Engine& engine) {
+Language savedLanguage(EngineAccess& engine) {
   const Preferences& prefs = engine.prefs();
   if (!prefs.has(keys::kLanguage)) return Language::English;
   const std::string code = prefs.getText(keys::kLanguage, "");

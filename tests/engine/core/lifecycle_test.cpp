@@ -249,7 +249,7 @@ TEST(SceneTeardownTest, HooksLookingUpWhileTheirSceneEndsFindAnEmptySceneToSpawn
                              Recorder& looker = s.create("Looker").add<Recorder>(events, "l");
                              looker.react = [&events, &looker](std::string_view hook) {
                                if (hook != "onDisable" && hook != "onDestroy") return;
-                               Engine& e = looker.engine();
+                               EngineAccess& e = looker.engine();
                                const Object& spawned = e.spawn([](Object&) {}, {});
                                events.push_back(std::string(e.find("Cam") ? "Cam" : "no Cam") +
                                                 (e.mainCamera() ? ", a camera" : ", no camera") +

@@ -14,6 +14,9 @@
 
 #include "app/runtime.h"
 #include "app/script_runner.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/physics/raycast.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "game/arenas/catalogue.h"
@@ -74,7 +77,7 @@ std::array<Vec2, 9> cellPixels(Vec2 screen, int quality) {
   EXPECT_TRUE(runtime.begin("Menu"));
   std::istringstream script(kScript);
   EXPECT_EQ(ScriptRunner(runtime, out, err).run(script), 0) << err.str();
-  Engine& e = runtime.engine();
+  EngineAccess& e = runtime.access();
   std::array<Vec2, 9> pixels{};
   const Camera* camera = e.mainCamera();
   if (!camera) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/services/audio.h"
 #include "engine/services/haptics.h"
 #include "support/game_run.h"
@@ -49,7 +50,7 @@ TEST_P(Buzzes, FollowTheMatch) {
   const BuzzCase& c = GetParam();
   GameRun run;
   std::vector<int> pulses;
-  run.engine().setHaptics(std::make_unique<RecordedPulses>(pulses));
+  run.runtime().engine().setHaptics(std::make_unique<RecordedPulses>(pulses));
   run.openArena(1, c.gameMode);
   run.engine().audio().setPaused(!c.soundOn);
   for (int cell : c.taps) run.tap(cell);

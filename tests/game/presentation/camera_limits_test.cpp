@@ -45,7 +45,7 @@ TEST_P(CameraLimits, TheWholeBoardStaysOnTheScreenAtEveryLimitOfTheFingerTurnedC
     test::GameRun run({"--quality", "2", "--seed", "1"}, 60, shape.size);
     run.open(std::string(arena.rules.scene));
     run.play("wait 3\n");
-    Engine& e = run.engine();
+    EngineAccess& e = run.engine();
     const Vec2 size = e.screenSize();
     const Vec2 middle = size * 0.5f;
     for (const Vec2 pull : kPulls) {

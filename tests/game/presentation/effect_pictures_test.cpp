@@ -9,6 +9,8 @@
 
 #include "app/runtime.h"
 #include "app/script_runner.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
 #include "engine/physics/raycast.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "game/arenas/catalogue.h"
@@ -53,7 +55,7 @@ std::array<Vec2, 9> cellPixels() {
   std::istringstream opening(kOpening);
   EXPECT_EQ(ScriptRunner(runtime, out, err).run(opening), 0) << err.str();
   std::array<Vec2, 9> pixels{};
-  Engine& e = runtime.engine();
+  EngineAccess& e = runtime.access();
   for (int k = 0; k < 9; ++k) {
     const std::string name = "a" + std::to_string(k / 3 + 1) + std::to_string(k % 3 + 1);
     if (auto p = worldToScreenPoint(

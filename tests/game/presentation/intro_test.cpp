@@ -17,7 +17,7 @@ constexpr std::array<float, 9> kRestY{-27.8f, -27.8f, -27.8f, -17.8f, -17.8f,
 
 float y(Object& o) { return o.transform().localPosition().y; }
 
-long clips(Engine& e, const std::string& clip) {
+long clips(EngineAccess& e, const std::string& clip) {
   return static_cast<RecordingAudio&>(e.audio()).timesPlayed(clip);
 }
 

@@ -43,7 +43,7 @@ TEST_P(BackKey, LeadsWhereTheScreensOwnBackDoes) {
   if (c.closed) {
     ASSERT_TRUE(panel && panel->activeInHierarchy()) << c.closed << " is not open";
   }
-  EXPECT_TRUE(run.engine().answersBack());
+  EXPECT_TRUE(run.runtime().engine().answersBack());
   run.engine().input().pressBack();
   run.play("wait 1.5\n");
   EXPECT_EQ(run.sceneName(), c.scene);
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, BackKey, ::testing::ValuesIn(kScreens),
 TEST(BackKeyOnTheMainMenu, IsNotTheGames) {
   GameRun run;
   run.play("wait 3\n");
-  EXPECT_FALSE(run.engine().answersBack());
+  EXPECT_FALSE(run.runtime().engine().answersBack());
   run.engine().input().pressBack();
   run.play("wait 1\n");
   EXPECT_EQ(run.sceneName(), "Menu");

@@ -146,7 +146,7 @@ class ScreenLayout : public ::testing::TestWithParam<std::tuple<Shape, LanguageI
 
   // Checks the screen the run shows now.
   void check(test::GameRun& run, const std::string& where, bool withControls) {
-    Engine& e = run.engine();
+    EngineAccess& e = run.engine();
     const ScreenFrame frame = e.screenFrame();
     const SafeInsets& in = frame.safe;
     safe = {{in.left, in.top}, {frame.size.x - in.right, frame.size.y - in.bottom}};
@@ -195,7 +195,7 @@ class ScreenLayout : public ::testing::TestWithParam<std::tuple<Shape, LanguageI
 
   // The coin and gold balances read as one column: their digits start at one edge, their icons
   // stand one above the other.
-  void checkWallet(Engine& e, const std::string& where) {
+  void checkWallet(EngineAccess& e, const std::string& where) {
     const std::pair<const char*, const char*> kColumns[] = {{"CoinValue", "GoldValue"},
                                                             {"CoinIcon", "GoldIcon"}};
     for (const auto& [coin, gold] : kColumns) {
@@ -216,7 +216,7 @@ class ScreenLayout : public ::testing::TestWithParam<std::tuple<Shape, LanguageI
   }
 
   // The turn label, where the intro has raised it, clears the score panel in the corner.
-  void checkTurnLabel(Engine& e, const std::string& where) {
+  void checkTurnLabel(EngineAccess& e, const std::string& where) {
     const Object* turn = e.find("textTurn");
     const Object* score = e.find("ScorePanel");
     if (!turn || !score || !shown(*turn)) return;
@@ -226,7 +226,8 @@ class ScreenLayout : public ::testing::TestWithParam<std::tuple<Shape, LanguageI
                                   << describe(*b) << " on " << where;
   }
 
-  int checkControl(Engine& e, const Object& o, const Button& button, const std::string& where) {
+  int checkControl(EngineAccess& e, const Object& o, const Button& button,
+                   const std::string& where) {
     const auto rect = screenRectOf(o, e.screenFrame());
     if (!rect || asideInItsStrip(o, *rect, e.screenFrame())) return 0;
     const std::string what = o.name() + " " + describe(*rect) + " on " + where;
@@ -269,7 +270,7 @@ class ScreenLayout : public ::testing::TestWithParam<std::tuple<Shape, LanguageI
 
   // The cells can be tapped where they are drawn: inside the safe area and under no UI; and the
   // plinth the board stands on, its widest part, keeps clear of the window's sides.
-  void checkBoard(Engine& e, const std::string& where) {
+  void checkBoard(EngineAccess& e, const std::string& where) {
     const Camera* camera = e.mainCamera();
     if (!camera || !e.find("a11", true)) return;
     const Vec2 size = e.screenSize();

@@ -122,7 +122,7 @@ struct WebService::Library {
   CURLM* multi = api.multiInit();
 };
 
-WebService::WebService(Engine& engine) : engine_(engine) {}
+WebService::WebService(EngineAccess& engine) : engine_(engine) {}
 
 // The transfers go first: each one leaves the multi handle before that is cleaned up.
 WebService::~WebService() { transfers_.clear(); }

@@ -77,7 +77,7 @@ struct WebService::Library {
   const bool hostMakesRequests = hostMakesWebRequests() != 0;
 };
 
-WebService::WebService(Engine& engine) : engine_(engine) {}
+WebService::WebService(EngineAccess& engine) : engine_(engine) {}
 
 WebService::~WebService() = default;
 

@@ -1,6 +1,8 @@
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/physics/body.h"
 #include "game/arenas/catalogue.h"
 #include "game/arenas/props/prop_kit.h"
