@@ -1,35 +1,39 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/core/camera.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
+
+namespace bt {
+class Engine;
+}
 
 namespace bt::test {
 
-// An engine with an empty scene, run in frames of 1/32 s so that times add up exactly.
+// An engine with an empty scene, run in frames of 1/32 s so that times add up exactly. The
+// passes under test see the engine as EngineAccess; runner() is the engine itself, complete
+// where the test includes engine.h.
 class AnimTest : public ::testing::Test {
  public:
   static constexpr double kFrame = 1.0 / 32;
 
  protected:
-  AnimTest() : engine(EngineConfig{nullptr, nullptr, 1}) {
-    engine.setSceneList({{"One", [](Scene&) {}}, {"Two", [](Scene&) {}}});
-    engine.loadScene("One");
-    engine.applySceneRequest();
-  }
-  void run(int frames) {
-    for (int k = 0; k < frames; ++k) engine.frame(kFrame);
-  }
-  Object& object(std::string name = "Thing") { return engine.scene().create(std::move(name)); }
-  Object& camera() {
-    Object& o = object("Main Camera");
-    o.setTag("MainCamera");
-    o.add<Camera>();
-    o.transform().setLocalPosition({1, 2, 3});
-    o.transform().setLocalEuler({6, 0, 0});
-    return o;
-  }
-  Engine engine;
+  AnimTest();
+  ~AnimTest() override;
+  void run(int frames);
+  Object& object(std::string name = "Thing");
+  Object& camera();
+  Engine& runner() { return *runner_; }
+
+ private:
+  std::unique_ptr<Engine> runner_;
+
+ protected:
+  EngineAccess& engine;
 };
 
 }  // namespace bt::test

@@ -2,23 +2,29 @@
 // The game's scene list on an engine of the test's own: the game log kept and written nowhere,
 // silent recorded audio, adverts that fill, preferences in memory and no connectivity check,
 // stepped at 60 frames a second. A test holds a Game, or a suite takes GameTest as its fixture.
+// The game's code sees the engine as EngineAccess, and so do the tests; a test that reaches
+// for what runs the frames includes engine.h and asks runner().
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_access.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/ads.h"
 #include "engine/services/audio.h"
 #include "engine/ui/widgets.h"
-#include "game/game_content.h"
 #include "game/game_state.h"
-#include "game/scenes/scene_list.h"
-#include "support/services.h"
+
+namespace bt {
+class Engine;
+}
 
 namespace bt::test {
 
@@ -26,15 +32,13 @@ class Game {
  public:
   static constexpr double kFrame = 1.0 / 60;
 
-  Game() {
-    engine.log().keepLines(true);
-    audio = &provideServices(engine);
-    offerGameContent(engine);
-    engine.setSceneList(makeSceneList(state));
-  }
+  Game();
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   // Adverts that never fill, for what the game does without them.
-  void withoutAdvertFill() { audio = &provideServices(engine, false); }
+  void withoutAdvertFill();
   // Lets the advert service fill: one second after initialising.
   void readyAdverts() {
     engine.ads().initialise();
@@ -43,21 +47,16 @@ class Game {
 
   // Opens a scene and runs its first frame, where its behaviours start; game time counts from
   // that frame on.
-  void open(std::string_view scene) {
-    ASSERT_TRUE(engine.loadScene(scene)) << scene;
-    engine.applySceneRequest();
-    engine.frame(kFrame);
-    started = engine.time().now();
-  }
-  void frames(int n) {
-    for (int k = 0; k < n; ++k) engine.frame(kFrame);
-  }
+  void open(std::string_view scene);
+  void frames(int n);
   // Runs `s` seconds of frames from now.
   void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
   // Runs frames until `s` seconds of game time have passed since the scene started.
   void runUntil(double s) {
-    while (engine.time().now() - started < s - 1e-6) engine.frame(kFrame);
+    while (engine.time().now() - started < s - 1e-6) frames(1);
   }
+  // The window's size from the next frame on, as a resized window gives it.
+  void resize(Vec2 pixels);
 
   // Also an inactive object; null when there is none.
   Object* find(std::string_view name) { return engine.find(name, true); }
@@ -85,12 +84,7 @@ class Game {
   }
   // Presses and releases a control the player could press, as the script's click does, then
   // finishes the frame's work.
-  void click(std::string_view name) {
-    Button& b = component<Button>(name);
-    ASSERT_TRUE(b.clickable()) << name;
-    b.click();
-    engine.settle();
-  }
+  void click(std::string_view name);
 
   Preferences& prefs() { return engine.prefs(); }
   float coins() { return prefs().getFloat("Coins", 0); }
@@ -101,9 +95,17 @@ class Game {
   long countLogged(std::string_view line) { return std::count(log().begin(), log().end(), line); }
   long played(std::string_view clip) const { return audio->timesPlayed(clip); }
 
+  // The engine with what runs its frames; complete where the test includes engine.h.
+  Engine& runner() { return *runner_; }
+
   // The state outlives the engine, whose teardown runs hooks that still reach it.
   GameState state;
-  Engine engine{EngineConfig{nullptr, nullptr, 7}};
+
+ private:
+  std::unique_ptr<Engine> runner_;
+
+ public:
+  EngineAccess& engine;
   RecordingAudio* audio = nullptr;  // the engine's; withoutAdvertFill gives it a new one
   double started = 0;
 };

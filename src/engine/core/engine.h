@@ -89,16 +89,12 @@ class Engine : public EngineAccess {
   // Runs the end-of-frame work (destroys, a requested scene switch, saving) outside a frame, for
   // what a script does between frames.
   void settle() { endOfFrame(); }
-  // Background work (web requests, scene loads) still running.
-  int backgroundOperations() const { return background_; }
   // Saves changed preferences; the runner calls it at exit as well.
   void savePreferences();
 
   // Whether the screen has a back of its own that the back key would press now: where it has
   // none (the main menu), a phone's back leaves the game.
   bool answersBack() const;
-
-  bool quitRequested() const { return quit_; }
 
   // Life-cycle plumbing used by Object and Behaviour.
   ObjectSlots& objectSlots() { return objects_; }

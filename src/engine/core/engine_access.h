@@ -110,8 +110,10 @@ class EngineAccess {
   // Background work (web requests, scene loads) that the runner waits for before it stops.
   void backgroundStarted() { ++background_; }
   void backgroundFinished() { --background_; }
+  int backgroundOperations() const { return background_; }
 
   void requestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
 
  private:
   friend class Engine;

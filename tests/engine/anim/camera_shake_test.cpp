@@ -1,5 +1,6 @@
 #include "engine/anim/camera_shake.h"
 
+#include "engine/core/engine.h"
 #include "support/anim_fixture.h"
 
 namespace bt {
@@ -16,7 +17,7 @@ TEST_F(CameraShakeTest, MovesTheMainCameraAndFadesOutByItselfLeavingItWhereItWas
   Object& cam = camera();
   engine.cameraShake().shakeOnce(4, 4, 0.1f, 1);
   float furthest = 0;
-  for (int k = 0; k < 20; ++k) furthest = std::max(furthest, length(offsetAfter(engine, cam, 1)));
+  for (int k = 0; k < 20; ++k) furthest = std::max(furthest, length(offsetAfter(runner(), cam, 1)));
   EXPECT_GT(furthest, 0.05f);
   run(20);  // 1.25 s in all: past fade-in and fade-out
   EXPECT_EQ(engine.cameraShake().shaking(), 0u);

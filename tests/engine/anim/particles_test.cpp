@@ -1,5 +1,6 @@
 #include "engine/anim/particles.h"
 
+#include "engine/core/engine.h"
 #include "support/anim_fixture.h"
 
 namespace bt {
@@ -114,6 +115,7 @@ TEST(UnseenParticlesTest, LiveAndDieOnTheFramesSeenOnesDo) {
   struct Run : test::AnimTest {
     using AnimTest::engine;
     using AnimTest::run;
+    using AnimTest::runner;
     void TestBody() override {}
   };
   const Emission cases[] = {
@@ -129,7 +131,7 @@ TEST(UnseenParticlesTest, LiveAndDieOnTheFramesSeenOnesDo) {
   for (const Emission& emission : cases) {
     SCOPED_TRACE(emission.speed.max);
     Run seen, unseen;
-    unseen.engine.setPresenter(nullptr);
+    unseen.runner().setPresenter(nullptr);
     const Template effect = [emission](Object& o) {
       o.setName("Effect");
       o.add<ParticleEmitter>(emission);

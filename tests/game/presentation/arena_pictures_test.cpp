@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/presenter.h"
 #include "engine/core/snapshot.h"
 #include "engine/ui/widgets.h"
@@ -65,7 +66,7 @@ TEST(ArenaPictures, ARunThatDrawsNothingBuildsNoPictures) {
 TEST(ArenaPictures, EachArenaIsPicturedOnceARunOneAtATime) {
   test::Game game;
   PictureTaker taker;
-  game.engine.setPresenter(&taker);
+  game.runner().setPresenter(&taker);
   game.open("LevelSelect");
   game.frames(8);
   EXPECT_EQ(taker.held, pictures());
@@ -79,14 +80,14 @@ TEST(ArenaPictures, EachArenaIsPicturedOnceARunOneAtATime) {
   EXPECT_EQ(taker.held, pictures());
   EXPECT_EQ(taker.taken, kCount + 1) << "only the picture no longer held is taken again";
   EXPECT_EQ(arenaCopies(game), 0);
-  game.engine.setPresenter(nullptr);
+  game.runner().setPresenter(nullptr);
 }
 
 TEST(ArenaPictures, PicturesLostWithTheContextAreTakenAgainOnTheOpenChooser) {
   test::Game game;
   PictureTaker taker;
   taker.refused = {"arena-3"};
-  game.engine.setPresenter(&taker);
+  game.runner().setPresenter(&taker);
   game.open("LevelSelect");
   game.frames(8);
   ASSERT_EQ(taker.taken, kCount);
@@ -96,7 +97,7 @@ TEST(ArenaPictures, PicturesLostWithTheContextAreTakenAgainOnTheOpenChooser) {
   EXPECT_EQ(taker.taken, 2 * kCount - 1)
       << "each lost picture once more, the one never drawn not again";
   EXPECT_EQ(arenaCopies(game), 0);
-  game.engine.setPresenter(nullptr);
+  game.runner().setPresenter(nullptr);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST(WinnerScreenBanner, LeavesWithItsScreenWhicheverWayTheScreenIsLeft) {
   EXPECT_EQ(game.find("AdBanner"), nullptr);
   game.click("MenuButton");
   game.seconds(4);
-  game.engine.setScreenSize({540, 960});
+  game.resize({540, 960});
   Object& coins = game.object("AdsButton");
   const Vec2 middle = screenRectOf(coins, Vec2{540, 960})->center();
   EXPECT_EQ(UiInput::buttonAt(game.engine, middle), coins.get<Button>());
@@ -195,7 +195,7 @@ TEST(WinnerScreenMood, TheConfettiFallsBehindTheCardAndEveryLabelAndControl) {
 TEST(WinnerScreenMood, NoConfettiIsSeenThroughTheCard) {
   for (const Vec2 shape : {Vec2{540, 960}, Vec2{1080, 2400}}) {
     Game game;
-    game.engine.setScreenSize(shape);
+    game.resize(shape);
     game.prefs().setText("currentWinner", "Cross Winner");
     game.open("Lv4_Winner");
     int seen = 0;

@@ -45,7 +45,7 @@ TEST_P(ControlsUncovered, EveryShownControlIsTheOneAPressAtItsMiddleReaches) {
   game.open(c.scene);
   game.seconds(5);  // every entry animation has ended
   for (const Vec2 window : kWindows) {
-    game.engine.setScreenSize(window);
+    game.resize(window);
     int checked = 0;
     game.engine.forEachObject([&](Object& o) {
       const auto* button = o.get<Button>();

@@ -53,7 +53,7 @@ TEST_F(MainMenuTest, EachEntryElementIsUnseenUntilItsMoveBegins) {
       {"QuitButton", 0.8}, {"RulesButton", 0.9}, {"Title", 1.0},
   };
   open("Menu");
-  engine.setScreenSize({540, 960});
+  resize({540, 960});
   for (const auto& [name, begins] : kBegins) {
     runUntil(begins - 0.02);
     Object& o = object(name);
@@ -119,10 +119,10 @@ TEST_F(MainMenuTest, ModeButtonsSetTheModeSpinAndThenOpenTheSceneAfterTheMenu) {
     EXPECT_EQ(state.settings.gameMode, c.mode);
     EXPECT_TRUE(logged(c.line));
     const double pressed = engine.time().now();
-    while (engine.time().now() - pressed < 0.2) engine.frame(kFrame);
+    while (engine.time().now() - pressed < 0.2) frames(1);
     ASSERT_EQ(engine.scene().name(), "Menu");
     EXPECT_NEAR(button.transform().localEuler().z, 180, 10) << "half way round";
-    while (engine.time().now() - pressed < 0.38) engine.frame(kFrame);
+    while (engine.time().now() - pressed < 0.38) frames(1);
     EXPECT_EQ(engine.scene().name(), "Menu");
     frames(3);
     EXPECT_EQ(engine.scene().name(), "LevelSelect");
@@ -218,7 +218,7 @@ TEST_F(MainMenuTest, RulesPanelSlidesInAndClosesAfterItsSlideOut) {
 
   click("CloseRulesButton");
   const double closedAt = engine.time().now();
-  while (engine.time().now() - closedAt < 0.28) engine.frame(kFrame);
+  while (engine.time().now() - closedAt < 0.28) frames(1);
   EXPECT_TRUE(panel.activeSelf());
   EXPECT_NEAR(panel.transform().localPosition().x, 10000, 1e-3) << "out of sight meanwhile";
   EXPECT_EQ(log().back(), "Rules panel open");
@@ -351,7 +351,7 @@ TEST_F(MainMenuTest, APanelIsAtRestAndWholeOnTheScreenHalfASecondAfterItOpens) {
     for (const Vec2 shape : kPanelShapes) {
       SCOPED_TRACE(testing::Message()
                    << p.scene << " " << p.panel << " at " << shape.x << "x" << shape.y);
-      engine.setScreenSize(shape);
+      resize(shape);
       open(p.scene);
       runUntil(3);
       const float restX = object(p.panel).transform().localPosition().x;

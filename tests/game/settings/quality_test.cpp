@@ -1,4 +1,6 @@
+#include "engine/core/engine.h"
 #include "game/arenas/catalogue.h"
+#include "game/scenes/scene_list.h"
 #include "game/settings/PPforQuality.h"
 #include "support/game_fixture.h"
 #include "support/game_run.h"
@@ -116,7 +118,7 @@ class QualityFollowerTest : public GameTest {
                       animation->setTag("Animation");
                       s.create("Follower").add<PPforQuality>();
                     }});
-    engine.setSceneList(std::move(list));
+    runner().setSceneList(std::move(list));
   }
   PostProcessVolume* volume = nullptr;
   Object* particles = nullptr;
