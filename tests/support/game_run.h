@@ -22,6 +22,7 @@
 #include "engine/prefs/preferences.h"
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"
+#include "game/settings/quality_levels.h"
 #include "support/temp_folder.h"
 
 namespace bt::test {
@@ -63,7 +64,7 @@ class GameRun {
     state().settings.gameMode = gameMode;
     state().opener.randomNumber = playerOpens;
     play("load Level_0" + std::to_string(n) + "\nframes 1\n");
-    if (engine().quality().level > 0) play("wait 2\n");
+    if (effectsAt(engine().quality().level)) play("wait 2\n");
   }
   void frame() { runtime_.step(); }
   // Runs frames until `seconds` of game time have passed since `since`.

@@ -6,13 +6,14 @@
 #include "game/match/GameLogics.h"
 #include "game/match/cells.h"
 #include "game/presentation/TimeManager.h"
+#include "game/settings/quality_levels.h"
 
 namespace bt {
 
 namespace {
 
 void explode(GameLogics& g, const Template& effect) {
-  if (g.currentQuality < 1) return;
+  if (!effectsAt(g.currentQuality)) return;
   g.countdown = g.delay - g.engine().time().deltaTime();
   if (g.countdown > 0) return;
   if (g.timeManager) g.timeManager->DoSlowmotion();
@@ -27,7 +28,7 @@ void GameLogics::Explode() { explode(*this, explosionEffect); }
 void GameLogics::ExplodeCPU() { explode(*this, explosionEffectCPU); }
 
 void GameLogics::SpawnSparkles() {
-  if (currentQuality == 0) return;
+  if (!effectsAt(currentQuality)) return;
   engine().log().line("richiamato Spawn Sparkles");
   int found = -1;
   for (const auto* marks : {&board_.xb, &board_.cb, &board_.xpc})

@@ -9,6 +9,7 @@
 #include "game/match/match_speech.h"
 #include "game/presentation/buzz.h"
 #include "game/settings/pref_keys.h"
+#include "game/settings/quality_levels.h"
 
 namespace bt {
 
@@ -92,7 +93,7 @@ void GameLogics::ScoreUI() {
 }
 
 void GameLogics::CameraOnWall() {
-  if (currentQuality == 0) {
+  if (!effectsAt(currentQuality)) {
     invoke("GoToWinnerScene", kWinnerSceneWithoutEffects);
     return;
   }

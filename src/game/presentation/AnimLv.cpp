@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "game/arenas/arena_layout.h"
 #include "game/match/cells.h"
+#include "game/settings/quality_levels.h"
 
 namespace bt {
 
@@ -54,7 +55,7 @@ std::span<const Operation> AnimLv::operations() const {
 void AnimLv::start() {
   EngineAccess& e = engine();
   currentQuality = e.quality().level;
-  if (currentQuality == 0) return;
+  if (!effectsAt(currentQuality)) return;
   e.log().line("Animazione Abilitata");
   coordinateFog = arena_.dustPlace();
   MakeFog();

@@ -6,6 +6,7 @@
 #include "engine/core/engine_access.h"
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
+#include "game/settings/quality_levels.h"
 
 namespace bt {
 
@@ -50,7 +51,7 @@ void hideUntil(Tweens& tweens, Object& o, float begins) {
 void AnimLvWin::start() {
   EngineAccess& e = engine();
   currentQuality = e.quality().level;
-  if (currentQuality == 0) return;
+  if (!effectsAt(currentQuality)) return;
   for (const DropIn& d : kDropIns) this->*d.field = e.find(d.name, true);
   const Ease eases[] = {typeScore, typeDialog, typeText};
   for (const DropIn& d : kDropIns) {

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets.h"
 #include "game/arenas/catalogue.h"
 #include "game/economy/coin_shortfall.h"
+#include "game/settings/quality_levels.h"
 
 namespace bt {
 
@@ -125,7 +126,7 @@ void ArenaCard::celebrate() {
   openLock_->get<Image>()->sprite = "lock-open";
   for (Object* o : {glow_, openLock_}) o->get<Image>()->catchesPointer = false;
   // A slow phone keeps the lock and the glow, and is spared the flying pieces.
-  if (engine().quality().level == 0) return;
+  if (!effectsAt(engine().quality().level)) return;
   throwPieces("coin", 12, pictureCentre, {62, 62}, 1250, -2600);
   throwPieces("", 36, pictureCentre, {20, 32}, 1500, -1900);
 }

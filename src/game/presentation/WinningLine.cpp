@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "game/match/cells.h"
 #include "game/presentation/effects.h"
+#include "game/settings/quality_levels.h"
 
 namespace bt {
 
@@ -28,7 +29,7 @@ constexpr Color kCircleGlow{0.45f, 0.85f, 1, 1};
 void WinningLine::update() {
   if (shown_ || logic_.winner.empty() || logic_.winner == "Draw") return;
   shown_ = true;
-  if (engine().quality().level < 1) return;
+  if (!effectsAt(engine().quality().level)) return;
   for (const Owner& owner : kOwners) {
     const int found = firstCompleteLine(board_.*owner.marks);
     if (found < 0) continue;

@@ -90,6 +90,11 @@ constexpr const QualityLevel& qualityLevel(int level) {
   return kQualityLevels[static_cast<std::size_t>(std::clamp(level, 0, kQualityLevelCount - 1))];
 }
 
+// Whether the game plays its effects at that level: the match's explosions and sparkles, the
+// intros' animation, the winning line's glow, a card's flying pieces and the menus' drifting
+// marks. Every such switch asks this, so the row alone decides.
+constexpr bool effectsAt(int level) { return qualityLevel(level).effects; }
+
 // Hands the game's levels to the engine, starting at the first run's level.
 inline void offerQualityLevels(QualitySettings& quality) {
   quality.offer(kQualityRenderRows, kDefaultQualityLevel);
