@@ -47,10 +47,11 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
   // The engine takes 0 for "no seed given"; a run asked for with --seed 0 must repeat as well.
   if (options.seed) engine_->random().seed(*options.seed);
   // A player's quality choice survives a restart; --quality overrides it for this run. A first
-  // run takes its backend's level, as if the player had chosen it, so the settings show it too.
-  if (const auto level = platform_->preferredQuality();
-      level && !engine_->prefs().has(keys::kDefQual))
-    engine_->prefs().setInt(keys::kDefQual, *level);
+  // run on a device with a level of its own takes it as if the player had chosen it, so the
+  // settings show it too; the default needs no saving.
+  if (const int level = firstRunLevel(platform_->deviceClass());
+      level != kDefaultQualityLevel && !engine_->prefs().has(keys::kDefQual))
+    engine_->prefs().setInt(keys::kDefQual, level);
   chooseFirstLanguage();
   speakLanguage(*engine_, state_, options.lang.value_or(savedLanguage(*engine_)));
   offerGameContent(*engine_);

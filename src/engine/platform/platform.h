@@ -1,10 +1,10 @@
 #pragma once
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/device_class.h"
 #include "engine/core/keys.h"
 #include "engine/core/math.h"
 #include "engine/core/screen_frame.h"
@@ -47,9 +47,8 @@ class Platform {
   virtual std::unique_ptr<AudioService> makeAudio() { return nullptr; }
   // The device's vibration; null where there is none to ask for (desktop, headless).
   virtual std::unique_ptr<HapticService> makeHaptics() { return nullptr; }
-  // The graphics level a first run starts at when this backend needs another than the game's
-  // own default (a phone's browser draws many more pixels with less power).
-  virtual std::optional<int> preferredQuality() const { return std::nullopt; }
+  // What the backend can tell of the device, from which the game picks a first run's level.
+  virtual DeviceClass deviceClass() const { return DeviceClass::Computer; }
   // The languages the player's system or browser asks for, most wanted first, as it names them
   // ("it_IT.UTF-8", "pt-BR"); none where there is no player's system to ask (headless runs).
   virtual std::vector<std::string> preferredLanguages() const { return {}; }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/core/device_class.h"
 #include "engine/core/quality.h"
 #include "game/presentation/effect_budget.h"
 
@@ -74,9 +75,44 @@ inline constexpr QualityLevel kQualityLevels[] = {
 };
 
 inline constexpr int kQualityLevelCount = static_cast<int>(std::size(kQualityLevels));
-// A first run's level, until the player or the platform chooses another.
+// A first run's level, until the player chooses another, where the device has none of its own.
 inline constexpr int kDefaultQualityLevel = 2;
 static_assert(kDefaultQualityLevel < kQualityLevelCount);
+
+// The position of the level of that name; past the end for none, which fails a constant's build.
+constexpr int levelNamed(std::string_view name) {
+  int k = 0;
+  while (k < kQualityLevelCount && kQualityLevels[k].name != name) ++k;
+  return k;
+}
+
+// The level a first run starts at on a kind of device.
+struct FirstRunLevel {
+  DeviceClass device;
+  int level;
+};
+inline constexpr FirstRunLevel kFirstRunLevels[] = {
+    {DeviceClass::Computer, kDefaultQualityLevel},
+    // A page cannot ask how fast a phone's GPU is, and at two device pixels to the CSS pixel a
+    // phone fills as many pixels as a laptop. Low keeps the shadows and the sharp UI and draws
+    // the world at three quarters of the size, a little over half the fragments, which a GPU
+    // stretches for next to nothing: a budget phone holds its frame rate without heating up, and
+    // a player with a better one raises the level in the menu, where it is saved. A software GL
+    // pays a full pass for the stretch, so there the saving is small; the level is chosen for
+    // the phones, not for it.
+    {DeviceClass::MaybePhone, levelNamed("Low")},
+};
+static_assert([] {
+  for (const FirstRunLevel& r : kFirstRunLevels)
+    if (r.level >= kQualityLevelCount) return false;
+  return true;
+}());
+
+constexpr int firstRunLevel(DeviceClass device) {
+  for (const FirstRunLevel& r : kFirstRunLevels)
+    if (r.device == device) return r.level;
+  return kDefaultQualityLevel;
+}
 
 // The engine's rows, in the order of the levels.
 inline constexpr auto kQualityRenderRows = [] {

@@ -201,8 +201,7 @@ void soundDevice(const char* operation) {
 
 class WebPlatform : public Platform {
  public:
-  WebPlatform(const PageSettings& settings)
-      : canvas_(settings.canvas), quality_(settings.preferredQuality), sounds_(settings.sounds) {}
+  WebPlatform(const PageSettings& settings) : canvas_(settings.canvas), sounds_(settings.sounds) {}
   ~WebPlatform() override;
   WebPlatform(const WebPlatform&) = delete;
   WebPlatform& operator=(const WebPlatform&) = delete;
@@ -219,7 +218,8 @@ class WebPlatform : public Platform {
   Presenter* presenter() override { return renderer_.get(); }
   std::unique_ptr<AudioService> makeAudio() override;
   std::unique_ptr<HapticService> makeHaptics() override { return phone_page::makeHaptics(); }
-  std::optional<int> preferredQuality() const override { return quality_; }
+  // A page cannot tell a phone from a laptop, nor ask how fast its GPU is.
+  DeviceClass deviceClass() const override { return DeviceClass::MaybePhone; }
   Announcer::Voice voice() override {
     return [](std::string_view line) { sayToReaders(std::string(line).c_str()); };
   }
@@ -249,7 +249,6 @@ class WebPlatform : public Platform {
   void startSound();
 
   const char* canvas_;
-  int quality_;
   SoundBook sounds_;
   LateAudio* audio_ = nullptr;          // the engine's, which outlives the frames that open it
   std::unique_ptr<OpenAlAudio> sound_;  // opened, making its clips, not yet the engine's
