@@ -71,7 +71,7 @@ void FrameDigest::addElement(const Object& o, const ScreenFrame& screen) {
   }
   if (const auto* image = o.get<Image>(); image && image->enabled()) {
     add(image->color);
-    add(std::string_view(image->sprite));
+    add(std::string_view(image->sprite.name()));
     add(image->fillAmount);
     if (const auto* button = o.get<Button>(); button && button->enabled()) add(button->tint());
   }

@@ -32,22 +32,13 @@ enum Mode {
   kPicture = 14
 };
 
-struct SpriteShape {
-  std::string_view name;
-  Mode mode;
-};
-// Sprites are drawn as shapes; a name not listed here is drawn as a rounded panel.
-constexpr SpriteShape kSpriteShapes[] = {
-    {"", kFlat},     {"flat", kFlat},        {"rounded", kRounded},    {"circle", kDisc},
-    {"dot", kDisc},  {"coin", kCoin},        {"star", kStar},          {"lock", kLock},
-    {"back", kBack}, {"sound-on", kSoundOn}, {"sound-off", kSoundOff}, {"peak", kPeak},
-    {"glow", kGlow}, {"fade", kFade},        {"lock-open", kLockOpen}};
+// The shader's mode of each sprite shape, in the order of SpriteShape. A Snapshot's picture is a
+// rounded panel of its image's colour until the picture is there.
+constexpr Mode kShapeModes[] = {kFlat,    kRounded,  kDisc, kCoin, kStar, kLock,     kBack,
+                                kSoundOn, kSoundOff, kPeak, kGlow, kFade, kLockOpen, kRounded};
+static_assert(std::size(kShapeModes) == static_cast<std::size_t>(SpriteShape::Picture) + 1);
 
-Mode spriteMode(std::string_view sprite) {
-  for (const SpriteShape& s : kSpriteShapes)
-    if (s.name == sprite) return s.mode;
-  return kRounded;
-}
+Mode modeOf(SpriteShape shape) { return kShapeModes[static_cast<std::size_t>(shape)]; }
 
 Color faded(Color c, float opacity) {
   c.a *= opacity;
@@ -98,13 +89,6 @@ shaders::StageSources uiSources(UiPass::Group group) {
 }
 
 }  // namespace
-
-bool drawsSprite(std::string_view sprite) {
-  if (sprite.starts_with(Snapshot::kSpritePrefix)) return true;
-  for (const SpriteShape& s : kSpriteShapes)
-    if (s.name == sprite) return true;
-  return false;
-}
 
 TextFrame textFrameOf(const ScreenPlacement& placement, const ScreenFrame& screen,
                       float pixelRatio) {
@@ -357,11 +341,11 @@ void UiPass::drawElement(const Object& o, float opacity) {
     Color color = image->color;
     if (const auto* button = o.get<Button>(); button && button->enabled())
       color = color * button->tint();
-    Quad quad{px, placement->degrees, faded(color, opacity), spriteMode(image->sprite),
+    const Sprite& sprite = image->sprite;
+    Quad quad{px, placement->degrees, faded(color, opacity), modeOf(sprite.shape()),
               image->fillAmount};
-    if (std::string_view name = image->sprite; name.starts_with(Snapshot::kSpritePrefix)) {
-      name.remove_prefix(Snapshot::kSpritePrefix.size());
-      quad.texture = pictures ? pictures(name) : 0;
+    if (sprite.shape() == SpriteShape::Picture) {
+      quad.texture = pictures ? pictures(sprite.picture()) : 0;
       // The picture shows as it was drawn; the image's colour stands in until it is there.
       if (quad.texture && pictureProgramReady()) {
         quad.mode = kPicture;

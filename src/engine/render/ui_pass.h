@@ -24,9 +24,6 @@ struct TextFrame {
 };
 TextFrame textFrameOf(const ScreenPlacement& placement, const ScreenFrame& screen,
                       float pixelRatio);
-// Whether a sprite name is one of the drawn shapes or names a Snapshot's picture; any other is
-// drawn as a rounded panel.
-bool drawsSprite(std::string_view sprite);
 
 // The 2D overlay: each canvas in sort order, its elements in walk order, images (tinted by their
 // button), then texts (shadow, rim and letters), each over what came before.

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/ui/sprite.h"
 
 namespace bt {
 
@@ -89,10 +90,10 @@ std::string capitalsOf(std::string_view text);
 
 class Image final : public Component {
  public:
-  explicit Image(Color color = {1, 1, 1, 1}, std::string sprite = {})
+  explicit Image(Color color = {1, 1, 1, 1}, Sprite sprite = {})
       : color(color), sprite(std::move(sprite)) {}
   Color color;
-  std::string sprite;    // a named generated shape ("rounded", "circle", "dot" …); empty: flat
+  Sprite sprite;         // a named generated shape ("rounded", "circle", "dot" …); empty: flat
   float fillAmount = 1;  // progress bars fill from the left
   // An image in front of others takes the pointer from what lies behind it (controls below a
   // panel, the 3D scene); decorations that must let the pointer through turn this off.

@@ -153,7 +153,7 @@ void buildLevelSelect(Scene& scene, GameState& state) {
   constexpr Color kShade{style::kMenuBackground.r, style::kMenuBackground.g,
                          style::kMenuBackground.b, 0.5f};
   Object& fade = ui::panel(canvas, "CrossFade", {{0, 0}, {4000, 4000}}, kShade);
-  fade.get<Image>()->sprite.clear();
+  fade.get<Image>()->sprite = {};
   fade.get<Image>()->catchesPointer = false;
   fade.setActive(false);
   scene.create("CrossFadeSwitch").add<ActiveCrossFade>().faded = &fade;

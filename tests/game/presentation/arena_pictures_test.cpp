@@ -60,7 +60,7 @@ TEST(ArenaPictures, ARunThatDrawsNothingBuildsNoPictures) {
   game.frames(10);
   EXPECT_EQ(arenaCopies(game), 0);
   const Object& picture = game.object("Card2/Face/Picture");
-  EXPECT_EQ(picture.get<Image>()->sprite, Snapshot::pictureSprite(arenaPictureName(2)));
+  EXPECT_EQ(picture.get<Image>()->sprite.name(), Snapshot::pictureSprite(arenaPictureName(2)));
 }
 
 TEST(ArenaPictures, EachArenaIsPicturedOnceARunOneAtATime) {

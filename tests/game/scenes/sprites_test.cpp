@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/render/ui_pass.h"
+#include "engine/ui/sprite.h"
 #include "game/settings/DisableMusic.h"
 #include "support/game_fixture.h"
 
@@ -21,8 +21,8 @@ TEST(Sprites, EveryImageOfEveryScreenIsADrawnShape) {
     game.engine.forEachObject([&](Object& o) {
       const auto* image = o.get<Image>();
       if (!image) return;
-      EXPECT_TRUE(drawsSprite(image->sprite))
-          << o.name() << " on " << scene << ": \"" << image->sprite << "\"";
+      EXPECT_TRUE(image->sprite.known())
+          << o.name() << " on " << scene << ": \"" << image->sprite.name() << "\"";
     });
   }
 }
@@ -31,8 +31,8 @@ TEST(Sprites, TheSoundSwitchHasADrawnIconForEachState) {
   test::Game game;
   game.open("SettingsMenu");
   const auto& sound = game.component<DisableMusic>("Settings");
-  EXPECT_TRUE(drawsSprite(sound.audioOnSprite));
-  EXPECT_TRUE(drawsSprite(sound.audioOffSprite));
+  EXPECT_TRUE(Sprite(sound.audioOnSprite).known());
+  EXPECT_TRUE(Sprite(sound.audioOffSprite).known());
   EXPECT_NE(sound.audioOnSprite, sound.audioOffSprite);
 }
 
