@@ -14,6 +14,17 @@ set_target_properties(blocktoe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${BLOCKTOE_PA
 target_link_options(blocktoe PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_blocktoe_command,_blocktoe_saved_arrived,_blocktoe_keep_saved -sEXPORTED_RUNTIME_METHODS=ccall,cwrap
   -sINCOMING_MODULE_JS_API=arguments,instantiateWasm,print,printErr,locateFile,onAbort,preRun)
+# Emscripten writes the script with its own names kept; shortened, with what never runs dropped, it
+# is a fifth smaller over the network. The page and the tests reach into it by two names only.
+find_program(BLOCKTOE_TERSER terser REQUIRED
+             DOC "Script minifier (Debian package terser; scripts/setup installs it)")
+add_custom_command(TARGET blocktoe POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${BLOCKTOE_TERSER}
+          $<TARGET_FILE_DIR:blocktoe>/blocktoe.js --ecma 2020 --toplevel --compress passes=2
+          --mangle reserved=[Module,GLctx] --output $<TARGET_FILE_DIR:blocktoe>/blocktoe.js.part
+  COMMAND ${CMAKE_COMMAND} -E rename $<TARGET_FILE_DIR:blocktoe>/blocktoe.js.part
+          $<TARGET_FILE_DIR:blocktoe>/blocktoe.js
+  VERBATIM)
 # Copied whenever one of them changes, not only when the game is linked again.
 set(PAGE_OUTPUTS)
 foreach(file ${PAGE_FILES})
