@@ -5,9 +5,10 @@
 // worker's own requests included) on a first visit, until the game is on the screen and the page
 // is kept for offline play, and on a repeat visit; and the time from navigation to the first drawn
 // menu frame of each, against an empty page that makes a WebGL 2 context and clears it once, in
-// turns in one Chromium. Frame: the frame time of arena 1 at the page's default quality after its
-// intro, its drawing waited for, as the page plays and with the world at every pixel the level
-// draws, held against the desktop build (the release preset's, or BLOCKTOE_DESKTOP_GAME)
+// turns in one Chromium, and the same for the page opened straight into arena 1 on a first
+// visit. Frame: the frame time of arena 1 at the page's default quality after its intro, its
+// drawing waited for, as the page plays and with the world at every pixel the level draws, held
+// against the desktop build (the release preset's, or BLOCKTOE_DESKTOP_GAME)
 // playing the same match at the same pixel size and quality over as many frames.
 import {spawnSync} from 'node:child_process';
 import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
@@ -94,7 +95,16 @@ const visit = async (context) => {
   await page.close();
   return {ms, bytes};
 };
-const first = [], repeat = [], empty = [];
+const first = [], repeat = [], arena = [], empty = [];
+// The page opened straight into arena 1 on a first visit: its first frame draws the whole arena.
+const arenaStart = async (context) => {
+  const page = await phonePage(context);
+  await page.goto(`${address}?probe=&scene=Level_01`);
+  await drawn(page);
+  const ms = await firstFrameMs(page);
+  await page.close();
+  return {ms, bytes: 0};
+};
 for (let k = 0; k < 5; ++k) {
   // Each first visit in a context of its own, with nothing kept from another.
   const context = await browser.createBrowserContext();
@@ -103,6 +113,9 @@ for (let k = 0; k < 5; ++k) {
   first.push(a);
   repeat.push(b);
   await context.close();
+  const fresh = await browser.createBrowserContext();
+  arena.push(await arenaStart(fresh));
+  await fresh.close();
   const {page, ms} = await startOnce(true);
   empty.push(ms);
   await page.close();
@@ -116,6 +129,9 @@ const report = (label, visits, bytesTarget, ratioTarget) => {
 };
 report('first visit', first, '500 KB', '');
 report('repeat visit', repeat, '20 KB', '1.3x');
+const arenaMs = arena.map((v) => v.ms);
+console.log(`arena 1 opened on a first visit: first frame ${median(arenaMs).toFixed(0)} ms [${spread(arenaMs)}], ` +
+            `${(median(arenaMs) / e).toFixed(2)}x the empty WebGL 2 page (target 2.5x)`);
 counted.close();
 
 // A frame is timed from the start of the game's step to the end of its drawing: the drawing is
