@@ -13,7 +13,8 @@ const char* const kUsage =
     "usage: blocktoe [--headless | --window] [--fullscreen] [--size WxH] [--script FILE|-]\n"
     "                [--seed N] [--prefs FILE] [--probe-url URL] [--scene NAME] [--quality N]\n"
     "                [--fps N] [--no-ad-fill] [--screenshot FILE] [--frames N] [--help]\n"
-    "                [--version] [--safe-area T,R,B,L] [--announce] [--lang CODE]\n";
+    "                [--version] [--safe-area T,R,B,L] [--announce] [--lang CODE]\n"
+    "                [--reduced-motion]\n";
 
 namespace {
 
@@ -148,7 +149,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       {"--headless", &Options::headless},     {"--window", &Options::window},
       {"--fullscreen", &Options::fullscreen}, {"--no-ad-fill", &Options::noAdFill},
       {"--announce", &Options::announce},     {"--help", &Options::help},
-      {"--version", &Options::version}};
+      {"--version", &Options::version},       {"--reduced-motion", &Options::reducedMotion}};
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
     if (auto f = flags.find(arg); f != flags.end()) {

@@ -27,7 +27,8 @@ struct Options {
   std::optional<Language> lang;  // the labels' language for this run; absent: the saved one
   std::optional<int> fps;        // a window runs in real time unless given
   bool noAdFill = false;
-  bool announce = false;  // the screen reader's lines on standard error
+  bool announce = false;       // the screen reader's lines on standard error
+  bool reducedMotion = false;  // on for this run, whatever the saved setting says
   std::optional<std::string> screenshot;
   std::optional<std::int64_t> frames;
   bool help = false;

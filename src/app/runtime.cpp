@@ -57,6 +57,11 @@ Runtime::Runtime(const Options& options, std::unique_ptr<Platform> platform, std
   offerGameContent(*engine_);
   engine_->quality().setLevel(
       options.quality.value_or(engine_->prefs().getInt(keys::kDefQual, kDefaultQualityLevel)));
+  // Saved once the player has chosen; until then what the system asks for. --reduced-motion
+  // holds it on for this run, as --quality holds a level.
+  engine_->motion().reduced =
+      options.reducedMotion ||
+      engine_->prefs().getInt(keys::kReducedMotion, platform_->prefersReducedMotion() ? 1 : 0) != 0;
   provideServices();
   engine_->setScreenSize(platform_->screenSize());
   engine_->setSafeInsets(options_.safeArea.value_or(platform_->safeInsets()));

@@ -57,7 +57,9 @@ void CameraShake::advance(EngineAccess& engine) {
               amount;
   }
   std::erase_if(shakes_, [](const Shake& s) { return s.age >= s.fadeIn + s.fadeOut; });
-  if (!camera_) return;
+  // With reduced motion the shakes still age as they would, so whatever waits on them is on
+  // time; only the camera stays put.
+  if (!camera_ || engine.motion().reduced) return;
   appliedPosition_ = sum * kPositionInfluence;
   appliedEuler_ = sum * kRotationInfluence;
   Transform& tr = camera_->transform();

@@ -10,7 +10,8 @@ class Object;
 
 // The scene's one camera shake. Each shake fades in, then out, and ends by itself; several add
 // up. The offset is smooth noise added to the main camera's local place and turn, and taken
-// back off every frame, so the camera ends exactly where it was.
+// back off every frame, so the camera ends exactly where it was. With the engine's reduced
+// motion on, the shakes run their course without moving the camera.
 class CameraShake : public FrameSystem {
  public:
   // magnitude: strength; roughness: how fast the noise moves; fade times in game seconds.

@@ -11,6 +11,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/motion_settings.h"
 #include "engine/core/object_template.h"
 #include "engine/core/quality.h"
 #include "engine/core/random.h"
@@ -51,6 +52,7 @@ class EngineAccess {
   Random& random() { return random_; }
   Input& input() { return input_; }
   QualitySettings& quality() { return quality_; }
+  MotionSettings& motion() { return motion_; }
   Tweens& tweens() { return *tweens_; }
   CameraShake& cameraShake() { return *shake_; }
   // The keyboard's and gamepad's focus over the screen's controls.
@@ -129,6 +131,7 @@ class EngineAccess {
   Announcer announcer_;
   Wording wording_;
   QualitySettings quality_;
+  MotionSettings motion_;
   std::unique_ptr<Preferences> prefs_;
   std::unique_ptr<AudioService> audio_;
   std::unique_ptr<AdService> ads_;

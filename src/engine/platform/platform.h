@@ -52,6 +52,9 @@ class Platform {
   // The languages the player's system or browser asks for, most wanted first, as it names them
   // ("it_IT.UTF-8", "pt-BR"); none where there is no player's system to ask (headless runs).
   virtual std::vector<std::string> preferredLanguages() const { return {}; }
+  // Whether the player has asked the system for less motion on screen (a browser's
+  // prefers-reduced-motion); false where there is no such setting to read.
+  virtual bool prefersReducedMotion() const { return false; }
   // Where a screen reader's lines go on this backend (a browser's live region); null where the
   // system's own reader cannot be reached.
   virtual Announcer::Voice voice() { return nullptr; }

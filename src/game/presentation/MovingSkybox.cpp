@@ -7,8 +7,11 @@
 namespace bt {
 
 void MovingSkybox::update() {
-  if (auto* sky = object().get<Sky>())
-    sky->setFloat("_Rotation", static_cast<float>(engine().time().now()) * speedMultiplier);
+  // A turning sky reads as the whole view drifting round: with reduced motion it holds still.
+  const float turn = engine().motion().reduced
+                         ? 0.0f
+                         : static_cast<float>(engine().time().now()) * speedMultiplier;
+  if (auto* sky = object().get<Sky>()) sky->setFloat("_Rotation", turn);
 }
 
 }  // namespace bt

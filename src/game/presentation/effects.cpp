@@ -95,16 +95,20 @@ void sparks(Object& o, const EffectBudget& b, const BlastLook& look, Color hot, 
 }
 
 // A white-hot heart, gone in half the flash's time, inside a wider glow of the side's colour.
+// The heart lights up most of the screen for an instant, which a player who asked for reduced
+// motion is spared; the glow stays with the mark.
 void flash(Object& o, const EffectBudget& b, Color hot) {
-  Object& flash = o.createChild("Flash");
-  flash.add<ParticleEmitter>(Emission{.burst = 1,
-                                      .life = {kFlashSeconds, kFlashSeconds},
-                                      .offset = kFront,
-                                      .startSize = 2.2f,
-                                      .endSize = 3.4f,
-                                      .startColor = {1, 1, 0.92f, 0.8f},
-                                      .endColor = faded(hot),
-                                      .realTime = true});
+  if (!o.engine().motion().reduced) {
+    Object& flash = o.createChild("Flash");
+    flash.add<ParticleEmitter>(Emission{.burst = 1,
+                                        .life = {kFlashSeconds, kFlashSeconds},
+                                        .offset = kFront,
+                                        .startSize = 2.2f,
+                                        .endSize = 3.4f,
+                                        .startColor = {1, 1, 0.92f, 0.8f},
+                                        .endColor = faded(hot),
+                                        .realTime = true});
+  }
   Object& glow = o.createChild("Glow");
   glow.add<ParticleEmitter>(Emission{.burst = b.glow,
                                      .life = kGlowSeconds,

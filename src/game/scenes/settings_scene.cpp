@@ -19,6 +19,7 @@
 #include "game/settings/GraphicsOptions.h"
 #include "game/settings/IsNewGame.h"
 #include "game/settings/QualityCard.h"
+#include "game/settings/ReducedMotionSwitch.h"
 #include "game/settings/TargetFrameRate.h"
 #include "game/settings/quality_levels.h"
 
@@ -30,7 +31,7 @@ namespace {
 // a touch wider apart, so its buttons sit clear of the gaps above them.
 constexpr int kLevelsARow = 3;
 constexpr float kLevelPitch[kLevelsARow + 1] = {0, 0, 320, 315};
-constexpr float kFirstLevelRow = 390;
+constexpr float kFirstLevelRow = 470;
 constexpr float kLevelRowStep = -120;
 // Wide enough for "VERY LOW" with a margin, with a gap between neighbours.
 constexpr Vec2 kLevelButtonSize{300, 104};
@@ -47,7 +48,7 @@ constexpr Handle<Text> GraphicsOptions::*kLines[] = {&GraphicsOptions::q1, &Grap
                                                      &GraphicsOptions::q5};
 
 // The quality lines' card, between the level buttons and the sound section.
-constexpr ui::ElementSpec kQualityCard{{0, 24}, {860, 330}};
+constexpr ui::ElementSpec kQualityCard{{0, 104}, {860, 330}};
 constexpr Color kCard{0.13f, 0.15f, 0.25f, 1};
 constexpr Color kRowRule{1, 1, 1, 0.06f};
 constexpr float kQualityRowCount = static_cast<float>(std::size(kLines));
@@ -108,7 +109,7 @@ void rule(Object& box, float y) {
   ui::panel(box, "Rule", {{0, y}, {860, 4}}, style::kRule).get<Image>()->catchesPointer = false;
 }
 
-constexpr ui::ElementSpec kDialogBox{{0, -60}, {980, 1240}};
+constexpr ui::ElementSpec kDialogBox{{0, -140}, {980, 1400}};
 
 // What the screen shows before its drops begin, from its first frame: the menus' drifting marks,
 // and the place where the box will land darkening and opening out, so the box falls onto its own
@@ -133,6 +134,7 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   anim.bounceAudio = menu_parts::impactSound();
   auto& graphics = controller.add<GraphicsOptions>();
   auto& sound = controller.add<DisableMusic>();
+  auto& motion = controller.add<ReducedMotionSwitch>();
   auto& panels = controller.add<AdsPanelController>();
   auto& back = controller.add<Back>();
   controller.add<TargetFrameRate>();
@@ -159,14 +161,14 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   box.get<Image>()->catchesPointer = false;
   box.get<UiRect>()->spreadRows = box.get<UiRect>()->growsWithRows = true;
   anim.dialogBox = &box;
-  heading(box, "GraphicsHeading", 500, "GRAPHICS");
+  heading(box, "GraphicsHeading", 580, "GRAPHICS");
   buildGraphicsOptions(box, graphics);
 
-  rule(box, -175);
-  ui::text(box, "SoundLabel", {{-170, -270}, {320, 100}}, "SOUND", 70);
+  rule(box, -95);
+  ui::text(box, "SoundLabel", {{-170, -190}, {320, 100}}, "SOUND", 70);
   // The speaker on the button's left shows the state at a glance; ON or OFF stands beside it.
   constexpr Vec2 kSoundButton{300, 130};
-  Button& soundButton = ui::button(box, "SoundButton", {{170, -270}, kSoundButton}, "ON",
+  Button& soundButton = ui::button(box, "SoundButton", {{170, -190}, kSoundButton}, "ON",
                                    style::kChoiceButton, "sound-on");
   if (Object* label = soundButton.object().findChild("Label")) {
     label->transform().setLocalPosition({kSoundButton.y * 0.5f, 0, 0});
@@ -176,9 +178,16 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   sound.soundControlButton = &soundButton.object();
   anim.soundIcon = &soundButton.object();
 
-  rule(box, -365);
-  heading(box, "SavedGameHeading", -420, "SAVED GAME");
-  Button& reset = ui::button(box, "ResetGameButton", {{0, -540}, {620, 140}}, "RESET GAME",
+  // Reduced motion sits with the sound: both are how the game comes across, not how it plays.
+  ui::text(box, "MotionLabel", {{-170, -335}, {320, 100}}, "MOTION", 70);
+  Button& motionButton =
+      ui::button(box, "MotionButton", {{170, -335}, kSoundButton}, "FULL", style::kChoiceButton);
+  motionButton.bind(motion, "MotionControl");
+  motion.motionControlButton = &motionButton.object();
+
+  rule(box, -430);
+  heading(box, "SavedGameHeading", -485, "SAVED GAME");
+  Button& reset = ui::button(box, "ResetGameButton", {{0, -605}, {620, 140}}, "RESET GAME",
                              style::kDangerButton);
   reset.bind(defaults, "StartNewGame");
   reset.bind(newGame, "SetNewResetGame");

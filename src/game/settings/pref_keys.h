@@ -10,6 +10,9 @@ inline constexpr int kDefMapDefault = 2;
 inline constexpr std::string_view kDefQual = "defQual";  // its default: kDefaultQualityLevel
 inline constexpr std::string_view kSoundOn = "SoundOn";
 inline constexpr int kSoundOnDefault = 1;
+// 1: no camera shake, flash or turning sky. Absent: what the system asks for (a browser's
+// reduced-motion preference), else 0.
+inline constexpr std::string_view kReducedMotion = "ReducedMotion";
 inline constexpr std::string_view kNewGame = "NewGame";              // text
 inline constexpr std::string_view kCurrentWinner = "currentWinner";  // text
 inline constexpr std::string_view kScoreSaved = "Score Saved";

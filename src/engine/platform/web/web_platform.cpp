@@ -131,6 +131,11 @@ EM_JS(void, sayContextGone, (int gone), {
   }
 });
 
+// The browser's own reduced-motion setting, which the system's accessibility settings set.
+EM_JS(int, pageWantsLessMotion, (), {
+  return window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
+
 // The page may ask for another scale of the 3D world (?worldscale=), 0 when it does not.
 EM_JS(double, pageWorldScale, (), {
   const asked = Module.blocktoeWorldScale;
@@ -220,6 +225,7 @@ class WebPlatform : public Platform {
   std::unique_ptr<HapticService> makeHaptics() override { return phone_page::makeHaptics(); }
   // A page cannot tell a phone from a laptop, nor ask how fast its GPU is.
   DeviceClass deviceClass() const override { return DeviceClass::MaybePhone; }
+  bool prefersReducedMotion() const override { return pageWantsLessMotion() != 0; }
   Announcer::Voice voice() override {
     return [](std::string_view line) { sayToReaders(std::string(line).c_str()); };
   }
