@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 #include <sstream>
+#include <unordered_map>
 
 #include "app/json_line.h"
 #include "app/runtime.h"
@@ -12,9 +13,11 @@
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/number_text.h"
+#include "engine/core/presenter.h"
 #include "engine/physics/raycast.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_input.h"
 #include "engine/ui/widgets.h"
 #include "game/arenas/catalogue.h"
 
@@ -331,6 +334,74 @@ std::string printObject(const Call& c) {
   return {};
 }
 
+// The object's name under its parent's, which tells the labels of two buttons apart.
+std::string shortPath(const Object& o) {
+  return o.parent() ? o.parent()->name() + "/" + o.name() : o.name();
+}
+
+int canvasOrderOf(const Object& o) {
+  const Object* root = &o;
+  while (root->parent()) root = root->parent();
+  const auto* canvas = root->get<Canvas>();
+  return canvas ? canvas->sortOrder : 0;
+}
+
+bool within(const Object* o, const Object& ancestor) {
+  for (; o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
+// Whether what the pointer would reach at the middle of the label is drawn over it: a panel, or
+// the dimming laid over a screen while a panel is open. Later objects draw over earlier ones
+// within a canvas, and higher canvases over lower ones.
+bool covered(Engine& e, const Object& label, Vec2 middle,
+             const std::unordered_map<const Object*, int>& walk) {
+  const Object* top = UiInput::elementAt(e, middle);
+  if (!top || within(&label, *top)) return false;
+  const int above = canvasOrderOf(*top), own = canvasOrderOf(label);
+  return above > own || (above == own && walk.at(top) > walk.at(&label));
+}
+
+// Every label on the screen now, with what a picture of the frame needs to judge it: where it is
+// in window pixels (where its letters were set in a window run, else its box), its colour as
+// drawn (its opacity with every level above it), its size in reference pixels, and whether
+// something is drawn over it.
+std::string printTexts(const Call& c) {
+  Engine& e = c.engine();
+  Presenter* drawn = c.runtime.platform().presenter();
+  auto n = [](float f) { return JsonLine::number(f); };
+  std::unordered_map<const Object*, int> walk;
+  e.forEachObject([&](const Object& o) { walk.emplace(&o, static_cast<int>(walk.size())); });
+  std::string list;
+  e.forEachObject([&](const Object& o) {
+    const Text* text = o.get<Text>();
+    if (!text || !o.activeInHierarchy()) return;
+    // The game's own words, as the log and the screen reader have them, whatever the language.
+    const std::string& shown = text->text;
+    const float opacity = opacityOf(o) * text->color.a;
+    const auto box = screenRectOf(o, e.screenFrame());
+    if (shown.empty() || opacity <= 0 || !box) return;
+    const auto letters = drawn ? drawn->lettersOf(o) : std::nullopt;
+    const ScreenBox rect = letters ? *letters : ScreenBox{box->min, box->max};
+    const Vec2 size = rect.max - rect.min;
+    const Color k = text->color;
+    JsonLine line;
+    line.field("name", shortPath(o))
+        .field("text", shown)
+        .raw("rect",
+             "[" + n(rect.min.x) + "," + n(rect.min.y) + "," + n(size.x) + "," + n(size.y) + "]")
+        .raw("color", "[" + n(k.r) + "," + n(k.g) + "," + n(k.b) + "," + n(opacity) + "]")
+        .field("size", text->fontSize)
+        .field("outline", text->outline.width)
+        .field("plate", text->plate.a > 0)
+        .field("covered", covered(e, o, box->center(), walk));
+    list += (list.empty() ? "" : ",") + line.str();
+  });
+  c.out << "# texts [" << list << "]\n";
+  return {};
+}
+
 // What "print" prints, and how many words it takes after "print WHAT".
 struct Print {
   std::string_view what;
@@ -339,10 +410,8 @@ struct Print {
 };
 
 constexpr Print kPrints[] = {
-    {"scene", 0, printScene},
-    {"board", 0, printBoard},
-    {"prefs", 0, printPrefs},
-    {"object", 1, printObject},
+    {"scene", 0, printScene},   {"board", 0, printBoard}, {"prefs", 0, printPrefs},
+    {"object", 1, printObject}, {"texts", 0, printTexts},
 };
 
 std::string print(const Call& c) {
@@ -370,7 +439,7 @@ constexpr Command kCommands[] = {
     {"load", 1, 1, "load NAME", load},
     {"sync", 0, 0, "sync", sync},
     {"screenshot", 1, 1, "screenshot FILE", screenshot},
-    {"print", 1, 2, "print scene|board|prefs|object NAME", print},
+    {"print", 1, 2, "print scene|board|prefs|texts|object NAME", print},
 };
 
 const Command* findCommand(std::string_view name) {

@@ -251,6 +251,13 @@ void GlRenderer::draw(Engine& engine) {
 
 bool GlRenderer::holdsPicture(std::string_view name) const { return pictureTexture(name) != 0; }
 
+std::optional<ScreenBox> GlRenderer::lettersOf(const Object& label) {
+  if (!gpu_) return std::nullopt;
+  const auto r = gpu_->ui.lettersOf(label);
+  if (!r) return std::nullopt;
+  return ScreenBox{r->min, r->max};
+}
+
 GLuint GlRenderer::pictureTexture(std::string_view name) const {
   if (!gpu_) return 0;
   const auto found = gpu_->pictures.find(name);

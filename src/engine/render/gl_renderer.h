@@ -75,6 +75,7 @@ class GlRenderer : public Presenter {
   // The last frame shown when one is kept, else the default framebuffer, as top-down RGBA rows.
   bool capture(std::vector<unsigned char>& rgba, int& width, int& height) const;
   bool holdsPicture(std::string_view name) const override;
+  std::optional<ScreenBox> lettersOf(const Object& label) override;
 
  private:
   // Makes the context's part again after a drop, unless the context is lost; a part that cannot

@@ -275,6 +275,22 @@ const LaidOutText* UiPass::laidOutTextOf(const Object& o) {
   return &text_.get(textRequestOf(*text, box));
 }
 
+std::optional<ScreenRect> UiPass::lettersOf(const Object& label) {
+  const LaidOutText* laid = laidOutTextOf(label);
+  const auto placement = screenPlacementOf(label, screen_);
+  if (!laid || laid->vertices.empty() || !placement) return std::nullopt;
+  const Vec2 scale = placement->scale * canvasScale(screen_);
+  const Vec2 center = placement->rect.center();
+  const auto at = [&](const GlyphVertex& v) { return center + Vec2{v.x * scale.x, v.y * scale.y}; };
+  ScreenRect r{at(laid->vertices[0]), at(laid->vertices[0])};
+  for (const GlyphVertex& v : laid->vertices) {
+    const Vec2 p = at(v);
+    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
+    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
+  }
+  return r;
+}
+
 void UiPass::drawText(const Text& text, const LaidOutText& laid, const ScreenPlacement& placement,
                       float opacity) {
   if (laid.vertices.empty()) return;

@@ -44,6 +44,8 @@ class UiPass {
   // A picture over the whole drawable at this opacity, after draw(): what a scene change lays
   // over the new scene's first frames. Nothing while the pictures' program is not ready.
   void drawCover(GLuint texture, float opacity, Vec2 pixels);
+  // The rectangle the label's glyphs cover on the screen of the last draw, in the screen's units.
+  std::optional<ScreenRect> lettersOf(const Object& label);
   // The texture of a Snapshot's picture by name, 0 while there is none: until then its image
   // is a rounded panel of its own colour.
   std::function<GLuint(std::string_view)> pictures;
