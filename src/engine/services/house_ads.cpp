@@ -20,6 +20,8 @@ constexpr Color kTitleInk{1, 0.85f, 0.3f, 1};
 constexpr Color kInk{0.92f, 0.94f, 1, 1};
 constexpr Color kTrack{1, 1, 1, 0.12f};
 constexpr Color kProgress{0.3f, 0.75f, 0.4f, 1};
+// Deep enough for its white word to read.
+constexpr Color kAction{0.12f, 0.52f, 0.22f, 1};
 constexpr Color kBannerColor{0.96f, 0.96f, 0.93f, 1};
 constexpr Color kBannerInk{0.1f, 0.12f, 0.22f, 1};
 constexpr Color kBannerSoftInk{0.3f, 0.33f, 0.42f, 1};
@@ -178,7 +180,7 @@ void HouseAds::advance(EngineAccess&) {
                            std::string(wording_.line1), 28, kBannerSoftInk);
     pitch.align = TextAlign::Left;
     pitch.face = TextFace::Body;
-    Object& act = ui::panel(strip, "AdBannerAction", {{kW / 2 - 90, 0}, {140, 64}}, kProgress);
+    Object& act = ui::panel(strip, "AdBannerAction", {{kW / 2 - 90, 0}, {140, 64}}, kAction);
     act.get<Image>()->catchesPointer = false;
     ui::text(act, "AdBannerActionText", {{0, 0}, {140, 64}}, "PLAY", 34);
     placeBanner();

@@ -24,11 +24,11 @@ Text& text(Object& parent, std::string name, ElementSpec at, std::string content
            Color color = {1, 1, 1, 1});
 // A button with an image to tint and a centred label child.
 Button& button(Object& parent, std::string name, ElementSpec at, std::string label,
-               Color color = {0.95f, 0.55f, 0.2f, 1}, std::string sprite = "rounded");
+               Color color = {0.73f, 0.34f, 0.02f, 1}, std::string sprite = "rounded");
 // A button that stays chosen: a "Check" child lights up while it is on. Toggles of one group
 // under one parent exclude each other.
 Toggle& toggle(Object& parent, std::string name, ElementSpec at, std::string label, int group,
-               Color color = {0.95f, 0.55f, 0.2f, 1});
+               Color color = {0.73f, 0.34f, 0.02f, 1});
 // A bar with a "Fill" child that grows from the left and a round "Handle" child.
 Slider& slider(Object& parent, std::string name, ElementSpec at, Color track, Color fill);
 

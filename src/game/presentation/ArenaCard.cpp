@@ -17,14 +17,15 @@ namespace bt {
 
 namespace {
 
-// What a press on the card's button will do, and how the button says it.
+// What a press on the card's button will do, and how the button says it: colours deep enough
+// for the white words to read.
 struct ButtonLook {
   std::string_view label;
   Color colour;
 };
-constexpr ButtonLook kLocked{"UNLOCK", {0.98f, 0.58f, 0.16f, 1}};
-constexpr ButtonLook kOpen{"SELECT", {0.26f, 0.56f, 0.98f, 1}};
-constexpr ButtonLook kChosen{"CHOSEN", {0.24f, 0.72f, 0.36f, 1}};
+constexpr ButtonLook kLocked{"UNLOCK", {0.73f, 0.36f, 0.02f, 1}};
+constexpr ButtonLook kOpen{"SELECT", {0.12f, 0.44f, 0.9f, 1}};
+constexpr ButtonLook kChosen{"CHOSEN", {0.12f, 0.52f, 0.22f, 1}};
 
 constexpr Color kShortInk{1, 0.25f, 0.2f, 1};
 constexpr float kShakeHertz = 9;

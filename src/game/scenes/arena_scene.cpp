@@ -112,8 +112,11 @@ void buildScoreBadge(Object& canvas, const Arena& arena, const BoardRecord& boar
   constexpr Vec2 kCorner{1, 1};
   constexpr float kY = -110, kMiddleX = -200;
   ui::panel(canvas, "ScorePanel", {{kMiddleX, kY}, {330, 120}, kCorner}, style::kScoreBadge);
+  // Over the dark rim the arena's mark colours are too deep to read at this size: the badge
+  // shows them a good way towards white, still each side's own hue.
   const auto mark = [&](const char* name, const char* letter, float x, Color color) {
-    Text& t = ui::text(canvas, name, {{x, kY}, {80, 110}, kCorner}, letter, 84, color);
+    Text& t = ui::text(canvas, name, {{x, kY}, {80, 110}, kCorner}, letter, 84,
+                       style::lighter(color, 0.45f));
     t.outline = style::kSceneryOutline;
   };
   mark("ScoreCross", "X", kMiddleX - 118, arena.theme.cross.color);

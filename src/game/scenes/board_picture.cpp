@@ -11,8 +11,9 @@ namespace {
 constexpr float kCell = 112, kStep = 126;
 constexpr float kAdvertBoardY = -200;  // the lower half of the advert's card
 constexpr Color kCellColour{1, 1, 1, 0.12f};
-constexpr Color kCross{0.95f, 0.35f, 0.3f, 1};
-constexpr Color kCircle{0.4f, 0.6f, 1, 1};
+// Light enough to stand out from the dark card behind the cells.
+constexpr Color kCross{1, 0.45f, 0.4f, 1};
+constexpr Color kCircle{0.45f, 0.65f, 1, 1};
 // Row by row: X, O or nothing; the crosses hold the diagonal.
 constexpr const char* kMarks = "XO.OX...X";
 }  // namespace
