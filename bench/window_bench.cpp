@@ -1,9 +1,10 @@
-// Frame time of "Level_01" at 540 × 960 for each quality level, in the window on the software
+// Frame time of each arena at 540 × 960 for each quality level, in the window on the software
 // renderer (Mesa llvmpipe through SDL_VIDEODRIVER=offscreen).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "app/backends.h"
 #include "app/runtime.h"
@@ -17,11 +18,13 @@
 namespace {
 
 // The engine's frame, presenting and swapping included, without the platform's frame-rate wait.
-void BM_Level01Frame(benchmark::State& state) {
+// Arguments: the arena's number, then the quality level.
+void BM_DrawnArenaFrame(benchmark::State& state) {
   offscreen();
   const bt::test::TempFolder folder("window-bench");
   const bt::Options options =
-      windowOptions(folder / "prefs.json", static_cast<int>(state.range(0)));
+      windowOptions(folder / "prefs.json", static_cast<int>(state.range(1)));
+  const std::string scene = "Level_0" + std::to_string(state.range(0));
   std::string why;
   auto platform = bt::makePlatform(bt::BackendKind::Window, options, why);
   if (!platform) {
@@ -31,7 +34,7 @@ void BM_Level01Frame(benchmark::State& state) {
   std::ostringstream out, err;
   bt::Runtime runtime(options, std::move(platform), out, err);
   runtime.begin("Menu");
-  std::istringstream script("call GameSettings GameMode_2P\nload Level_01\nframes 240\n");
+  std::istringstream script("call GameSettings GameMode_2P\nload " + scene + "\nframes 240\n");
   bt::ScriptRunner(runtime, out, err).run(script);
   bt::Engine& engine = runtime.engine();
   // Every frame is drawn, as if the scene changed each time: this measures what drawing costs,
@@ -48,10 +51,10 @@ void BM_Level01Frame(benchmark::State& state) {
     renderer->repaint();
     engine.frame(1.0 / 60);
   }
-  state.SetLabel(std::string(bt::qualityLevel(engine.quality().level).name));
+  state.SetLabel(scene + " " + std::string(bt::qualityLevel(engine.quality().level).name));
 }
-BENCHMARK(BM_Level01Frame)
-    ->DenseRange(0, 4)
+BENCHMARK(BM_DrawnArenaFrame)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 5, 1), benchmark::CreateDenseRange(0, 4, 1)})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
