@@ -8,8 +8,10 @@
 
 namespace bt {
 
-// BevelledBox is the box with its edges and corners cut off, so light catches its rims.
-enum class MeshShape { Box, Cross, Torus, Plane, Sphere, Cylinder, Cone, BevelledBox };
+// BevelledBox is the box with its edges and corners cut off, so light catches its rims. Ring is a
+// flat band round a hole, like a planet's; Ridge a strip of uneven peaks for far horizons.
+enum class MeshShape { Box, Cross, Torus, Plane, Sphere, Cylinder, Cone, BevelledBox, Ring, Ridge };
+inline constexpr int kMeshShapeCount = static_cast<int>(MeshShape::Ridge) + 1;
 
 // How a surface takes the renderer's grain picture (see SurfacePicture), in world units, so a big
 // block and a small one show the same grain: how often the picture repeats a unit, how strongly
@@ -67,7 +69,13 @@ class Light final : public Component {
  public:
   Color color{1, 0.96f, 0.9f, 1};
   float intensity = 1;
+  // The light all round a surface, from the sky on what faces up and from the ground on what
+  // faces down, blended by how far the surface turns between them.
   Color ambient{0.35f, 0.38f, 0.45f, 1};
+  Color groundFill{0.175f, 0.19f, 0.225f, 1};
+  // The edge light on what stands side-on to the eye, the sky's glow round an outline; black is
+  // none.
+  Color rim{0, 0, 0, 1};
   // Direction the light travels in, from the object's rotation applied to +Z.
 };
 

@@ -189,6 +189,8 @@ void GlRenderer::drawWorld(const QualityRow& quality, const PictureGrade& grade)
   lit.lightColor.g *= light.intensity;
   lit.lightColor.b *= light.intensity;
   lit.ambient = light.ambient;
+  lit.groundFill = light.groundFill;
+  lit.rim = light.rim;
   lit.fogColor = camera.fogColor;
   lit.fogDensity = camera.fogDensity;
   lit.surfaceRelief = quality.surfaceRelief;

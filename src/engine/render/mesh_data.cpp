@@ -91,6 +91,57 @@ MeshData torus() {
   return w.take();
 }
 
+// A flat band lying in the XZ plane, its hole three fifths of its width: lit from above and
+// from below, since a planet's ring is seen from either side.
+MeshData ring() {
+  MeshWriter w;
+  constexpr float kOuter = 0.5f, kInner = 0.3f;
+  constexpr int kSegments = 2 * kRoundSegments;
+  for (float facing : {1.0f, -1.0f}) {
+    const Vec3 n{0, facing, 0};
+    for (int s = 0; s < kSegments; ++s) {
+      const float a0 = 2 * kPi * static_cast<float>(s) / kSegments;
+      const float a1 = 2 * kPi * static_cast<float>(s + 1) / kSegments;
+      w.quad(w.vertex(around(a0, kInner, 0), n), w.vertex(around(a1, kInner, 0), n),
+             w.vertex(around(a1, kOuter, 0), n), w.vertex(around(a0, kOuter, 0), n));
+    }
+  }
+  return w.take();
+}
+
+// The height of a ridge's skyline across it, from just over its foot at its ends to 0.5 at most:
+// three waves of falling size, so the line rises in a few broad summits, each one notched.
+float skyline(float x) {
+  const float u = x + 0.5f;  // 0 … 1 across
+  const float waves = 0.5f + 0.28f * std::sin(2 * kPi * (1.6f * u + 0.1f)) +
+                      0.14f * std::sin(2 * kPi * (4.3f * u + 0.35f)) +
+                      0.08f * std::abs(std::sin(2 * kPi * (9.7f * u + 0.6f)));
+  // Down to the foot at both ends, so strips set side by side never end in a cliff.
+  const float ends = 1 - 0.95f * std::pow(std::abs(2 * x), 6.0f);
+  return -0.5f + std::clamp(waves, 0.0f, 1.0f) * ends;
+}
+
+// A strip of peaks standing in the XY plane, seen from -Z: a far horizon's outline, built to
+// stand in the fog, so it has no back and no thickness. Its normals lean up and along each
+// slope, so the sky lights it from above and the sun picks out the slopes that face it.
+MeshData ridge() {
+  MeshWriter w;
+  constexpr int kColumns = 64;
+  constexpr float kStep = 1.0f / kColumns;
+  std::uint16_t lastTop = 0, lastFoot = 0;
+  for (int c = 0; c <= kColumns; ++c) {
+    const float x = -0.5f + kStep * static_cast<float>(c);
+    const float slope = (skyline(x + kStep * 0.5f) - skyline(x - kStep * 0.5f)) / kStep;
+    const Vec3 n{-0.35f * slope, 0.7f, -1};
+    const std::uint16_t top = w.vertex({x, skyline(x), 0}, n);
+    const std::uint16_t foot = w.vertex({x, -0.5f, 0}, {0, 0.7f, -1});
+    if (c > 0) w.quad(lastFoot, foot, top, lastTop);
+    lastTop = top;
+    lastFoot = foot;
+  }
+  return w.take();
+}
+
 MeshData cylinder() {
   MeshWriter w;
   for (int s = 0; s < kRoundSegments; ++s) {
@@ -214,8 +265,9 @@ MeshBounds boundsOf(const MeshData& mesh) {
 
 MeshData buildMesh(MeshShape shape) {
   // In the order of MeshShape.
-  constexpr MeshData (*kBuilders[])() = {box,    cross,    torus, plane,
-                                         sphere, cylinder, cone,  bevelledBox};
+  constexpr MeshData (*kBuilders[])() = {box,      cross, torus,       plane, sphere,
+                                         cylinder, cone,  bevelledBox, ring,  ridge};
+  static_assert(std::size(kBuilders) == kMeshShapeCount);
   const auto k = static_cast<std::size_t>(shape);
   return k < std::size(kBuilders) ? kBuilders[k]() : box();
 }

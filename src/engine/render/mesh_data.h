@@ -30,7 +30,8 @@ MeshBounds boundsOf(const MeshData& mesh);
 
 // The generated shapes, each fitting the unit cube around the origin: a box, the cross mark (two
 // crossed bars in the XY plane), the ring mark (a torus in the XY plane), a plane facing +Y, a
-// sphere, a cylinder and a cone standing along Y, and the box with bevelled edges.
+// sphere, a cylinder and a cone standing along Y, the box with bevelled edges, a flat ring lying
+// in the XZ plane and a ridge of peaks standing in the XY plane, facing -Z.
 MeshData buildMesh(MeshShape shape);
 // The sphere of `segments` around Y and `rings` from pole to pole; buildMesh's is 24 by 16.
 MeshData buildSphere(int segments, int rings);

@@ -63,6 +63,8 @@ void MeshPass::findLitUniforms(LitProgram& lit) {
   lit.lightDirection = p.uniform("uLightDirection");
   lit.lightColor = p.uniform("uLightColor");
   lit.ambient = p.uniform("uAmbient");
+  lit.groundFill = p.uniform("uGroundFill");
+  lit.rim = p.uniform("uRim");
   lit.eye = p.uniform("uEye");
   lit.fogColor = p.uniform("uFogColor");
   lit.fogDensity = p.uniform("uFogDensity");
@@ -128,6 +130,8 @@ void MeshPass::beginLit(const LitProgram& lit, const LitFrame& f) {
   setUniform(lit.lightDirection, f.lightDirection);
   setUniformRgb(lit.lightColor, f.lightColor);
   setUniformRgb(lit.ambient, f.ambient);
+  setUniformRgb(lit.groundFill, f.groundFill);
+  setUniformRgb(lit.rim, f.rim);
   setUniform(lit.eye, f.eye);
   setUniformRgb(lit.fogColor, f.fogColor);
   glUniform1f(lit.fogDensity, f.fogDensity);

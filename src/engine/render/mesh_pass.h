@@ -20,6 +20,8 @@ struct LitFrame {
   Vec3 lightDirection;
   Color lightColor;
   Color ambient;
+  Color groundFill;
+  Color rim;
   Color fogColor;
   float fogDensity = 0;
   Mat4 shadowMatrix;
@@ -64,14 +66,14 @@ class MeshPass {
   const GpuMesh& meshFor(const DrawItem& item, const Mat4& viewProjection,
                          float pixelsPerUnit) const;
 
-  std::array<GpuMesh, 8> meshes_;         // by MeshShape
-  std::array<MeshBounds, 8> bounds_;      // by MeshShape
-  std::array<GpuMesh, 2> coarseSpheres_;  // by kSphereDetails
+  std::array<GpuMesh, kMeshShapeCount> meshes_;     // by MeshShape
+  std::array<MeshBounds, kMeshShapeCount> bounds_;  // by MeshShape
+  std::array<GpuMesh, 2> coarseSpheres_;            // by kSphereDetails
   struct LitProgram {
     ShaderProgram program;
     GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, shininess, unlit,
-        lightDirection, lightColor, ambient, eye, fogColor, fogDensity, shadowMap, shadows,
-        shadowNormalOffset, surfaceMap, grainRepeats, grain, relief;
+        lightDirection, lightColor, ambient, groundFill, rim, eye, fogColor, fogDensity, shadowMap,
+        shadows, shadowNormalOffset, surfaceMap, grainRepeats, grain, relief;
     GradeUniforms grade;
     BuiltOnce built;
   };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace bt {
 namespace {
 
@@ -17,6 +20,7 @@ constexpr ShapeCase kShapes[] = {
     {MeshShape::Torus, "Torus", false},  {MeshShape::Plane, "Plane", false},
     {MeshShape::Sphere, "Sphere", true}, {MeshShape::Cylinder, "Cylinder", true},
     {MeshShape::Cone, "Cone", true},     {MeshShape::BevelledBox, "BevelledBox", true},
+    {MeshShape::Ring, "Ring", false},    {MeshShape::Ridge, "Ridge", false},
 };
 
 // The renderer culls back faces, so a triangle wound against its normals is invisible from the
@@ -64,6 +68,28 @@ TEST(Mesh, PlaneFacesUpAndTorusRingsTheOriginInTheScreenPlane) {
     EXPECT_GT(std::hypot(v.position.x, v.position.y), 0.2f);
     EXPECT_LT(std::abs(v.position.z), 0.2f);
   }
+}
+
+// A planet's ring is a flat band with a hole wide enough for the planet, seen from above and
+// below; a ridge is an outline facing the camera, its foot a straight line along the bottom.
+TEST(Mesh, RingLiesFlatRoundItsHoleAndRidgeFacesTheCamera) {
+  int up = 0, down = 0;
+  for (const MeshVertex& v : buildMesh(MeshShape::Ring).vertices) {
+    EXPECT_EQ(v.position.y, 0);
+    const float r = std::hypot(v.position.x, v.position.z);
+    EXPECT_GE(r, 0.3f - 1e-4f);
+    EXPECT_LE(r, 0.5f + 1e-4f);
+    (v.normal.y > 0 ? up : down) += 1;
+  }
+  EXPECT_EQ(up, down);
+  float highest = -1;
+  for (const MeshVertex& v : buildMesh(MeshShape::Ridge).vertices) {
+    EXPECT_EQ(v.position.z, 0);
+    EXPECT_LT(v.normal.z, 0) << "turned away from the camera";
+    EXPECT_GT(v.normal.y, 0) << "in the dark of the ground's fill";
+    highest = std::max(highest, v.position.y);
+  }
+  EXPECT_GT(highest, 0.3f) << "a ridge too low to show over the fog";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Mesh, testing::ValuesIn(kShapes),

@@ -83,7 +83,7 @@ bool inClip(const Mat4& viewProjection, Vec3 p) {
 TEST(ViewVolume, AMeshLeftOutHasNoVertexInTheView) {
   const Mat4 vp = Mat4::perspective(50, 0.6f, 0.5f, 40) * turned({10, 20, 0}).inverse();
   const ViewVolume volume(vp);
-  for (int s = 0; s <= static_cast<int>(MeshShape::BevelledBox); ++s) {
+  for (int s = 0; s < kMeshShapeCount; ++s) {
     const MeshData mesh = buildMesh(static_cast<MeshShape>(s));
     const MeshBounds bounds = boundsOf(mesh);
     int leftOut = 0;

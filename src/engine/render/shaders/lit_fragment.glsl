@@ -10,7 +10,9 @@ uniform float uShininess;
 uniform int uUnlit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+uniform vec3 uAmbient;     // the sky's fill, on what faces up
+uniform vec3 uGroundFill;  // the ground's, on what faces down
+uniform vec3 uRim;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
@@ -109,10 +111,14 @@ void main() {
     vec3 toEye = eyeward * inversesqrt(eyeDistance2);
     float specular = diffuse > 0.0
         ? power(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * 0.3 + glint : 0.0;
-    float sky = 0.75 + 0.25 * n.y;
+    vec3 fill = mix(uGroundFill, uAmbient, 0.5 + 0.5 * n.y);
+    // The rim lights what turns its side to the eye, not the ground seen at a glancing angle:
+    // upright outlines read against the sky.
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = edge * edge * edge * (1.0 - abs(n.y));
     // Faces turned from the light get none of it, shadow or not, so they skip the map.
     float reaching = diffuse > 0.0 ? lightReaching() : 0.0;
-    color = base * uAmbient * sky + (base * diffuse + specular) * uLightColor * reaching;
+    color = base * fill + (base * diffuse + specular) * uLightColor * reaching + uRim * rim;
     color = shoulder(mix(color, base, uEmission));
   }
   // Without fog the factor is exactly 1.

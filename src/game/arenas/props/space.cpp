@@ -22,8 +22,10 @@ using S = MeshShape;
 constexpr PropPart kCrater[] = {
     {S::Cylinder, {0, 0.02f, 0}, {1, 0.04f, 1}, P::Dark},
     {S::Torus, {0, 0.05f, 0}, {1.4f, 1.4f, 0.5f}, P::Stone, {90, 0, 0}}};
+// Its ring tipped towards the board, so the camera below it sees the ring's lit face as an oval
+// round the planet, passing behind it and in front.
 constexpr PropPart kPlanet[] = {{S::Sphere, {0, 0, 0}, {1, 1, 1}, P::Leaves},
-                                {S::Torus, {0, 0, 0}, {2.2f, 2.2f, 0.12f}, P::Accent, {70, 0, 20}}};
+                                {S::Ring, {0, 0, 0}, {2.5f, 1, 2.5f}, P::Accent, {-40, 0, 20}}};
 constexpr PropPart kAntenna[] = {
     {S::Cylinder, {0, 2, 0}, {0.16f, 4, 0.16f}, P::Metal},
     {S::Box, {0, 0.15f, 0}, {1.2f, 0.3f, 1.2f}, P::Dark},
