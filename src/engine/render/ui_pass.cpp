@@ -29,13 +29,17 @@ enum Mode {
   kGlow = 11,
   kFade = 12,
   kLockOpen = 13,
-  kPicture = 14
+  kPicture = 14,
+  kRing = 15,
+  kRingFront = 16,
+  kFramed = 17
 };
 
 // The shader's mode of each sprite shape, in the order of SpriteShape. A Snapshot's picture is a
 // rounded panel of its image's colour until the picture is there.
-constexpr Mode kShapeModes[] = {kFlat,    kRounded,  kDisc, kCoin, kStar, kLock,     kBack,
-                                kSoundOn, kSoundOff, kPeak, kGlow, kFade, kLockOpen, kRounded};
+constexpr Mode kShapeModes[] = {kFlat,     kRounded, kDisc,      kCoin,   kStar,   kLock,
+                                kBack,     kSoundOn, kSoundOff,  kPeak,   kGlow,   kFade,
+                                kLockOpen, kRing,    kRingFront, kFramed, kRounded};
 static_assert(std::size(kShapeModes) == static_cast<std::size_t>(SpriteShape::Picture) + 1);
 
 Mode modeOf(SpriteShape shape) { return kShapeModes[static_cast<std::size_t>(shape)]; }
@@ -74,6 +78,9 @@ UiPass::Group groupOf(Mode mode) {
     case kPeak:
     case kGlow:
     case kFade:
+    case kRing:
+    case kRingFront:
+    case kFramed:
       return UiPass::kShapeGroup;
     case kPicture:
       return UiPass::kPictureGroup;

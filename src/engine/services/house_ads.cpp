@@ -67,6 +67,9 @@ void HouseAds::placeBanner() {
   Object& strip = *banner_->findChild("AdBannerStrip");
   strip.transform().setLocalPosition({offset.x, offset.y, 0});
   strip.get<UiRect>()->anchor = anchor;
+  // A banner belongs to the screen's corner, as a phone's advert does, not to the column a wide
+  // window holds its controls in.
+  strip.get<UiRect>()->windowSides = true;
 }
 
 void HouseAds::destroyBanner() {

@@ -61,6 +61,7 @@ std::optional<ScreenPlacement> screenPlacementOf(const Object& element, const Sc
   Vec2 scale{1, 1};
   float degrees = 0;
   Vec2 anchor{};
+  bool windowSides = false;
   Vec2 size{};
   if (auto* rect = element.get<UiRect>()) {
     if (rect->stretch && element.parent() && element.parent()->get<Canvas>())
@@ -70,9 +71,14 @@ std::optional<ScreenPlacement> screenPlacementOf(const Object& element, const Sc
   }
   for (const Object* o = &element; o; o = o->parent()) {
     if (o->get<Canvas>()) {
-      const Vec2 extent = area.max - area.min;
-      const Vec2 anchorPx{area.min.x + extent.x * 0.5f * (1 + anchor.x),
-                          area.min.y + extent.y * 0.5f * (1 - anchor.y)};
+      ScreenRect sides = area;
+      if (windowSides) {
+        sides.min.x = std::min(area.min.x, screen.safe.left);
+        sides.max.x = std::max(area.max.x, screen.size.x - screen.safe.right);
+      }
+      const Vec2 extent = sides.max - sides.min;
+      const Vec2 anchorPx{sides.min.x + extent.x * 0.5f * (1 + anchor.x),
+                          sides.min.y + extent.y * 0.5f * (1 - anchor.y)};
       const Vec2 c{anchorPx.x + offset.x * s, anchorPx.y - offset.y * s};
       const Vec2 half{size.x * scale.x * s * 0.5f, size.y * scale.y * s * 0.5f};
       return ScreenPlacement{{c - half, c + half}, degrees, scale};
@@ -89,8 +95,10 @@ std::optional<ScreenPlacement> screenPlacementOf(const Object& element, const Sc
     offset = Vec2{p.x + below.x, p.y + below.y};
     scale = Vec2{scale.x * k.x, scale.y * k.y};
     degrees += turn;
-    if (auto* rect = o->get<UiRect>(); rect && o->parent() && o->parent()->get<Canvas>())
+    if (auto* rect = o->get<UiRect>(); rect && o->parent() && o->parent()->get<Canvas>()) {
       anchor = rect->anchor;
+      windowSides = rect->windowSides;
+    }
   }
   return std::nullopt;
 }

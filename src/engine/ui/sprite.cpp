@@ -24,7 +24,10 @@ constexpr NamedShape kNamedShapes[] = {{"", SpriteShape::Flat},
                                        {"peak", SpriteShape::Peak},
                                        {"glow", SpriteShape::Glow},
                                        {"fade", SpriteShape::Fade},
-                                       {"lock-open", SpriteShape::LockOpen}};
+                                       {"lock-open", SpriteShape::LockOpen},
+                                       {"ring", SpriteShape::Ring},
+                                       {"ring-front", SpriteShape::RingFront},
+                                       {"framed", SpriteShape::Framed}};
 
 }  // namespace
 

@@ -20,14 +20,17 @@ enum class SpriteShape : std::uint8_t {
   Glow,
   Fade,
   LockOpen,
+  Ring,
+  RingFront,
+  Framed,
   Picture,
 };
 
 // What an Image shows, found from its name once, when the name is set, so the renderer goes by
 // the shape instead of comparing names every frame. Names: "" or "flat", "rounded", "circle" or
 // "dot", "coin", "star", "lock", "lock-open", "back", "sound-on", "sound-off", "peak", "glow",
-// "fade", or a Snapshot's picture ("picture:NAME"). Any other name is drawn as a rounded panel
-// and is not known().
+// "fade", "ring", "ring-front", "framed", or a Snapshot's picture ("picture:NAME"). Any other name
+// is drawn as a rounded panel and is not known().
 class Sprite {
  public:
   Sprite() = default;

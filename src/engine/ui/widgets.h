@@ -42,6 +42,10 @@ class UiRect final : public Component {
   bool spreadRows = false;
   // Its height grows with the rows that spread around it: a panel that holds spreading rows.
   bool growsWithRows = false;
+  // Right under a canvas: its anchor's left and right are the window's sides (less the safe
+  // insets), not those of the column a wide window holds the layout in. For what belongs to the
+  // screen rather than to the controls: a banner in a corner, a ground reaching both edges.
+  bool windowSides = false;
   // Carried down to every element below: 0 hides the element and its children, and what cannot
   // be seen cannot be pressed either.
   float opacity = 1;

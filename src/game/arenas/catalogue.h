@@ -264,7 +264,7 @@ inline constexpr std::array<Arena, kArenaCount> kArenas{{
                    .prefix = "winUI05",
                    .countsScoreSaved = true,
                    .backdrop = Backdrop::Space,
-                   .card = {0.06f, 0.05f, 0.18f, 0.92f}},
+                   .card = {0.14f, 0.12f, 0.32f, 0.94f}},
         .intro = {.dustOffset = {-1, -0.3f, -2.2f}, .shakeAfter = 0.8f},
     },
 }};

@@ -100,6 +100,8 @@ void buildWinner(Scene& scene, GameState& state, int arena) {
   confetti.setActive(false);
   mood.confetti = &confetti;
   Object& card = ui::panel(canvas, "WinBox", {{0, 80}, {900, 700}}, screen.card);
+  // Framed in a lighter edge of its own colour, so the card stands off any sky, the night's too.
+  card.get<Image>()->sprite = "framed";
   mood.card = card.get<Image>();
   confetti.get<ConfettiRain>()->keepClear = &card;
   // The trophy stands on the card and drops in with it.

@@ -46,6 +46,7 @@ struct LayoutCase {
   Vec2 size;
   Vec2 anchor;
   ScreenRect expected;
+  bool windowSides = false;
 };
 
 // Reference pixels scale by the smaller of the two ratios, so the whole portrait layout stays
@@ -67,6 +68,27 @@ const LayoutCase kLayouts[] = {
      {1080, 1920},
      {},
      {{656.25f, 0}, {1263.75f, 1080}}},
+    {"landscape, anchored to the window's sides: the window's corner",
+     {1920, 1080},
+     {110, -110},
+     {160, 160},
+     {-1, 1},
+     {{16.875f, 16.875f}, {106.875f, 106.875f}},
+     true},
+    {"landscape, anchored to the window's sides: the middle stays the middle",
+     {1920, 1080},
+     {0, 0},
+     {200, 100},
+     {0, -1},
+     {{903.75f, 1051.875f}, {1016.25f, 1108.125f}},
+     true},
+    {"portrait, anchored to the window's sides: the column is the window",
+     {540, 960},
+     {110, -110},
+     {160, 160},
+     {-1, 1},
+     {{15, 15}, {95, 95}},
+     true},
     {"wide phone: right edge anchor",
      {1080, 2400},
      {-100, 0},
@@ -79,7 +101,7 @@ TEST_F(UiTest, ElementsLandWhereTheirAnchorAndReferencePixelsSay) {
   for (const LayoutCase& c : kLayouts) {
     Object& o = canvas->createChild(c.what);
     o.transform().setLocalPosition({c.position.x, c.position.y, 0});
-    o.add<UiRect>(c.size, c.anchor);
+    o.add<UiRect>(c.size, c.anchor).windowSides = c.windowSides;
     const auto rect = screenRectOf(o, c.screen);
     ASSERT_TRUE(rect) << c.what;
     EXPECT_NEAR(rect->min.x, c.expected.min.x, 1e-3) << c.what;

@@ -11,7 +11,12 @@ precision highp float;
 // (uSoftness) are exact, and colours come premultiplied.
 //
 // Scenery: 10 peak (a triangle standing on the box's bottom edge), 11 glow (soft towards its
-// rim), 12 fade (full at the top, clear at the bottom), for backdrops made of a few shapes.
+// rim), 12 fade (full at the top, clear at the bottom), for backdrops made of a few shapes; 15 a
+// ring (a band round an oval hole, a planet's ring seen aslant) and 16 its near half, the lower
+// one, to lay over the planet that the whole ring is drawn behind.
+//
+// 17 framed: the rounded box inside a border of its own colour lightened, so a dark card stands
+// off a dark sky.
 //
 // Icons: 4 coin, 5 star, 6 padlock, each in the image's colour over nothing; 7 back arrow, 8 sound
 // on and 9 sound off, each a white sign on a rounded button of the image's colour, the sign in
@@ -137,10 +142,21 @@ void main() {
     color.a *= pow(clamp(1.0 - r, 0.0, 1.0), 1.6);
   } else if (uMode == 12) {
     color.a *= 1.0 - vLocal.y;
-  } else if (uMode == 1) {
+  } else if (uMode == 15 || uMode == 16) {
+    float r = length(p / (uSize * 0.5));
+    float w = fwidth(r);
+    float band = min(1.0 - r, r - 0.72) / max(w, 1e-4);
+    color.a *= clamp(band + 0.5, 0.0, 1.0) * (uMode == 16 && p.y < 0.0 ? 0.0 : 1.0);
+  } else if (uMode == 1 || uMode == 17) {
     vec2 q = abs(p) - (uSize * 0.5 - vec2(uRadius));
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
     color.a *= clamp(0.5 - d, 0.0, 1.0);
+    if (uMode == 17) {
+      float border = 0.014 * min(uSize.x, uSize.y);
+      float onBorder = clamp(d + border + 0.5, 0.0, 1.0);
+      color.rgb = mix(color.rgb, mix(color.rgb, vec3(1.0), 0.5), onBorder);
+      color.a = max(color.a, onBorder * clamp(0.5 - d, 0.0, 1.0));
+    }
   } else if (uMode == 2) {
     color.a *= clamp(min(uSize.x, uSize.y) * 0.5 - length(p) + 0.5, 0.0, 1.0);
   }
