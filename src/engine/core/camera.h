@@ -16,6 +16,10 @@ class Camera final : public Component {
   // as far to the sides as it would at this shape: a portrait scene keeps its width on a tall
   // phone. 0 keeps fovY on every shape.
   float keepWidthBelow = 0;
+  // Of the height such a narrower view gains, the share it shows above rather than below: 0.5
+  // keeps the middle in the middle, 1 keeps the bottom edge where the keepWidthBelow shape has
+  // it, so a tall phone sees more sky instead of more foreground.
+  float tallViewLift = 0.5f;
   float nearPlane = 0.3f;
   float farPlane = 1000;
   Color background{0.2f, 0.3f, 0.45f, 1};
@@ -31,8 +35,21 @@ class Camera final : public Component {
     const float halfTan = std::tan(fovY * kDegToRad * 0.5f) * keepWidthBelow / aspect;
     return 2 * std::atan(halfTan) / kDegToRad;
   }
+  // The view's middle, as a share of its half height, that the lift moves up on this shape.
+  float liftAt(float aspect) const {
+    if (keepWidthBelow <= 0 || aspect >= keepWidthBelow || aspect <= 0) return 0;
+    const float reference = std::tan(fovY * kDegToRad * 0.5f);
+    const float here = reference * keepWidthBelow / aspect;
+    return (2 * tallViewLift - 1) * (here - reference) / here;
+  }
   Mat4 projection(float aspect) const {
-    return Mat4::perspective(fovYAt(aspect), aspect, nearPlane, farPlane);
+    Mat4 p = Mat4::perspective(fovYAt(aspect), aspect, nearPlane, farPlane);
+    // Shifts the picture down by the lift, after the division by depth: a lens shifted off its
+    // axis, so nothing tilts and vertical edges stay vertical.
+    const float lift = liftAt(aspect);
+    if (lift != 0)
+      for (auto& column : p.m) column[1] -= lift * column[3];
+    return p;
   }
 };
 

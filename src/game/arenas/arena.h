@@ -29,6 +29,17 @@ struct PropPalette {
 // snow, or a shower of sparks off metal.
 enum class Blast { Splinters, BoneDust, Sand, Snow, Sparks };
 
+// The arena's light: the sun's angles (pitch down, then turn) and colour, the fill its sky and its
+// ground give every surface, and the rim its sky lights along upright outlines.
+struct ArenaLight {
+  Vec3 sunAngles{50, -30, 0};
+  Color sun{1, 0.96f, 0.9f, 1};
+  float intensity = 1;
+  Color skyFill{0.35f, 0.38f, 0.45f, 1};
+  Color groundFill{0.175f, 0.19f, 0.225f, 1};
+  Color rim{0, 0, 0, 1};
+};
+
 struct ArenaTheme {
   Blast blast = Blast::Splinters;
   Material block{};
@@ -44,6 +55,7 @@ struct ArenaTheme {
   SkyKind sky = SkyKind::Gradient;
   float cloudCover = 0;  // of the gradient skies: 0 clear … 1 overcast
   PropPalette props{};
+  ArenaLight light{};
 };
 
 // What stands around the board, built from the arena's own file under arenas/props.

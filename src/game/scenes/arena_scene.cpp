@@ -47,6 +47,9 @@ Object& buildCameraRig(Scene& scene, const Arena& arena) {
   // on both sides even where the camera looks a little aside, and a taller phone sees that same
   // width with more sky and ground.
   camera.keepWidthBelow = 3.0f / 5.0f;
+  // What a taller phone sees more of goes to the sky and the skyline, not to the grass before
+  // the board: the board stands lower on the screen and the foreground keeps its depth.
+  camera.tallViewLift = 1;
   camera.background = theme.skyBottom;
   camera.fogColor = theme.fog;
   camera.fogDensity = theme.fogDensity;

@@ -31,9 +31,13 @@ void buildProp(Object& parent, const Placement& p, const ArenaTheme& theme, Vec3
     piece.transform().setLocalPosition(part.position);
     piece.transform().setLocalScale(part.scale);
     piece.transform().setLocalEuler(part.euler);
-    Material m{.color = theme.props.of(part.paint), .surface = surfaceOf(part.paint)};
+    // A far ridge is an outline in the haze: no grain to see at that distance, and too far and
+    // too big to be worth a place in the shadow map.
+    const bool far = part.shape == MeshShape::Ridge;
+    Material m{.color = theme.props.of(part.paint),
+               .surface = far ? Surface::Plain : surfaceOf(part.paint)};
     if (glows(part.paint)) m.emission = 1;
-    piece.add<Renderer>(part.shape, m);
+    piece.add<Renderer>(part.shape, m).castShadows = !far;
   }
 }
 
@@ -87,8 +91,13 @@ void buildScenery(Scene& arenaScene, const Arena& arena, Object* under) {
   const float groundY = bottom - 0.4f;
 
   Object& sun = scene.create("Sun");
-  sun.transform().setLocalEuler({50, -30, 0});
-  sun.add<Light>();
+  sun.transform().setLocalEuler(theme.light.sunAngles);
+  Light& light = sun.add<Light>();
+  light.color = theme.light.sun;
+  light.intensity = theme.light.intensity;
+  light.ambient = theme.light.skyFill;
+  light.groundFill = theme.light.groundFill;
+  light.rim = theme.light.rim;
 
   Object& sky = scene.create("Sky");
   Sky& look = sky.add<Sky>();

@@ -52,4 +52,29 @@ void clouds(Scene& scene, const PropSite& s, float height) {
   ring.add<Rotating>(Spin::Object, &ring);
 }
 
+void flock(Scene& scene, const PropSite& s, const Flock& f) {
+  Object& ring = movingRoot(scene, f.name, s.board + f.centre);
+  const Material wing = paint(f.colour);
+  for (int k = 0; k < f.count; ++k) {
+    const float a = static_cast<float>(k) * (360.0f / static_cast<float>(f.count)) * kDegToRad;
+    // Spread a little up and down and in and out, so the flock never reads as a wheel.
+    const float wobble = static_cast<float>(k % 3) - 1;
+    Object& bird = ring.createChild("Bird");
+    bird.transform().setLocalPosition(
+        {std::cos(a) * (f.radius + wobble * 2), wobble * 1.5f, std::sin(a) * f.radius});
+    bird.transform().setLocalEuler({0, -a / kDegToRad, 0});
+    // Each wing a flattened cone swept back from the body, turned up a little: a gull's V.
+    for (float side : {-1.0f, 1.0f}) {
+      Object& w = place(bird, {"Wing",
+                               MeshShape::Cone,
+                               {side * f.wingSpan * 0.25f, 0, 0},
+                               {f.wingSpan * 0.18f, f.wingSpan * 0.55f, 0.06f},
+                               wing,
+                               {90, 0, side * 70}});
+      w.get<Renderer>()->castShadows = false;
+    }
+  }
+  ring.add<Rotating>(Spin::Object, &ring).speed = f.speed;
+}
+
 }  // namespace bt

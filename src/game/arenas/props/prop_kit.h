@@ -64,6 +64,18 @@ Object& place(Object& parent, const Part& p);
 Object& movingRoot(Scene& scene, const char* name, Vec3 position, Vec3 euler = {});
 // A slowly turning ring of clouds `height` above the board.
 void clouds(Scene& scene, const PropSite& s, float height);
+// Birds, bats or the like: `count` dark shapes of two swept wings each, wheeling round a circle
+// of `radius` about `centre` (from the board), at a speed of the Rotating kind.
+struct Flock {
+  const char* name;
+  Vec3 centre;
+  float radius;
+  int count;
+  Color colour;
+  float speed;
+  float wingSpan = 1.4f;
+};
+void flock(Scene& scene, const PropSite& s, const Flock& f);
 
 // Pieces more than one arena stands around its board.
 inline constexpr PropPart kHill[] = {

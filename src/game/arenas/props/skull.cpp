@@ -52,7 +52,18 @@ constexpr PropPart kBone[] = {
     {S::Sphere, {0.3f, 0.05f, 0}, {0.12f, 0.12f, 0.12f}, P::Light},
     {S::Sphere, {-0.3f, 0.05f, 0}, {0.12f, 0.12f, 0.12f}, P::Light}};
 
-constexpr Placement kScenery[] = {{kMound, {-2, -2, 38}, 22, 0},
+// Black hills behind the skull's mound, jagged with dead woods, and a nearer line of them.
+constexpr PropPart kDarkHills[] = {{S::Ridge, {0, 8, 0}, {160, 16, 1}, P::Dark}};
+constexpr PropPart kNearHills[] = {{S::Ridge, {0, 4.5f, 0}, {90, 9, 1}, P::Dark}};
+// Sunken graves in the earth before the board.
+constexpr PropPart kGrave[] = {{S::Box, {0, 0.02f, 0}, {1, 0.05f, 2}, P::Dark},
+                               {S::Box, {0, 0.06f, 0.85f}, {0.9f, 0.1f, 0.18f}, P::Stone}};
+
+constexpr Placement kScenery[] = {{kDarkHills, {10, -2, 70}, 1, 0},
+                                  {kNearHills, {-30, -1, 48}, 1, 10},
+                                  {kGrave, {-3.1f, 0, -6}, 1, 12},
+                                  {kGrave, {3.4f, 0, -7}, 1, -8},
+                                  {kMound, {-2, -2, 38}, 22, 0},
                                   {kSkull, {-2, 3.5f, 36}, 5.5f, 8},
                                   {kCandle, {-1.8f, 0, -4}, 1, 0, 3, {0.5f, 0, -1.4f}},
                                   {kCandle, {2.1f, 0, -3.5f}, 1.2f, 0, 2, {-0.3f, 0, -1.8f}},
@@ -91,6 +102,15 @@ void motion(Scene& scene, const PropSite& s) {
   constexpr Color kKegWood{0.45f, 0.25f, 0.12f, 1};
   place(keg, {"Barrel", MeshShape::Cylinder, {}, {1, 1.4f, 1}, paint(kKegWood)});
   keg.add<ExplodingEffect>().explosionEffect = effects::crossExplosion(kKegWood);
+
+  flock(scene, s,
+        {.name = "Bats",
+         .centre = {-2, 12, 34},
+         .radius = 9,
+         .count = 5,
+         .colour = {0.05f, 0.03f, 0.07f, 1},
+         .speed = 90,
+         .wingSpan = 1.8f});
 }
 
 }  // namespace

@@ -41,7 +41,14 @@ constexpr PropPart kGlowCrystal[] = {
 constexpr PropPart kFlag[] = {{S::Cylinder, {0, 0.8f, 0}, {0.04f, 1.6f, 0.04f}, P::Metal},
                               {S::Box, {0.3f, 1.4f, 0}, {0.6f, 0.38f, 0.02f}, P::Accent}};
 
-constexpr Placement kScenery[] = {{kCrater, {-1, 0, -6}, 0.9f, 0},
+// Crater walls on every side of the plain, the camera going all the way round.
+constexpr PropPart kCraterWall[] = {{S::Ridge, {0, 9, 0}, {240, 18, 1}, P::Stone}};
+
+constexpr Placement kScenery[] = {{kCraterWall, {0, -2, 95}, 1, 0},
+                                  {kCraterWall, {95, -2, 0}, 1, 90},
+                                  {kCraterWall, {-95, -2, 0}, 1, -90},
+                                  {kCraterWall, {0, -2, -95}, 1, 180},
+                                  {kCrater, {-1, 0, -6}, 0.9f, 0},
                                   {kCrater, {2, 0, -3.6f}, 0.6f, 0},
                                   {kGlowCrystal, {-2.3f, 0, -3}, 1.2f, 0},
                                   {kGlowCrystal, {1.2f, 0, -7}, 0.9f, 60},
@@ -132,6 +139,22 @@ void motion(Scene& scene, const PropSite& s) {
   satellite.add<Body>(1.0f, 0.5f);
   satellite.add<PaiaMobile>();
   satellite.add<DestroyAfter2S>(60.0f);  // long out of sight by then
+
+  // A belt of small rocks drifting round the far side of the plain.
+  Object& belt = movingRoot(scene, "Asteroids", {s.board.x, s.board.y + 18, s.board.z + 50});
+  for (int k = 0; k < 7; ++k) {
+    const float a = static_cast<float>(k) * 0.9f;
+    const float size = 0.8f + static_cast<float>(k % 3) * 0.5f;
+    Object& stone =
+        place(belt, {"Asteroid",
+                     MeshShape::Sphere,
+                     {std::cos(a) * 30, static_cast<float>(k % 2) * 3, std::sin(a) * 30},
+                     {size, size * 0.7f, size * 0.85f},
+                     rock,
+                     {static_cast<float>(k) * 40, 0, 25}});
+    stone.get<Renderer>()->castShadows = false;
+  }
+  belt.add<Rotating>(Spin::Object, &belt).speed = 15;
 
   findSky(scene).add<MovingSkybox>();
 }

@@ -48,7 +48,23 @@ constexpr PropPart kWheel[] = {{S::Torus, {0, 0.5f, 0}, {1.2f, 1.2f, 0.5f}, P::W
                                {S::Box, {0, 0.5f, 0}, {0.9f, 0.06f, 0.06f}, P::Wood},
                                {S::Box, {0, 0.5f, 0}, {0.06f, 0.9f, 0.06f}, P::Wood}};
 
-constexpr Placement kScenery[] = {{kSmallCactus, {-2.2f, 0, -3.5f}, 1.1f, 0},
+// Flat-topped mesas and, behind them, a far range in the heat haze.
+// A wide flat top on a skirt of scree: two stacked cylinders, the lower one broader.
+constexpr PropPart kMesa[] = {{S::Cylinder, {0, 3, 0}, {80, 6, 44}, P::Stone},
+                              {S::Cylinder, {0, 8, 0}, {64, 6, 34}, P::Stone},
+                              {S::Cylinder, {0, 11.2f, 0}, {62, 0.5f, 33}, P::Accent}};
+constexpr PropPart kButte[] = {{S::Cylinder, {0, 2.5f, 0}, {16, 5, 16}, P::Stone},
+                               {S::Cylinder, {0, 8, 0}, {10, 8, 10}, P::Stone}};
+constexpr PropPart kFarRange[] = {{S::Ridge, {0, 12, 0}, {320, 24, 1}, P::Stone}};
+// Wheel ruts in the sand, running from the foreground past the board.
+constexpr PropPart kRut[] = {{S::Box, {0, 0.01f, 0}, {0.18f, 0.02f, 9}, P::Dark}};
+
+constexpr Placement kScenery[] = {{kMesa, {-60, 0, 110}, 1, 20},
+                                  {kMesa, {70, 0, 130}, 1.2f, -10},
+                                  {kButte, {24, 0, 85}, 1, 0},
+                                  {kFarRange, {0, -2, 170}, 1, 0},
+                                  {kRut, {-3.6f, 0, -4}, 1, 8, 2, {0.9f, 0, 0}},
+                                  {kSmallCactus, {-2.2f, 0, -3.5f}, 1.1f, 0},
                                   {kSmallCactus, {2.5f, 0, -5}, 0.9f, 40},
                                   {kTumbleweed, {0.9f, 0, -4.2f}, 1, 0},
                                   {kCowSkull, {-0.8f, 0, -6.5f}, 1.3f, 20},
@@ -112,6 +128,14 @@ void motion(Scene& scene, const PropSite& s) {
   balloon.add<BaloonForce>();
 
   windmill(scene, {s.board.x + 16, s.ground, s.board.z + 30}, {0.45f, 0.3f, 0.18f, 1});
+  flock(scene, s,
+        {.name = "Vultures",
+         .centre = {-6, 22, 45},
+         .radius = 12,
+         .count = 3,
+         .colour = {0.16f, 0.1f, 0.08f, 1},
+         .speed = 30,
+         .wingSpan = 2.2f});
   clouds(scene, s, 30);
 }
 

@@ -38,16 +38,39 @@ constexpr PropPart kSapling[] = {{S::Cone, {0, 0.45f, 0}, {0.6f, 0.7f, 0.6f}, P:
                                  {S::Cone, {0, 0.8f, 0}, {0.4f, 0.5f, 0.4f}, P::Leaves},
                                  {S::Cone, {0, 0.98f, 0}, {0.22f, 0.2f, 0.22f}, P::Light}};
 
-constexpr Placement kScenery[] = {
-    {kDrift, {-1.4f, 0, -5}, 1, 10},      {kDrift, {1.8f, 0, -7}, 1.2f, -20},
-    {kDrift, {2.4f, 0, -2.5f}, 0.8f, 60}, {kCrystal, {-2.4f, 0, -2.5f}, 1.2f, 0},
-    {kCrystal, {0.6f, 0, -4}, 0.9f, 50},  {kSapling, {-2.6f, 0, -6}, 1.2f, 0},
-    {kSapling, {2.9f, 0, -4.5f}, 1, 30},  {kPine, {-7, 0, 7}, 1.3f, 0},
-    {kPine, {-10, 0, 13}, 1.7f, 30},      {kPine, {9, 0, 9}, 1.5f, 10},
-    {kPine, {12, 0, 18}, 2, 50},          {kPine, {-4, 0, 22}, 2.2f, 70},
-    {kPine, {5, 0, 28}, 2.4f, 0},         {kSnowman, {-5, 0, 4}, 1, 160},
-    {kIce, {7.5f, 0, 4.5f}, 1, 0},        {kIcePond, {3, 0, 10}, 4, 0},
-    {kHill, {-35, -6, 90}, 50, 0},        {kHill, {30, -8, 100}, 55, 0}};
+// Mountains all round the valley, since the camera turns all the way round the board.
+// Dark with pines, so they stand out of the snow's white haze.
+constexpr PropPart kPeaks[] = {{S::Ridge, {0, 13, 0}, {170, 26, 1}, P::Leaves}};
+// Frozen puddles and a trail of footprints to the board.
+constexpr PropPart kFrozenPuddle[] = {{S::Cylinder, {0, 0.02f, 0}, {1.4f, 0.03f, 0.9f}, P::Metal}};
+constexpr PropPart kFootprint[] = {{S::Sphere, {-0.22f, 0, 0}, {0.22f, 0.06f, 0.36f}, P::Stone},
+                                   {S::Sphere, {0.22f, 0, 0.45f}, {0.22f, 0.06f, 0.36f}, P::Stone}};
+
+constexpr Placement kScenery[] = {{kPeaks, {0, -3, 62}, 1, 0},
+                                  {kPeaks, {62, -3, 0}, 1, 90},
+                                  {kPeaks, {-62, -3, 0}, 1, -90},
+                                  {kPeaks, {0, -3, -62}, 1, 180},
+                                  {kFrozenPuddle, {-3.4f, 0, -7.5f}, 1.4f, 30},
+                                  {kFrozenPuddle, {3.6f, 0, -2}, 1, -20},
+                                  {kFootprint, {0.6f, 0, -8}, 0.9f, -8, 4, {-0.15f, 0, 1.1f}},
+                                  {kDrift, {-1.4f, 0, -5}, 1, 10},
+                                  {kDrift, {1.8f, 0, -7}, 1.2f, -20},
+                                  {kDrift, {2.4f, 0, -2.5f}, 0.8f, 60},
+                                  {kCrystal, {-2.4f, 0, -2.5f}, 1.2f, 0},
+                                  {kCrystal, {0.6f, 0, -4}, 0.9f, 50},
+                                  {kSapling, {-2.6f, 0, -6}, 1.2f, 0},
+                                  {kSapling, {2.9f, 0, -4.5f}, 1, 30},
+                                  {kPine, {-7, 0, 7}, 1.3f, 0},
+                                  {kPine, {-10, 0, 13}, 1.7f, 30},
+                                  {kPine, {9, 0, 9}, 1.5f, 10},
+                                  {kPine, {12, 0, 18}, 2, 50},
+                                  {kPine, {-4, 0, 22}, 2.2f, 70},
+                                  {kPine, {5, 0, 28}, 2.4f, 0},
+                                  {kSnowman, {-5, 0, 4}, 1, 160},
+                                  {kIce, {7.5f, 0, 4.5f}, 1, 0},
+                                  {kIcePond, {3, 0, 10}, 4, 0},
+                                  {kHill, {-35, -6, 90}, 50, 0},
+                                  {kHill, {30, -8, 100}, 55, 0}};
 
 void motion(Scene& scene, const PropSite& s) {
   Object& penguin = movingRoot(scene, "Penguin", {s.board.x + 5.5f, s.ground, s.board.z + 2});
