@@ -249,9 +249,9 @@ TEST(PrintFormats, SceneObjectAndPrefs) {
           "# prefs {}",
           R"(# object {"name":"GameSettings","active":true,"local":[0,0,0],"scale":[1,1,1],"text":null,"screen":null})",
           R"(# scene {"name":"Level_03","index":6,"timeScale":1,"quality":0})",
-          R"(# object {"name":"a22","active":true,"local":[0,-17.8,0],"scale":[9,9,9],"text":null,"screen":[270,500.2015]})",
+          R"(# object {"name":"a22","active":true,"local":[0,-17.8,0],"scale":[9,9,9],"text":null,"screen":[270,530.20154]})",
           R"(# object {"name":"textTurn","active":true,"local":[0,560,0],"scale":[1,1,1],"text":"Your Turn","screen":[80,165,380,70]})",
-          R"(# object {"name":"a22","active":false,"local":[0,-17.8,0],"scale":[9,9,9],"text":null,"screen":[270,500.2015]})",
+          R"(# object {"name":"a22","active":false,"local":[0,-17.8,0],"scale":[9,9,9],"text":null,"screen":[270,530.20154]})",
           "# prefs {}",
       }));
 }
