@@ -8,6 +8,7 @@
 #include "game/economy/AdsPanelController.h"
 #include "game/scenes/ads_front.h"
 #include "game/scenes/back_button.h"
+#include "game/scenes/language_panel.h"
 #include "game/scenes/menu_parts.h"
 #include "game/scenes/scene_list.h"
 #include "game/scenes/style.h"
@@ -18,6 +19,7 @@
 #include "game/settings/DisableMusic.h"
 #include "game/settings/GraphicsOptions.h"
 #include "game/settings/IsNewGame.h"
+#include "game/settings/LanguageChooser.h"
 #include "game/settings/QualityCard.h"
 #include "game/settings/ReducedMotionSwitch.h"
 #include "game/settings/TargetFrameRate.h"
@@ -31,7 +33,7 @@ namespace {
 // a touch wider apart, so its buttons sit clear of the gaps above them.
 constexpr int kLevelsARow = 3;
 constexpr float kLevelPitch[kLevelsARow + 1] = {0, 0, 320, 315};
-constexpr float kFirstLevelRow = 470;
+constexpr float kFirstLevelRow = 390;
 constexpr float kLevelRowStep = -120;
 // Wide enough for "VERY LOW" with a margin, with a gap between neighbours.
 constexpr Vec2 kLevelButtonSize{300, 104};
@@ -48,7 +50,7 @@ constexpr Handle<Text> GraphicsOptions::*kLines[] = {&GraphicsOptions::q1, &Grap
                                                      &GraphicsOptions::q5};
 
 // The quality lines' card, between the level buttons and the sound section.
-constexpr ui::ElementSpec kQualityCard{{0, 104}, {860, 330}};
+constexpr ui::ElementSpec kQualityCard{{0, 24}, {860, 330}};
 constexpr Color kCard{0.13f, 0.15f, 0.25f, 1};
 constexpr Color kRowRule{1, 1, 1, 0.06f};
 constexpr float kQualityRowCount = static_cast<float>(std::size(kLines));
@@ -101,15 +103,30 @@ constexpr float kShelfFromOpacity = 0.35f;
 // Open by the time the box begins to fall.
 constexpr float kShelfSeconds = 0.45f;
 
-// The page holds three sections: graphics, sound and the saved game, each under its heading.
-void heading(Object& box, const char* name, float y, const char* label) {
-  ui::text(box, name, {{0, y}, {860, 70}}, label, 52, style::kHeading);
+// The page holds three sections: graphics, the switches of how the game comes across, and the
+// saved game, each under its heading.
+void heading(Object& box, const char* name, float y, const char* label, float x = 0,
+             float width = 860) {
+  ui::text(box, name, {{x, y}, {width, 70}}, label, 52, style::kHeading);
+}
+
+// The switches stand side by side, each under its own caption.
+constexpr int kSwitches = 3;
+constexpr Vec2 kSwitchButton{280, 130};
+constexpr float kSwitchPitch = 300, kSwitchCaptionY = -215, kSwitchY = -320;
+ui::ElementSpec switchPlace(int column) {
+  const float x =
+      (static_cast<float>(column) - static_cast<float>(kSwitches - 1) / 2) * kSwitchPitch;
+  return {{x, kSwitchY}, kSwitchButton};
+}
+void switchCaption(Object& box, const char* name, int column, const char* label) {
+  heading(box, name, kSwitchCaptionY, label, switchPlace(column).position.x, kSwitchButton.x);
 }
 void rule(Object& box, float y) {
   ui::panel(box, "Rule", {{0, y}, {860, 4}}, style::kRule).get<Image>()->catchesPointer = false;
 }
 
-constexpr ui::ElementSpec kDialogBox{{0, -140}, {980, 1400}};
+constexpr ui::ElementSpec kDialogBox{{0, -100}, {980, 1320}};
 
 // What the screen shows before its drops begin, from its first frame: the menus' drifting marks,
 // and the place where the box will land darkening and opening out, so the box falls onto its own
@@ -161,33 +178,34 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   box.get<Image>()->catchesPointer = false;
   box.get<UiRect>()->spreadRows = box.get<UiRect>()->growsWithRows = true;
   anim.dialogBox = &box;
-  heading(box, "GraphicsHeading", 580, "GRAPHICS");
+  heading(box, "GraphicsHeading", 500, "GRAPHICS");
   buildGraphicsOptions(box, graphics);
 
-  rule(box, -95);
-  ui::text(box, "SoundLabel", {{-170, -190}, {320, 100}}, "SOUND", 70);
+  rule(box, -175);
+  switchCaption(box, "SoundLabel", 0, "SOUND");
   // The speaker on the button's left shows the state at a glance; ON or OFF stands beside it.
-  constexpr Vec2 kSoundButton{300, 130};
-  Button& soundButton = ui::button(box, "SoundButton", {{170, -190}, kSoundButton}, "ON",
-                                   style::kChoiceButton, "sound-on");
+  Button& soundButton =
+      ui::button(box, "SoundButton", switchPlace(0), "ON", style::kChoiceButton, "sound-on");
   if (Object* label = soundButton.object().findChild("Label")) {
-    label->transform().setLocalPosition({kSoundButton.y * 0.5f, 0, 0});
-    label->get<UiRect>()->size = {kSoundButton.x - kSoundButton.y - 20, kSoundButton.y};
+    label->transform().setLocalPosition({kSwitchButton.y * 0.5f, 0, 0});
+    label->get<UiRect>()->size = {kSwitchButton.x - kSwitchButton.y - 20, kSwitchButton.y};
   }
   soundButton.bind(sound, "SoundControl");
   sound.soundControlButton = &soundButton.object();
   anim.soundIcon = &soundButton.object();
 
   // Reduced motion sits with the sound: both are how the game comes across, not how it plays.
-  ui::text(box, "MotionLabel", {{-170, -335}, {320, 100}}, "MOTION", 70);
+  switchCaption(box, "MotionLabel", 1, "MOTION");
   Button& motionButton =
-      ui::button(box, "MotionButton", {{170, -335}, kSoundButton}, "FULL", style::kChoiceButton);
+      ui::button(box, "MotionButton", switchPlace(1), "FULL", style::kChoiceButton);
   motionButton.bind(motion, "MotionControl");
   motion.motionControlButton = &motionButton.object();
 
-  rule(box, -430);
-  heading(box, "SavedGameHeading", -485, "SAVED GAME");
-  Button& reset = ui::button(box, "ResetGameButton", {{0, -605}, {620, 140}}, "RESET GAME",
+  switchCaption(box, "LanguageLabel", 2, "LANGUAGE");
+
+  rule(box, -420);
+  heading(box, "SavedGameHeading", -470, "SAVED GAME");
+  Button& reset = ui::button(box, "ResetGameButton", {{0, -580}, {620, 140}}, "RESET GAME",
                              style::kDangerButton);
   reset.bind(defaults, "StartNewGame");
   reset.bind(newGame, "SetNewResetGame");
@@ -195,6 +213,8 @@ void buildSettingsMenu(Scene& scene, GameState& state) {
   const menu_parts::AdsPanel adsPanel = menu_parts::adsPanel(canvas);
   menu_parts::wireAdsPanel(adsPanel, ads, anim, panels);
   buildAdsManager(scene, state, adsPanel);
+  // Last, so its panel lies over everything else.
+  buildLanguageChooser(box, canvas, switchPlace(2), controller.add<LanguageChooser>(state));
 }
 
 void buildNoConnections(Scene& scene, GameState&) {

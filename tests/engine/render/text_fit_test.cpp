@@ -67,6 +67,12 @@ const ScreenCase kScreens[] = {
        g.state.board(1).scoreO = std::numeric_limits<std::int32_t>::min();
        g.prefs().setText("currentWinner", "Cross Winner");
      }},
+    {"SettingsLanguagePanel", "SettingsMenu",
+     [](test::Game& g) {
+       g.open("SettingsMenu");
+       g.frames(10);
+       g.click("LanguageButton");
+     }},
     {"NoConnection", "NoConnections", [](test::Game&) {}},
     {"MenuCredits", "Menu",
      [](test::Game& g) {

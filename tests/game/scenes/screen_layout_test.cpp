@@ -61,6 +61,7 @@ const Screen kScreens[] = {
     {"coins panel", "load Menu\nwait 5\nclick AdsButton\nwait 1.5\n"},
     {"rewarded advert", "click WatchAdButton\nwait 1\n"},
     {"settings", "wait 5\nload SettingsMenu\nwait 2\n"},
+    {"language panel", "click LanguageButton\nwait 0.5\n"},
     {"no connection", "load NoConnections\nwait 1\n"},
     {"arena chooser",
      "load Menu\nwait 1\ncall GameSettings GameMode_CPU\nload LevelSelect\nwait 2\n"},

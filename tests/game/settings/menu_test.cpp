@@ -292,7 +292,7 @@ TEST_F(SettingsMenuTest, EntryDropsBackButtonDialogAndTitleFromAboveToTheirPlace
     float restY;
     double landed;
   };
-  for (const Drop& d : {Drop{"BackButton", -110, 0.9}, Drop{"DialogBox", -140, 1.0},
+  for (const Drop& d : {Drop{"BackButton", -110, 0.9}, Drop{"DialogBox", -100, 1.0},
                         Drop{"GraphicsTitle", 680, 1.2}}) {
     SCOPED_TRACE(d.element);
     EXPECT_NEAR(object(d.element).transform().localPosition().y, 1000, 1e-3);

@@ -136,6 +136,13 @@ EM_JS(int, pageWantsLessMotion, (), {
   return window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
 });
 
+// The browser's languages, most wanted first, joined by commas, into `out` (cut at `size`).
+EM_JS(void, browserLanguages, (char* out, int size), {
+  const asked = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                  : [navigator.language || ""];
+  stringToUTF8(asked.join(","), out, size);
+});
+
 // The page may ask for another scale of the 3D world (?worldscale=), 0 when it does not.
 EM_JS(double, pageWorldScale, (), {
   const asked = Module.blocktoeWorldScale;
@@ -226,6 +233,17 @@ class WebPlatform : public Platform {
   // A page cannot tell a phone from a laptop, nor ask how fast its GPU is.
   DeviceClass deviceClass() const override { return DeviceClass::MaybePhone; }
   bool prefersReducedMotion() const override { return pageWantsLessMotion() != 0; }
+  std::vector<std::string> preferredLanguages() const override {
+    char joined[512] = {};
+    browserLanguages(joined, sizeof joined);
+    std::vector<std::string> languages;
+    for (std::string_view rest = joined; !rest.empty();) {
+      const std::size_t comma = std::min(rest.find(','), rest.size());
+      if (comma > 0) languages.emplace_back(rest.substr(0, comma));
+      rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    return languages;
+  }
   Announcer::Voice voice() override {
     return [](std::string_view line) { sayToReaders(std::string(line).c_str()); };
   }
