@@ -1,8 +1,9 @@
 // The page as a phone app, in headless Chromium: how the server sends its files, the check for
 // WebGL 2 before anything is downloaded, the progress bar, playing offline from what the service
 // worker kept, a new build replacing a kept one at the next visit, the back gesture on the main
-// menu and QUIT. Prints "N passed, N failed". Skips where Chromium or the web build are missing,
-// except on CI, where that is a failure.
+// menu and QUIT, and the language a first visit takes from the browser. Prints "N passed, N
+// failed". Skips where Chromium or the web build are missing, except on CI, where that is a
+// failure.
 import {execFileSync} from 'node:child_process';
 import {createServer, get} from 'node:http';
 import {appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
@@ -11,7 +12,7 @@ import {join} from 'node:path';
 import {brotliDecompressSync, gunzipSync} from 'node:zlib';
 import {check, finish, skipUnlessReady} from './checks.mjs';
 import {launch, pageFolder, phonePage, repo, serve} from './chromium.mjs';
-import {firstFrame, scene, sleep, tapControl, until, waitForFirstFrame} from './game_page.mjs';
+import {firstFrame, printed, scene, sleep, tapControl, until, waitForFirstFrame} from './game_page.mjs';
 
 skipUnlessReady('page app test');
 
@@ -310,6 +311,23 @@ try {
     check('playing on starts the game again', true);
     check('no error on the console (quit)', [...left.errors, ...alone.errors].length === 0,
           [...left.errors, ...alone.errors].join(' | '));
+  });
+
+  // A first visit draws its labels in the first of the browser's languages the game speaks, and
+  // keeps it as the player's choice; a browser that asks for none of them gets English.
+  await inCase('the browser\'s language', async () => {
+    for (const [asked, kept] of [[['ja-JP', 'fr-CA', 'fr'], 'fr'], [['ja-JP', 'ko'], undefined]]) {
+      const {page, errors} = await freshPage();
+      await page.evaluateOnNewDocument((list) => {
+        Object.defineProperty(navigator, 'languages', {get: () => list});
+      }, asked);
+      await page.goto(`${address}?seed=3`);
+      await waitForFirstFrame(page);
+      const prefs = await printed(page, 'prefs');
+      check(`a first visit asking for ${asked.join(', ')} keeps ${kept ?? 'no language'}`,
+            prefs.Language === kept, JSON.stringify(prefs));
+      check(`no error on the console (${asked.join(', ')})`, errors.length === 0, errors.join(' | '));
+    }
   });
 } finally {
   for (const b of browsers) await b.close().catch(() => {});
