@@ -112,8 +112,8 @@ void heading(Object& box, const char* name, float y, const char* label, float x 
 
 // The switches stand side by side, each under its own caption.
 constexpr int kSwitches = 3;
-constexpr Vec2 kSwitchButton{280, 130};
-constexpr float kSwitchPitch = 300, kSwitchCaptionY = -215, kSwitchY = -320;
+constexpr Vec2 kSwitchButton{300, 130};
+constexpr float kSwitchPitch = 315, kSwitchCaptionY = -215, kSwitchY = -320;
 ui::ElementSpec switchPlace(int column) {
   const float x =
       (static_cast<float>(column) - static_cast<float>(kSwitches - 1) / 2) * kSwitchPitch;
