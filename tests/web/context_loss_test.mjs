@@ -52,15 +52,24 @@ const widened = (cells) => {
 
 // A shot once the screen has come to rest (the arena's intro and the chooser's entrance run
 // for some seconds, longer where a software GL draws few frames a second), and where it still
-// changes by itself: the drifting clouds, a sliver of the screen.
+// changes by itself: the drifting clouds and the birds that circle over them, a sliver of the
+// screen. The birds cross more of it in the seconds the context is away than in one second, so
+// where things move is gathered over as long a watch as the loss and return take.
+const kWatchSeconds = 10;
 const atRest = async (page) => {
   let last = PNG.read(await page.screenshot({type: 'png'}));
   for (const end = Date.now() + 90000; Date.now() < end;) {
     await sleep(1000);
     const now = PNG.read(await page.screenshot({type: 'png'}));
     const moving = differingCells(last, now);
-    if (moving.size * kCell * kCell * 50 < now.width * now.height)
+    if (moving.size * kCell * kCell * 50 < now.width * now.height) {
+      for (let k = 0; k < kWatchSeconds * 2; ++k) {
+        await sleep(500);
+        for (const c of differingCells(now, PNG.read(await page.screenshot({type: 'png'}))))
+          moving.add(c);
+      }
       return {shot: now, moving: widened(moving)};
+    }
     last = now;
   }
   throw new Error('the screen never came to rest');
