@@ -40,21 +40,22 @@ const differingCells = (a, b, skip = new Set()) => {
   }
   return cells;
 };
-// The cells and their neighbours two deep: the clouds that drift while nothing else moves go
-// that far in the seconds between the shots.
-const widened = (cells) => {
+// The whole rows of cells where something moved, and two rows either side: the clouds and the
+// birds move across the sky, and in the seconds between the shots they reach cells of those rows
+// that a watch of a few seconds never saw them in. The board, the ground and the interface below
+// and above them are still compared.
+const widened = (cells, columns) => {
   const wide = new Set();
   for (const c of cells)
     for (let dy = -2; dy <= 2; ++dy)
-      for (let dx = -2; dx <= 2; ++dx) wide.add(c + dy * 1000 + dx);
+      for (let x = 0; x < columns; ++x) wide.add((Math.floor(c / 1000) + dy) * 1000 + x);
   return wide;
 };
 
 // A shot once the screen has come to rest (the arena's intro and the chooser's entrance run
 // for some seconds, longer where a software GL draws few frames a second), and where it still
-// changes by itself: the drifting clouds and the birds that circle over them, a sliver of the
-// screen. The birds cross more of it in the seconds the context is away than in one second, so
-// where things move is gathered over as long a watch as the loss and return take.
+// changes by itself: the drifting clouds and the birds that circle over them, a band of the
+// screen, gathered over a watch of some seconds.
 const kWatchSeconds = 10;
 const atRest = async (page) => {
   let last = PNG.read(await page.screenshot({type: 'png'}));
@@ -68,7 +69,7 @@ const atRest = async (page) => {
         for (const c of differingCells(now, PNG.read(await page.screenshot({type: 'png'}))))
           moving.add(c);
       }
-      return {shot: now, moving: widened(moving)};
+      return {shot: now, moving: widened(moving, Math.ceil(now.width / kCell))};
     }
     last = now;
   }
